@@ -1,0 +1,98 @@
+#pragma once
+// The services every program is written against. Two implementations: the Qt
+// backend users run, and the scripted backend of the tests. All texts are
+// Windows-1252 bytes; paths too (see shared/paths.h for the file system form).
+
+#include "dialog.h"
+#include "window.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vox::ui {
+
+enum class Icon { Error, Warning, Information, Question };
+enum class Reply { Ok, Yes, No };
+
+struct Message {
+    Icon icon = Icon::Information;
+    std::string caption;
+    std::string text;
+    bool beep = false; // the default beep sounds before the box appears
+    friend bool operator==(const Message&, const Message&) = default;
+};
+
+struct FileFilter {
+    std::string description;
+    std::string patterns; // "*.vda;*.vgr"
+};
+
+struct FileRequest {
+    bool open = true;
+    std::vector<FileFilter> filters;
+    std::string defaultExtension; // without dot, at most three characters
+    bool mustExist = false;       // open: the file must exist
+    bool overwritePrompt = false; // save: ask before replacing a file
+};
+
+struct FileChoice {
+    enum class Status { Chosen, Cancelled, Failed };
+    Status status = Status::Cancelled;
+    std::string path;
+};
+
+// A logical font as the configuration stores it.
+struct FontChoice {
+    std::string face;
+    int pointSize = 0;
+    int weight = 400;
+    bool italic = false, underline = false, strikeOut = false;
+};
+
+class Ui {
+public:
+    virtual ~Ui() = default;
+
+    // Message box owned by the active window; Question shows Yes/No.
+    virtual Reply message(const Message& m) = 0;
+    virtual void beep() = 0;
+
+    // Runs the dialog of the named layout modally over the active window.
+    // Returns the value passed to Dialog::end, or -1 when the layout is unknown.
+    virtual int runDialog(std::string_view layout, DialogProcedure& procedure) = 0;
+
+    virtual FileChoice chooseFile(const FileRequest& request) = 0;
+    virtual std::optional<FontChoice> chooseFont(const FontChoice& current, int minPoints,
+                                                 int maxPoints) = 0;
+
+    virtual void showHelp(std::string_view keyword) = 0;
+    virtual void showHelpIndex() = 0;
+    virtual void closeHelp() = 0;
+
+    // Plays a WAV file; missing or unplayable files are silent and never delay.
+    virtual void playSound(const std::string& path, bool wait) = 0;
+
+    // Starts a program with an argument vector (no shell).
+    virtual bool startProgram(const std::string& executable,
+                              const std::vector<std::string>& arguments) = 0;
+    // Claims the single instance of a program class for this user; false when
+    // another running instance holds it.
+    virtual bool claimInstance(std::string_view programClass) = 0;
+    // Asks the running instance of a program class to close and waits until the
+    // request was delivered. False when no instance answers.
+    virtual bool requestClose(std::string_view programClass) = 0;
+
+    // Loads a control library (the ProgMeter bar) by name; false when missing.
+    virtual bool loadControlLibrary(std::string_view name) = 0;
+
+    // Special-character keys: Shift+F2..F12 (entries 0..9) and Ctrl+F2..F12 (10..19),
+    // F10 excluded, insert their text into the focused edit field.
+    virtual void setSpecialKeys(const std::vector<std::string>& texts) = 0;
+
+    // Shows the main window and runs until it is destroyed; returns the exit code.
+    virtual int runMainWindow(const MainWindowSpec& spec, WindowProcedure& procedure) = 0;
+};
+
+} // namespace vox::ui

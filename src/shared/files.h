@@ -1,0 +1,46 @@
+#pragma once
+// Files and paths. Names inside the programs are Windows-1252 text; toFsPath turns
+// one into the file system's form. Names the system derives match what exists in
+// a directory case-insensitively.
+
+#include "result.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vox {
+
+// The platform's path separator as the Parts' backslash.
+#ifdef _WIN32
+inline constexpr char pathSeparator = '\\';
+#else
+inline constexpr char pathSeparator = '/';
+#endif
+
+std::filesystem::path toFsPath(std::string_view name);
+// Windows-1252 form of a path; nullopt when it holds characters 1252 cannot show.
+std::optional<std::string> fromFsPath(const std::filesystem::path& path);
+
+// True when the name can be opened for reading as a file (not a directory).
+bool FileExists(std::string_view name);
+
+// The entry of `directory` whose name equals `name` ignoring case (a-z and the
+// accented letters), or directory/name when none exists yet.
+std::filesystem::path findCaseInsensitive(const std::filesystem::path& directory,
+                                          std::string_view name);
+
+// The current directory in Windows-1252 form, ending with the separator.
+std::string currentDirectory();
+bool changeDirectory(std::string_view name);
+
+// Whole-file reading. Error: the file cannot be opened or read.
+Result<std::string> readFile(std::string_view name);
+
+// Replaces (or creates) a file: writes to a temporary file in the same directory,
+// flushes it and renames it over the old one, so a failure never leaves a
+// truncated file. On failure the old file is untouched and the temporary removed.
+Status writeFileAtomic(std::string_view name, std::string_view bytes);
+
+} // namespace vox
