@@ -76,6 +76,10 @@ std::string utf8ToCp1252(std::string_view text, bool* lossless) {
                 }
                 cp = (cp << 6) | (cb & 0x3F);
             }
+            // Overlong forms and surrogates are not valid UTF-8.
+            constexpr char32_t shortest[5] = {0, 0, 0x80, 0x800, 0x10000};
+            if (valid && (cp < shortest[len] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF))
+                valid = false;
         }
         int byte = valid ? encode(cp) : -1;
         if (byte < 0) {

@@ -2,6 +2,7 @@
 // The configuration record of all programs and its file voxlern.cfg: one value a
 // line, 73 lines, Windows-1252, CR LF.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -96,7 +97,9 @@ std::string configurationFileName(const ConfigStore& store);
 // cannot be opened with "Konfiguration laden", puts all settings to their
 // defaults and returns false.
 bool LoadConfiguration(ui::Ui& ui, ConfigStore& store);
-void SaveConfiguration(ui::Ui& ui, const ConfigStore& store);
+// Save reports a file that cannot be written with "Konfiguration speichern"; true
+// when the file was written.
+bool SaveConfiguration(ui::Ui& ui, const ConfigStore& store);
 // Yes/No question before saving; true without asking when withHints is off.
 bool AskSaveConfiguration(ui::Ui& ui, const ConfigStore& store);
 

@@ -1,0 +1,236 @@
+#include "scripted_ui.h"
+
+#include "platform/resources.h"
+#include "shared/codepage.h"
+
+#include <exception>
+#include <gtest/gtest.h>
+
+namespace vox::test {
+
+ScriptedUi::ScriptedUi() = default;
+
+ScriptedUi::~ScriptedUi() {
+    // A script that was not used up means the logic did less than the test expects.
+    if (allowUnused_ || failed_ || std::uncaught_exceptions() > 0) return;
+    std::vector<std::string> left = unused();
+    if (left.empty()) return;
+    std::string list;
+    for (const std::string& line : left)
+        list += "\n  " + line;
+    ADD_FAILURE() << "the script was not used up:" << cp1252ToUtf8(list);
+}
+
+void ScriptedUi::fail(const std::string& message) {
+    failed_ = true;
+    // Test output is UTF-8; the texts in the message are Windows-1252.
+    throw ScriptError(cp1252ToUtf8(message));
+}
+
+std::optional<std::string> ScriptedUi::resource(const std::string& path) const {
+    if (auto it = resources_.find(path); it != resources_.end()) return it->second;
+    if (std::optional<std::string_view> found = resources::find(path)) return std::string(*found);
+    return std::nullopt;
+}
+
+// ---- the script
+
+DialogScript& ScriptedUi::dialog(std::string_view layout) {
+    dialogScripts_.push_back(std::make_unique<DialogScript>(std::string(layout)));
+    return *dialogScripts_.back();
+}
+
+ScriptedUi& ScriptedUi::answer(std::string_view caption, ui::Reply reply) {
+    answers_.push_back({std::string(caption), reply});
+    return *this;
+}
+
+ScriptedUi& ScriptedUi::chooseFile(std::string_view path) {
+    files_.push_back({ui::FileChoice::Status::Chosen, std::string(path)});
+    return *this;
+}
+
+ScriptedUi& ScriptedUi::cancelFile() {
+    files_.push_back({ui::FileChoice::Status::Cancelled, {}});
+    return *this;
+}
+
+ScriptedUi& ScriptedUi::failFile() {
+    files_.push_back({ui::FileChoice::Status::Failed, {}});
+    return *this;
+}
+
+ScriptedUi& ScriptedUi::chooseFont(const ui::FontChoice& font) {
+    fonts_.emplace_back(font);
+    return *this;
+}
+
+ScriptedUi& ScriptedUi::cancelFont() {
+    fonts_.emplace_back(std::nullopt);
+    return *this;
+}
+
+ScriptedUi& ScriptedUi::menu(int id) {
+    windowSteps_.push_back({false, id});
+    return *this;
+}
+
+ScriptedUi& ScriptedUi::closeFromOutside() {
+    windowSteps_.push_back({true, 0});
+    return *this;
+}
+
+ScriptedUi& ScriptedUi::failProgramStarts(bool fail) {
+    failStarts_ = fail;
+    return *this;
+}
+
+ScriptedUi& ScriptedUi::setRunning(std::string_view programClass, bool running) {
+    if (running)
+        running_.emplace(programClass);
+    else
+        running_.erase(std::string(programClass));
+    return *this;
+}
+
+ScriptedUi& ScriptedUi::missingLibrary(std::string_view name) {
+    missingLibraries_.emplace(name);
+    return *this;
+}
+
+ScriptedUi& ScriptedUi::addResource(std::string_view path, std::string_view content) {
+    resources_[std::string(path)] = std::string(content);
+    return *this;
+}
+
+ScriptedUi& ScriptedUi::setWindowSize(int width, int height) {
+    windowArea_ = {0, 0, width, height};
+    return *this;
+}
+
+ScriptedUi& ScriptedUi::allowUnused() {
+    allowUnused_ = true;
+    return *this;
+}
+
+std::vector<std::string> ScriptedUi::unused() const {
+    std::vector<std::string> out;
+    for (const auto& d : dialogScripts_)
+        out.push_back("dialog " + d->layout());
+    for (const Answer& a : answers_)
+        out.push_back("answer to \"" + a.caption + "\"");
+    for (const ui::FileChoice& f : files_)
+        out.push_back(f.status == ui::FileChoice::Status::Chosen ? "file " + f.path
+                                                                 : std::string("file dialog"));
+    for (std::size_t i = 0; i < fonts_.size(); ++i)
+        out.push_back("font dialog");
+    for (const WindowStep& s : windowSteps_)
+        out.push_back(s.close ? std::string("close request")
+                              : "menu command " + std::to_string(s.id));
+    return out;
+}
+
+bool ScriptedUi::claimed(std::string_view programClass) const {
+    return ours_.count(std::string(programClass)) != 0;
+}
+
+// ---- ui::Ui
+
+ui::Reply ScriptedUi::message(const ui::Message& m) {
+    messages_.push_back({m.icon, m.caption, m.text, m.beep, ui::Reply::Ok});
+    bool matches = !answers_.empty() && answers_.front().caption == m.caption;
+    if (m.icon == ui::Icon::Question) {
+        if (!matches)
+            fail("unanswered question " + m.caption + ": " + m.text +
+                 (answers_.empty() ? std::string()
+                                   : " (the next answer is for " + answers_.front().caption + ")"));
+        if (answers_.front().reply == ui::Reply::Ok)
+            fail("question " + m.caption + " needs Yes or No, not Ok: " + m.text);
+    } else if (matches && answers_.front().reply != ui::Reply::Ok) {
+        // A Yes/No answer waits for the question of the same caption (captions name
+        // the function, so its errors and questions share them).
+        matches = false;
+    }
+    if (matches) {
+        messages_.back().reply = answers_.front().reply;
+        answers_.pop_front();
+    }
+    return messages_.back().reply;
+}
+
+int ScriptedUi::runDialog(std::string_view layout, ui::DialogProcedure& procedure) {
+    std::string name(layout);
+    if (dialogScripts_.empty()) fail("unexpected dialog " + name);
+    if (dialogScripts_.front()->layout() != name)
+        fail("dialog " + name + " opened, but the script expects " +
+             dialogScripts_.front()->layout());
+    std::unique_ptr<DialogScript> script = std::move(dialogScripts_.front());
+    dialogScripts_.pop_front();
+
+    std::string path = "dialogs/" + name + ".ui";
+    std::optional<std::string> file = resource(path);
+    if (!file) fail("no layout " + path);
+    Result<LayoutInfo> info = parseLayout(*file);
+    if (!info) fail(path + ": " + info.error());
+
+    // Recorded in the order of opening; a nested dialog may grow the list meanwhile.
+    std::size_t index = dialogs_.size();
+    dialogs_.push_back({name, -1, {}, {}, {}, 0});
+    DialogRun run(*this, *info, procedure);
+    run.play(*script);
+    DialogRecord& record = dialogs_[index];
+    record.result = run.result();
+    record.opened = run.opened();
+    record.closed = run.snapshot();
+    record.helpKeyword = run.helpKeyword();
+    record.focus = run.focusAfterInit();
+    return run.result();
+}
+
+ui::FileChoice ScriptedUi::chooseFile(const ui::FileRequest& request) {
+    fileRequests_.push_back(request);
+    if (files_.empty())
+        fail(std::string("unexpected ") + (request.open ? "open" : "save") + " file dialog");
+    ui::FileChoice choice = files_.front();
+    files_.pop_front();
+    return choice;
+}
+
+std::optional<ui::FontChoice> ScriptedUi::chooseFont(const ui::FontChoice& current, int minPoints,
+                                                     int maxPoints) {
+    fontRequests_.push_back({current, minPoints, maxPoints});
+    if (fonts_.empty()) fail("unexpected font dialog");
+    std::optional<ui::FontChoice> choice = fonts_.front();
+    fonts_.pop_front();
+    return choice;
+}
+
+void ScriptedUi::playSound(const std::string& path, bool wait) {
+    sounds_.push_back({path, wait});
+}
+
+bool ScriptedUi::startProgram(const std::string& executable,
+                              const std::vector<std::string>& arguments) {
+    programs_.push_back({executable, arguments, !failStarts_});
+    return !failStarts_;
+}
+
+bool ScriptedUi::claimInstance(std::string_view programClass) {
+    std::string cls(programClass);
+    if (running_.count(cls)) return false;
+    ours_.insert(cls);
+    return true;
+}
+
+bool ScriptedUi::requestClose(std::string_view programClass) {
+    closeRequests_.emplace_back(programClass);
+    // The other instance closes on the request.
+    return running_.erase(std::string(programClass)) != 0;
+}
+
+bool ScriptedUi::loadControlLibrary(std::string_view name) {
+    libraries_.emplace_back(name);
+    return missingLibraries_.count(std::string(name)) == 0;
+}
+
+} // namespace vox::test

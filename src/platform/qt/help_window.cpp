@@ -1,0 +1,155 @@
+#include "help_window.h"
+
+#include "platform/resources.h"
+#include "qt_text.h"
+#include "qt_ui.h"
+
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QSignalBlocker>
+#include <QSplitter>
+#include <QTextBrowser>
+#include <QUrl>
+
+namespace vox::qt {
+namespace {
+
+constexpr char indexPage[] = "index.html";
+
+std::optional<QByteArray> helpResource(const QString& file) {
+    const QByteArray path = QStringLiteral("help/%1").arg(file).toUtf8();
+    const auto data =
+        vox::resources::find(std::string_view(path.constData(), static_cast<std::size_t>(path.size())));
+    if (!data) return std::nullopt;
+    return QByteArray(data->data(), static_cast<qsizetype>(data->size()));
+}
+
+// Pages and their pictures come from the resources, links between pages too.
+class HelpBrowser final : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+    QVariant loadResource(int type, const QUrl& name) override {
+        if (name.scheme().isEmpty() || name.scheme() == QLatin1String("file")) {
+            QString file = name.path();
+            while (file.startsWith(QLatin1Char('/'))) file.remove(0, 1);
+            if (const auto bytes = helpResource(file)) {
+                if (type == QTextDocument::HtmlResource) return QString::fromUtf8(*bytes);
+                return *bytes;
+            }
+        }
+        return QTextBrowser::loadResource(type, name);
+    }
+};
+
+} // namespace
+
+std::vector<HelpEntry> parseHelpIndex(const QByteArray& utf8) {
+    std::vector<HelpEntry> entries;
+    for (const QByteArray& rawLine : utf8.split('\n')) {
+        const QString line = QString::fromUtf8(rawLine).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
+        const QStringList parts = line.split(QLatin1Char('|'));
+        if (parts.size() != 3) continue;
+        HelpEntry entry{parts[0].trimmed(), parts[1].trimmed(), parts[2].trimmed()};
+        if (entry.keyword.isEmpty() || entry.file.isEmpty()) continue;
+        if (entry.title.isEmpty()) entry.title = entry.keyword;
+        entries.push_back(entry);
+    }
+    return entries;
+}
+
+HelpWindow::HelpWindow() {
+    if (const auto index = helpResource(QStringLiteral("index.txt")))
+        entries_ = parseHelpIndex(*index);
+
+    window_ = std::make_unique<QWidget>();
+    window_->setObjectName(QStringLiteral("voxHelpWindow"));
+    window_->setWindowTitle(QStringLiteral("Vokari Hilfe"));
+    window_->setAttribute(Qt::WA_QuitOnClose, false);
+    window_->resize(860, 620);
+
+    auto* splitter = new QSplitter(window_.get());
+    index_ = new QListWidget(splitter);
+    index_->setObjectName(QStringLiteral("helpIndex"));
+    for (const HelpEntry& entry : entries_) index_->addItem(entry.title);
+    browser_ = new HelpBrowser(splitter);
+    browser_->setObjectName(QStringLiteral("helpPage"));
+    browser_->setOpenExternalLinks(true);
+    splitter->addWidget(index_);
+    splitter->addWidget(browser_);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({220, 640});
+    auto* layout = new QHBoxLayout(window_.get());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(splitter);
+
+    QObject::connect(index_, &QListWidget::currentRowChanged, browser_, [this](int row) {
+        if (row >= 0 && row < static_cast<int>(entries_.size()))
+            showPage(entries_[static_cast<std::size_t>(row)].file);
+    });
+}
+
+HelpWindow::~HelpWindow() = default;
+
+void HelpWindow::showKeyword(const QString& keyword) {
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i].keyword.compare(keyword, Qt::CaseInsensitive) != 0) continue;
+        {
+            const QSignalBlocker quiet(index_);
+            index_->setCurrentRow(static_cast<int>(i));
+        }
+        showPage(entries_[i].file);
+        present();
+        return;
+    }
+    showIndex();
+}
+
+void HelpWindow::showIndex() {
+    {
+        const QSignalBlocker quiet(index_);
+        index_->setCurrentRow(-1);
+    }
+    if (helpResource(QLatin1String(indexPage))) {
+        showPage(QLatin1String(indexPage));
+    } else {
+        // Without an index page the list of topics stands in for it.
+        QString html = QStringLiteral("<h1>Inhalt</h1><ul>");
+        for (const HelpEntry& entry : entries_)
+            html += QStringLiteral("<li><a href=\"%1\">%2</a></li>")
+                        .arg(entry.file.toHtmlEscaped(), entry.title.toHtmlEscaped());
+        browser_->setHtml(html + QStringLiteral("</ul>"));
+    }
+    present();
+}
+
+void HelpWindow::close() { window_->close(); }
+
+bool HelpWindow::isWindow(const QWidget* w) const { return w && w == window_.get(); }
+
+void HelpWindow::showPage(const QString& file) {
+    if (helpResource(file)) browser_->setSource(QUrl(file));
+    else browser_->setHtml(QStringLiteral("<p>Zu diesem Thema gibt es noch keine Hilfeseite.</p>"));
+}
+
+void HelpWindow::present() {
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+HelpWindow& QtUi::help() {
+    if (!help_) help_ = std::make_unique<HelpWindow>();
+    return *help_;
+}
+
+void QtUi::showHelp(std::string_view keyword) { help().showKeyword(fromWin(keyword)); }
+
+void QtUi::showHelpIndex() { help().showIndex(); }
+
+void QtUi::closeHelp() {
+    if (help_) help_->close();
+}
+
+} // namespace vox::qt

@@ -1,0 +1,47 @@
+#pragma once
+// The help: German pages compiled into the programs, shown in a window of their
+// own with an index. "help/index.txt" lists `keyword|file.html|title` per line.
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+class QListWidget;
+class QTextBrowser;
+class QWidget;
+
+namespace vox::qt {
+
+struct HelpEntry {
+    QString keyword;
+    QString file;
+    QString title;
+};
+
+// Entries of an index text; malformed lines are skipped.
+std::vector<HelpEntry> parseHelpIndex(const QByteArray& utf8);
+
+class HelpWindow {
+public:
+    HelpWindow();
+    ~HelpWindow();
+    HelpWindow(const HelpWindow&) = delete;
+    HelpWindow& operator=(const HelpWindow&) = delete;
+
+    // The page of a keyword (case-insensitive); the index page for an unknown one.
+    void showKeyword(const QString& keyword);
+    void showIndex();
+    void close();
+    bool isWindow(const QWidget* w) const;
+
+private:
+    void showPage(const QString& file);
+    void present();
+
+    std::vector<HelpEntry> entries_;
+    std::unique_ptr<QWidget> window_;
+    QListWidget* index_ = nullptr;
+    QTextBrowser* browser_ = nullptr;
+};
+
+} // namespace vox::qt

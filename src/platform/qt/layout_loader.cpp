@@ -1,0 +1,171 @@
+#include "layout_loader.h"
+
+#include "cp1252_input.h"
+#include "pictures.h"
+
+#include <QBuffer>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QUiLoader>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
+
+namespace vox::qt {
+namespace {
+
+constexpr char progMeterProperty[] = "voxProgMeter";
+constexpr char placeholderProperty[] = "voxPlaceholder";
+
+class LayoutLoader final : public QUiLoader {
+public:
+    explicit LayoutLoader(ProgMeterFactory progMeter) : progMeter_(progMeter) {}
+
+    QWidget* createWidget(const QString& className, QWidget* parent,
+                          const QString& name) override {
+        const bool root = first_;
+        first_ = false;
+        QWidget* w = nullptr;
+        if (className == QLatin1String("ProgMeter")) {
+            w = progMeter_ ? progMeter_(parent) : nullptr;
+            if (!w) {
+                // Without the library the control simply does not appear.
+                w = new QWidget(parent);
+                w->setProperty(placeholderProperty, true);
+                w->hide();
+            }
+            w->setProperty(progMeterProperty, true);
+        } else if (root && className == QLatin1String("QDialog")) {
+            w = new LayoutDialog(parent);
+        } else if (className == QLatin1String("QPlainTextEdit")) {
+            w = new Cp1252PlainTextEdit(parent);
+        } else {
+            return QUiLoader::createWidget(className, parent, name);
+        }
+        w->setObjectName(name);
+        return w;
+    }
+
+private:
+    ProgMeterFactory progMeter_;
+    bool first_ = true;
+};
+
+// A layout whose root is a plain widget still becomes a dialog.
+std::unique_ptr<LayoutDialog> wrapInDialog(QWidget* content, QWidget* owner) {
+    auto dialog = std::make_unique<LayoutDialog>(owner);
+    dialog->setObjectName(content->objectName());
+    dialog->setWindowTitle(content->windowTitle());
+    dialog->setProperty("helpKeyword", content->property("helpKeyword"));
+    auto* box = new QVBoxLayout(dialog.get());
+    box->setContentsMargins(0, 0, 0, 0);
+    content->setParent(dialog.get());
+    box->addWidget(content);
+    return dialog;
+}
+
+void applyConventions(LayoutDialog& dialog) {
+    dialog.setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    const qreal ratio = dialog.devicePixelRatioF();
+    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+        const QString picture = label->property("picture").toString();
+        if (picture.isEmpty()) continue;
+        const QPixmap pixmap = resourcePixmap(picture, ratio);
+        if (!pixmap.isNull()) label->setPixmap(pixmap);
+    }
+    for (QLineEdit* edit : dialog.findChildren<QLineEdit*>())
+        if (!edit->validator()) edit->setValidator(new Cp1252Validator(edit));
+    const QCollator order = listCollator();
+    for (QListWidget* list : dialog.findChildren<QListWidget*>()) {
+        if (!isSortedList(*list) || list->count() < 2) continue;
+        std::vector<QListWidgetItem*> items;
+        while (list->count() > 0) items.push_back(list->takeItem(0));
+        std::stable_sort(items.begin(), items.end(), [&](auto* a, auto* b) {
+            return order.compare(a->text(), b->text()) < 0;
+        });
+        for (QListWidgetItem* item : items) list->addItem(item);
+    }
+    for (QWidget* w : dialog.findChildren<QWidget*>()) {
+        if (controlId(w->objectName()) == 0 || isPlaceholder(w)) continue;
+        // Hidden controls keep their place, so the dialog does not jump.
+        QSizePolicy policy = w->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(policy);
+    }
+    if (QLayout* layout = dialog.layout()) layout->setSizeConstraint(QLayout::SetFixedSize);
+    else dialog.setFixedSize(dialog.size());
+}
+
+} // namespace
+
+void LayoutDialog::reject() {
+    if (onEscape) onEscape();
+    else QDialog::reject();
+}
+
+void LayoutDialog::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F1 && e->modifiers() == Qt::NoModifier && onHelpKey) {
+        onHelpKey();
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+LoadedLayout loadLayout(const QByteArray& ui, ProgMeterFactory progMeter, QWidget* owner) {
+    LoadedLayout result;
+    QByteArray bytes = ui;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::ReadOnly)) {
+        result.error = QStringLiteral("cannot read layout");
+        return result;
+    }
+    LayoutLoader loader(progMeter);
+    QWidget* root = loader.load(&buffer, owner);
+    if (!root) {
+        result.error = loader.errorString();
+        return result;
+    }
+    if (auto* dialog = dynamic_cast<LayoutDialog*>(root)) {
+        result.dialog.reset(dialog);
+    } else {
+        root->setParent(nullptr);
+        result.dialog = wrapInDialog(root, owner);
+    }
+    applyConventions(*result.dialog);
+    return result;
+}
+
+int controlId(const QString& objectName) {
+    if (!objectName.startsWith(QLatin1String("id_"))) return 0;
+    bool ok = false;
+    const int id = objectName.mid(3).toInt(&ok);
+    return ok && id > 0 ? id : 0;
+}
+
+bool isProgMeter(const QWidget* w) { return w && w->property(progMeterProperty).toBool(); }
+
+bool isPlaceholder(const QWidget* w) { return w && w->property(placeholderProperty).toBool(); }
+
+QCollator listCollator() {
+    QCollator order(QLocale(QLocale::German, QLocale::Germany));
+    order.setCaseSensitivity(Qt::CaseInsensitive);
+    return order;
+}
+
+bool isSortedList(const QListWidget& list) { return list.property("sorted").toBool(); }
+
+int sortedPosition(const QListWidget& list, const QString& text, const QCollator& order) {
+    int low = 0, high = list.count();
+    while (low < high) {
+        const int mid = low + (high - low) / 2;
+        if (order.compare(list.item(mid)->text(), text) <= 0) low = mid + 1;
+        else high = mid;
+    }
+    return low;
+}
+
+} // namespace vox::qt

@@ -1,0 +1,53 @@
+#pragma once
+// Dialog layouts (Qt Designer .ui files) and the conventions of ours: controls
+// named "id_<number>", the caption as window title, a "helpKeyword" property on
+// the root, labels with a "picture" resource, lists with a "sorted" property,
+// and "ProgMeter" controls made by the bar library.
+
+#include "qt_ui.h"
+
+#include <QCollator>
+#include <QDialog>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QListWidget;
+
+namespace vox::qt {
+
+// The root of every loaded layout. Esc and the close button go to onEscape
+// instead of rejecting; F1 goes to onHelpKey.
+class LayoutDialog final : public QDialog {
+public:
+    using QDialog::QDialog;
+    std::function<void()> onEscape;
+    std::function<void()> onHelpKey;
+    void reject() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+};
+
+struct LoadedLayout {
+    std::unique_ptr<LayoutDialog> dialog; // null on failure
+    QString error;
+};
+
+// Builds the dialog of a layout as a window owned by `owner` (may be null).
+LoadedLayout loadLayout(const QByteArray& ui, ProgMeterFactory progMeter, QWidget* owner);
+
+// 110 for "id_110"; 0 for any other name.
+int controlId(const QString& objectName);
+
+// ProgMeter controls, made by the library or as hidden stand-ins without it.
+bool isProgMeter(const QWidget* w);
+bool isPlaceholder(const QWidget* w);
+
+// List order of sorted lists: case-insensitive, German alphabet.
+QCollator listCollator();
+bool isSortedList(const QListWidget& list);
+// Where a new entry goes in a sorted list: after the entries that compare equal.
+int sortedPosition(const QListWidget& list, const QString& text, const QCollator& order);
+
+} // namespace vox::qt

@@ -1,0 +1,62 @@
+#include "pictures.h"
+
+#include "platform/resources.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace vox::qt {
+namespace {
+
+// A damaged picture must not ask for a gigantic pixmap.
+constexpr int maxSide = 2048;
+
+QSize bounded(QSize size) {
+    if (size.isEmpty()) return {};
+    return size.boundedTo(QSize(maxSide, maxSide));
+}
+
+} // namespace
+
+QPixmap resourcePixmap(const QString& path, qreal devicePixelRatio, QSize size) {
+    const QByteArray key = path.toUtf8();
+    const auto data = vox::resources::find(std::string_view(key.constData(), static_cast<std::size_t>(key.size())));
+    if (!data) return {};
+    const QByteArray bytes =
+        QByteArray::fromRawData(data->data(), static_cast<qsizetype>(data->size()));
+    if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+        QSvgRenderer renderer(bytes);
+        if (!renderer.isValid()) return {};
+        const QSize logical = bounded(size.isEmpty() ? renderer.defaultSize() : size);
+        if (logical.isEmpty()) return {};
+        QPixmap pixmap(bounded(logical * devicePixelRatio));
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        renderer.render(&painter);
+        painter.end();
+        pixmap.setDevicePixelRatio(devicePixelRatio);
+        return pixmap;
+    }
+    QPixmap pixmap;
+    if (!pixmap.loadFromData(bytes)) return {};
+    if (!size.isEmpty()) pixmap = pixmap.scaled(bounded(size), Qt::KeepAspectRatio,
+                                                Qt::SmoothTransformation);
+    return pixmap;
+}
+
+QIcon resourceIcon(const QString& name) {
+    QIcon icon;
+    const QString svg = QStringLiteral("icons/%1.svg").arg(name);
+    for (int side : {16, 24, 32, 48, 64, 128}) {
+        QPixmap pixmap = resourcePixmap(svg, 1.0, QSize(side, side));
+        if (pixmap.isNull()) break;
+        icon.addPixmap(pixmap);
+    }
+    if (icon.isNull()) {
+        QPixmap pixmap = resourcePixmap(QStringLiteral("icons/%1.png").arg(name));
+        if (!pixmap.isNull()) icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+} // namespace vox::qt

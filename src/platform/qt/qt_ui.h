@@ -1,0 +1,83 @@
+#pragma once
+// The Qt 6 Widgets implementation of the platform interface. The QApplication
+// is created by the program's main(), which calls prepareApplication first.
+
+#include "platform/ui.h"
+
+#include <memory>
+
+class QApplication;
+class QLibrary;
+class QWidget;
+
+namespace vox::qt {
+
+class HelpWindow;
+class InstanceChannels;
+class QtMainWindow;
+class SoundPlayer;
+class SpecialKeyFilter;
+
+// The ProgMeter factory exported by the bar library.
+using ProgMeterFactory = QWidget* (*)(QWidget* parent);
+
+// Loads the German Qt translations (standard buttons, common dialogs); false
+// when they are not installed.
+bool installGermanTranslations(QApplication& app);
+
+// German translations, application name, style: every main() calls this once.
+void prepareApplication(QApplication& app);
+
+class QtUi final : public vox::ui::Ui {
+public:
+    QtUi();
+    ~QtUi() override;
+    QtUi(const QtUi&) = delete;
+    QtUi& operator=(const QtUi&) = delete;
+
+    vox::ui::Reply message(const vox::ui::Message& m) override;
+    void beep() override;
+
+    int runDialog(std::string_view layout, vox::ui::DialogProcedure& procedure) override;
+
+    vox::ui::FileChoice chooseFile(const vox::ui::FileRequest& request) override;
+    std::optional<vox::ui::FontChoice> chooseFont(const vox::ui::FontChoice& current,
+                                                  int minPoints, int maxPoints) override;
+
+    void showHelp(std::string_view keyword) override;
+    void showHelpIndex() override;
+    void closeHelp() override;
+
+    void playSound(const std::string& path, bool wait) override;
+
+    bool startProgram(const std::string& executable,
+                      const std::vector<std::string>& arguments) override;
+    bool claimInstance(std::string_view programClass) override;
+    bool requestClose(std::string_view programClass) override;
+
+    bool loadControlLibrary(std::string_view name) override;
+    void setSpecialKeys(const std::vector<std::string>& texts) override;
+
+    int runMainWindow(const vox::ui::MainWindowSpec& spec,
+                      vox::ui::WindowProcedure& procedure) override;
+
+    // The factory of the loaded bar library, null without it.
+    ProgMeterFactory progMeterFactory() const { return progMeterFactory_; }
+
+private:
+    // The window that owns a new dialog or message box, null when none.
+    QWidget* activeOwner() const;
+    HelpWindow& help();
+    void onCloseRequest();
+
+    ProgMeterFactory progMeterFactory_ = nullptr;
+    std::unique_ptr<QLibrary> controlLibrary_;
+    std::unique_ptr<HelpWindow> help_;
+    std::unique_ptr<SoundPlayer> sound_;
+    std::unique_ptr<InstanceChannels> instances_;
+    std::unique_ptr<SpecialKeyFilter> specialKeys_;
+    QtMainWindow* mainWindow_ = nullptr; // set while runMainWindow runs
+    bool closePending_ = false;          // a close request came before the main window
+};
+
+} // namespace vox::qt

@@ -1,0 +1,24 @@
+#include "config_dialogs.h"
+
+#include "file_dialog.h"
+#include "password.h"
+
+namespace vox {
+
+void LoadConfigurationWithDialog(ui::Ui& ui, ConfigStore& store) {
+    if (!passwordGuard(ui, store.config)) return;
+    std::string name;
+    if (!ChooseFile(ui, {true, false, true, false, FileKind::Configuration}, name)) return;
+    store.configFilePath = name;
+    LoadConfiguration(ui, store);
+}
+
+void SaveConfigurationWithDialog(ui::Ui& ui, ConfigStore& store) {
+    if (!passwordGuard(ui, store.config)) return;
+    std::string name;
+    if (!ChooseFile(ui, {false, false, false, true, FileKind::Configuration}, name)) return;
+    store.configFilePath = name;
+    SaveConfiguration(ui, store);
+}
+
+} // namespace vox

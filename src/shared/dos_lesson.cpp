@@ -1,0 +1,163 @@
+#include "dos_lesson.h"
+
+#include "codepage.h"
+#include "files.h"
+#include "platform/messages.h"
+#include "text.h"
+
+namespace vox {
+namespace {
+
+constexpr std::size_t dosLineLength = 79;
+constexpr std::size_t dosHintLineLength = 85;
+
+bool endsWithAt(const std::string& s) { return !s.empty() && s.back() == '@'; }
+void dropLast(std::string& s) {
+    if (!s.empty()) s.pop_back();
+}
+
+bool beginsWithTo(const std::string& s) { return UpperText(s.substr(0, 3)) == "TO "; }
+
+class DosLines {
+public:
+    explicit DosLines(std::string_view data) : reader_(data) {}
+    bool atEnd() const { return reader_.atEnd(); }
+    // The next line, cut to 79 characters and converted; nullopt at the end.
+    std::optional<std::string> next() {
+        std::optional<std::string> line = reader_.next(dosLineLength);
+        if (line) *line = oemToAnsi(*line);
+        return line;
+    }
+
+private:
+    LineReader reader_;
+};
+
+} // namespace
+
+std::uint8_t dosLanguage(long code, bool side1) {
+    switch (code) {
+    case 0: return 1;
+    case 1: return 2;
+    case 2: return 3;
+    case 3: return 6;
+    case 4: return 5;
+    case 5: return 4;
+    case 6: return 7;
+    case 7: return side1 ? 8 : 9;
+    case 8: return side1 ? 8 : 10;
+    default: return 0;
+    }
+}
+
+std::map<int, DosHint> parseDosHints(std::string_view data) {
+    std::map<int, DosHint> hints;
+    for (std::size_t at = 0; at + dosHintRecordSize <= data.size(); at += dosHintRecordSize) {
+        std::string_view rec = data.substr(at, dosHintRecordSize);
+        int number = static_cast<unsigned char>(rec[0]) | (static_cast<unsigned char>(rec[1]) << 8);
+        if (hints.count(number)) continue;
+        DosHint h;
+        h.hintWithSolution = rec[2] != 0;
+        h.hintForSide1 = rec[3] != 0;
+        for (std::size_t line = 0; line < 5; ++line) {
+            std::string_view field = rec.substr(4 + line * 86, 86);
+            std::size_t len = std::min<std::size_t>(static_cast<unsigned char>(field[0]), 85);
+            std::string text = oemToAnsi(field.substr(1, len)) + " ";
+            h.text += cut(text, dosHintLineLength);
+        }
+        hints.emplace(number, std::move(h));
+    }
+    return hints;
+}
+
+DosRead parseDosLesson(std::string_view data, Lesson& lesson,
+                       const std::map<int, DosHint>& hints) {
+    DosRead result;
+    LineReader head(data);
+    std::optional<std::string> marker = head.next(20);
+    if (!marker || *marker != dosMarker) return result;
+    result.markerOk = true;
+    DosLines lines(data.substr(head.position()));
+    auto code = [&] { return parseNumber(lines.next().value_or("")).value_or(-1); };
+    std::uint8_t lang1 = dosLanguage(code(), true);
+    std::uint8_t lang2 = dosLanguage(code(), false);
+
+    std::string question; // records before the first question line get none
+    int i = 0;
+    while (!lines.atEnd() && i < maxRecords) {
+        LessonRecord& r = lesson.record(++i);
+        std::string line = lines.next().value_or("");
+        if (!line.empty() && line.front() == '@') {
+            question = line.substr(1);
+            line = lines.next().value_or("");
+        }
+        r.question = question;
+        if (endsWithAt(line)) {
+            dropLast(line);
+            r.side1[0] = line;
+        } else {
+            r.side1[0] = line;
+            std::string second = lines.next().value_or("");
+            dropLast(second);
+            r.side1[1] = second;
+        }
+        for (std::size_t j = 0; j < 4 && !lines.atEnd(); ++j) {
+            std::string text = lines.next().value_or("");
+            bool last = text.find('@') != std::string::npos;
+            if (last) dropLast(text);
+            r.side2[j] = text;
+            if (last) break;
+        }
+        r.language1 = lang1;
+        r.language2 = lang2;
+        r.soundFile.clear();
+        r.isVerb = (beginsWithTo(r.side1[0]) && lang1 == 2) || (beginsWithTo(r.side2[0]) && lang2 == 2);
+        if (auto h = hints.find(i); h != hints.end()) {
+            r.hint = h->second.text;
+            r.hintWithSolution = h->second.hintWithSolution;
+            r.hintForSide1 = h->second.hintForSide1;
+        }
+    }
+    result.count = i;
+    result.tooMany = !lines.atEnd();
+    return result;
+}
+
+void ImportDosLesson(ui::Ui& ui, Lesson& lesson) {
+    lesson.recordCount = 0;
+    Result<std::string> data = readFile(lesson.currentFileName);
+    std::map<int, DosHint> hints;
+    DosRead read;
+    if (data) {
+        // The hint file's name follows the lesson's kind, known from the first record.
+        LineReader head(*data);
+        head.next();
+        head.next();
+        long side1Code = parseNumber(head.next().value_or("")).value_or(-1);
+        bool vocabulary = dosLanguage(side1Code, true) < 8;
+        std::string hintName = lesson.currentFileName;
+        hintName.replace(hintName.size() - 3, 3, vocabulary ? "vhw" : "ghw");
+        std::filesystem::path hp = toFsPath(hintName);
+        hp = findCaseInsensitive(hp.parent_path(), fromFsPath(hp.filename()).value_or(""));
+        if (Result<std::string> hintData = readFile(fromFsPath(hp).value_or(hintName)))
+            hints = parseDosHints(*hintData);
+        read = parseDosLesson(*data, lesson, hints);
+    }
+    if (!read.markerOk) {
+        ui::showError(ui, "Problem",
+                      "Sorry, es ist ein Fehler beim Laden der DOS-Datei aufgetreten. Bitte "
+                      "prüfen Sie, ob es sich um eine korrekte Vokaridatei handelt.");
+        return;
+    }
+    if (read.tooMany) {
+        ui::showError(ui, "Konvertierungsfehler",
+                      cut("Die Datei " + lesson.currentFileName + " enthält mehr Datensätze " +
+                              "als der Vokari verarbeiten kann. Bitte versuchen Sie, " +
+                              "aus der Dosdatei einige Sätze zu entfernen und " +
+                              "starten dann die Konvertierung erneut.",
+                          countedMax));
+    }
+    lesson.recordCount = read.count;
+}
+
+} // namespace vox

@@ -1,0 +1,40 @@
+#pragma once
+// Lessons of the DOS generation (.VDA vocabulary, .VGR text lessons) in code page
+// 850, with their hint files (.vhw / .ghw) of 434-byte records.
+
+#include "lesson.h"
+#include "platform/ui.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace vox {
+
+inline constexpr std::string_view dosMarker = " \\\\\\ Vokari 3 \\\\\\ ";
+inline constexpr std::size_t dosHintRecordSize = 434;
+
+// DOS language code → LanguageCode for side 1 or side 2; 0 for unknown codes.
+std::uint8_t dosLanguage(long dosCode, bool side1);
+
+struct DosHint {
+    bool hintWithSolution = false;
+    bool hintForSide1 = false;
+    std::string text; // Windows-1252
+};
+// Hints by record number; the first record of a number counts.
+std::map<int, DosHint> parseDosHints(std::string_view data);
+
+struct DosRead {
+    bool markerOk = false;
+    int count = 0;
+    bool tooMany = false;
+};
+// Reads the records of a DOS lesson into slots 1..; hints from `hints`.
+DosRead parseDosLesson(std::string_view data, Lesson& lesson, const std::map<int, DosHint>& hints);
+
+// The import as LoadLesson runs it, with its messages; sets recordCount.
+void ImportDosLesson(ui::Ui& ui, Lesson& lesson);
+
+} // namespace vox

@@ -1,0 +1,218 @@
+#include "files.h"
+
+#include "codepage.h"
+#include "text.h"
+
+#include <chrono>
+#include <cstdint>
+#include <fstream>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <process.h>
+#include <sys/stat.h>
+#else
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace vox {
+namespace fs = std::filesystem;
+
+namespace {
+
+// No file of the system comes near this; it keeps a stray device or huge file
+// from exhausting memory.
+constexpr std::uintmax_t readLimit = 256u * 1024u * 1024u;
+
+bool isSeparator(char c) {
+#ifdef _WIN32
+    return c == '\\' || c == '/';
+#else
+    return c == pathSeparator;
+#endif
+}
+
+Error fileError(std::string_view text, std::string_view name) {
+    return Error{std::string(text) + " " + std::string(name)};
+}
+
+// Thin layer over the descriptor calls the atomic write needs.
+#ifdef _WIN32
+int openExclusive(const fs::path& p) {
+    return _wopen(p.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+}
+bool alreadyExists() { return errno == EEXIST; }
+bool writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        unsigned chunk = bytes.size() > 0x40000000u ? 0x40000000u : unsigned(bytes.size());
+        int n = _write(fd, bytes.data(), chunk);
+        if (n <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+bool syncFile(int fd) { return _commit(fd) == 0; }
+bool closeFile(int fd) { return _close(fd) == 0; }
+void keepMode(int, const fs::file_status&) {} // rename keeps nothing to restore on Windows
+void syncDirectory(const fs::path&) {}
+long processId() { return _getpid(); }
+#else
+int openExclusive(const fs::path& p) {
+    return ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+}
+bool alreadyExists() { return errno == EEXIST; }
+bool writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+bool syncFile(int fd) { return ::fsync(fd) == 0; }
+bool closeFile(int fd) { return ::close(fd) == 0; }
+void keepMode(int fd, const fs::file_status& old) {
+    ::fchmod(fd, static_cast<mode_t>(old.permissions() & fs::perms::mask));
+}
+// Makes the rename itself durable; a failure here does not undo the write.
+void syncDirectory(const fs::path& dir) {
+    int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+long processId() { return static_cast<long>(::getpid()); }
+#endif
+
+// A fresh temporary file next to `target`; the exclusive create makes the name unique.
+int createTemporary(const fs::path& target, fs::path& temp) {
+    auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string suffix = ".~" + std::to_string(processId()) + "-" +
+                             std::to_string(ticks % 1000000007) + "-" + std::to_string(attempt);
+        temp = target;
+        temp += fs::path(suffix);
+        int fd = openExclusive(temp);
+        if (fd >= 0 || !alreadyExists()) return fd;
+    }
+    return -1;
+}
+
+} // namespace
+
+fs::path toFsPath(std::string_view name) {
+    std::string utf8 = cp1252ToUtf8(name);
+    return fs::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::optional<std::string> fromFsPath(const fs::path& path) {
+    std::u8string utf8 = path.u8string();
+    bool lossless = true;
+    std::string text = utf8ToCp1252(
+        std::string_view(reinterpret_cast<const char*>(utf8.data()), utf8.size()), &lossless);
+    if (!lossless) return std::nullopt;
+    return text;
+}
+
+bool FileExists(std::string_view name) {
+    if (name.empty()) return false;
+    fs::path p = toFsPath(name);
+    std::error_code ec;
+    if (!fs::is_regular_file(p, ec)) return false;
+    std::ifstream in(p, std::ios::binary);
+    return in.is_open();
+}
+
+fs::path findCaseInsensitive(const fs::path& directory, std::string_view name) {
+    fs::path fallback = directory / toFsPath(name);
+    for (char c : name)
+        if (isSeparator(c)) return fallback;
+    if (name.empty()) return fallback;
+
+    std::string wanted = UpperText(name);
+    std::optional<std::string> best; // the smallest match, so the choice does not
+    fs::path bestPath;               // depend on the directory's order
+    std::error_code ec;
+    fs::directory_iterator it(directory.empty() ? fs::path(".") : directory, ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        fs::path entry = it->path().filename();
+        auto entryName = fromFsPath(entry);
+        if (!entryName) continue;
+        if (*entryName == name) return directory / entry;
+        if (UpperText(*entryName) == wanted && (!best || *entryName < *best)) {
+            best = *entryName;
+            bestPath = entry;
+        }
+    }
+    return best ? directory / bestPath : fallback;
+}
+
+std::string currentDirectory() {
+    std::error_code ec;
+    fs::path here = fs::current_path(ec);
+    if (ec) return {}; // an empty prefix still names the current directory
+    auto name = fromFsPath(here);
+    if (!name) return {};
+    if (name->empty() || !isSeparator(name->back())) *name += pathSeparator;
+    return *name;
+}
+
+bool changeDirectory(std::string_view name) {
+    if (name.empty()) return false;
+    std::error_code ec;
+    fs::current_path(toFsPath(name), ec);
+    return !ec;
+}
+
+Result<std::string> readFile(std::string_view name) {
+    if (name.empty()) return Error{"Kein Dateiname angegeben."};
+    fs::path p = toFsPath(name);
+    std::error_code ec;
+    if (!fs::is_regular_file(p, ec)) return fileError("Datei nicht gefunden:", name);
+    std::uintmax_t size = fs::file_size(p, ec);
+    if (ec) return fileError("Datei nicht lesbar:", name);
+    if (size > readLimit) return fileError("Datei zu groß:", name);
+    std::ifstream in(p, std::ios::binary);
+    if (!in.is_open()) return fileError("Datei nicht lesbar:", name);
+    std::string data(static_cast<std::size_t>(size), '\0');
+    in.read(data.data(), static_cast<std::streamsize>(data.size()));
+    if (in.bad()) return fileError("Datei nicht lesbar:", name);
+    data.resize(static_cast<std::size_t>(in.gcount())); // the file may have shrunk
+    return data;
+}
+
+Status writeFileAtomic(std::string_view name, std::string_view bytes) {
+    if (name.empty()) return Error{"Kein Dateiname angegeben."};
+    fs::path target = toFsPath(name);
+    std::error_code ec;
+    // Replace the file a link points to, not the link.
+    if (fs::is_symlink(fs::symlink_status(target, ec))) {
+        fs::path real = fs::canonical(target, ec);
+        if (!ec) target = real;
+    }
+    fs::file_status old = fs::status(target, ec);
+    bool replacing = fs::exists(old);
+    if (replacing && !fs::is_regular_file(old)) return fileError("Keine Datei:", name);
+
+    fs::path temp;
+    int fd = createTemporary(target, temp);
+    if (fd < 0) return fileError("Datei kann nicht angelegt werden:", name);
+    if (replacing) keepMode(fd, old);
+    bool written = writeAll(fd, bytes) && syncFile(fd);
+    bool closed = closeFile(fd);
+    std::error_code renamed;
+    if (written && closed) fs::rename(temp, target, renamed);
+    if (!written || !closed || renamed) {
+        fs::remove(temp, ec);
+        return fileError("Datei kann nicht geschrieben werden:", name);
+    }
+    syncDirectory(target.parent_path());
+    return {};
+}
+
+} // namespace vox

@@ -1,0 +1,115 @@
+#include "lesson_file.h"
+
+#include "text.h"
+
+namespace vox {
+namespace {
+
+constexpr std::string_view crlf = "\r\n";
+
+void appendLine(std::string& out, std::string_view text) {
+    out += text;
+    out += crlf;
+}
+
+// A number line: any value counts, text where a number belongs marks the file damaged.
+long numberLine(LineReader& reader, bool& damaged) {
+    std::optional<std::string_view> line = reader.next();
+    if (!line) {
+        damaged = true;
+        return 0;
+    }
+    std::optional<long> n = parseNumber(*line);
+    if (!n) damaged = true;
+    return n.value_or(0);
+}
+
+} // namespace
+
+std::string formatRecord(const LessonRecord& r) {
+    std::string out;
+    out.reserve(256 + r.hint.size());
+    appendLine(out, r.question);
+    for (const auto& t : r.side1) appendLine(out, t);
+    for (const auto& t : r.side2) appendLine(out, t);
+    out += r.hint;
+    out += '\0';
+    out += crlf;
+    appendLine(out, r.isVerb ? "1" : "0");
+    appendLine(out, r.hintWithSolution ? "1" : "0");
+    appendLine(out, r.hintForSide1 ? "1" : "0");
+    appendLine(out, std::to_string(r.language1));
+    appendLine(out, std::to_string(r.language2));
+    appendLine(out, r.soundFile);
+    return out;
+}
+
+bool readRecord(LineReader& reader, LessonRecord& r, bool& damagedFile) {
+    bool damaged = false;
+    auto text = [&](std::string& field) {
+        std::optional<std::string> line = reader.next(maxTextLength);
+        if (!line) return false;
+        field = std::move(*line);
+        return true;
+    };
+    bool complete = text(r.question);
+    for (auto& t : r.side1) complete = complete && text(t);
+    for (auto& t : r.side2) complete = complete && text(t);
+    if (complete) {
+        std::optional<std::string> hint = reader.until('\0', maxHintLength);
+        complete = hint.has_value();
+        if (hint) r.hint = std::move(*hint);
+    }
+    if (complete) {
+        r.isVerb = numberLine(reader, damaged) != 0;
+        r.hintWithSolution = numberLine(reader, damaged) != 0;
+        r.hintForSide1 = numberLine(reader, damaged) != 0;
+        // Language codes take the low byte, as the old reader did.
+        r.language1 = static_cast<std::uint8_t>(numberLine(reader, damaged) & 0xFF);
+        r.language2 = static_cast<std::uint8_t>(numberLine(reader, damaged) & 0xFF);
+        std::optional<std::string> sound = reader.next(maxSoundFileLength);
+        if (sound) r.soundFile = std::move(*sound);
+        complete = !damaged && sound.has_value();
+    }
+    if (!complete) damagedFile = true;
+    return complete;
+}
+
+void skipRecord(LineReader& reader) {
+    for (int i = 0; i < 11; ++i) reader.next();
+    reader.until('\0', 0);
+    for (int i = 0; i < 6; ++i) reader.next();
+}
+
+bool onlyLineEndsLeft(const LineReader& reader, std::string_view data) {
+    for (std::size_t i = reader.position(); i < data.size(); ++i) {
+        char c = data[i];
+        if (c != '\r' && c != '\n' && c != '\x1A') return false;
+    }
+    return true;
+}
+
+LessonRead parseLessonInto(std::string_view data, Lesson& lesson, int first) {
+    LessonRead result;
+    LineReader reader(data);
+    int slot = first;
+    while (!onlyLineEndsLeft(reader, data) && slot <= maxRecords) {
+        readRecord(reader, lesson.record(slot), result.damaged);
+        ++result.count;
+        ++slot;
+    }
+    result.tooMany = !onlyLineEndsLeft(reader, data);
+    return result;
+}
+
+int countRecordsIn(std::string_view data) {
+    LineReader reader(data);
+    int n = 0;
+    while (!onlyLineEndsLeft(reader, data)) {
+        skipRecord(reader);
+        ++n;
+    }
+    return n;
+}
+
+} // namespace vox

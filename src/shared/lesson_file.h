@@ -1,0 +1,36 @@
+#pragma once
+// The lesson file format (.VWD): per record 18 lines, CR LF; line 12 is the hint
+// followed by a NUL. No header, no count, no end marker.
+
+#include "lesson.h"
+
+#include <string>
+#include <string_view>
+
+namespace vox {
+
+std::string formatRecord(const LessonRecord& record);
+
+struct LessonRead {
+    int count = 0;        // records stored into slots 1..count
+    bool tooMany = false; // data remained after 300 records
+    bool damaged = false; // a number line without a number, or the file ended inside a record
+};
+
+// Reads records into slots first.. of `lesson` (at most up to slot 300). Only the
+// stored fields are set; the working flags stay as the slots were initialised.
+LessonRead parseLessonInto(std::string_view data, Lesson& lesson, int first = 1);
+
+// Reads the record starting at `reader` position into `record`; false when the file
+// ended inside it (what was read stays).
+class LineReader;
+bool readRecord(LineReader& reader, LessonRecord& record, bool& damaged);
+// Reads over one record.
+void skipRecord(LineReader& reader);
+// Whether only line ends (or the old end-of-file byte) remain.
+bool onlyLineEndsLeft(const LineReader& reader, std::string_view data);
+
+// Number of records in the bytes of a lesson file.
+int countRecordsIn(std::string_view data);
+
+} // namespace vox

@@ -1,0 +1,185 @@
+#include "lesson_io.h"
+
+#include "configuration.h"
+#include "dos_lesson.h"
+#include "file_dialog.h"
+#include "files.h"
+#include "lesson_file.h"
+#include "platform/messages.h"
+#include "text.h"
+
+namespace vox {
+namespace {
+
+constexpr std::string_view loadFailed =
+    "Sorry, es ist ein Fehler beim Laden der Datei aufgetreten. Bitte überprüfen Sie, ob der "
+    "Dateiname und die Datei selbst in Ordnung sind.";
+
+std::string extension(std::string_view name) {
+    return UpperAscii(name.size() >= 4 ? name.substr(name.size() - 4) : name);
+}
+
+bool isDosName(std::string_view name) {
+    std::string ext = extension(name);
+    return ext == ".VDA" || ext == ".VGR";
+}
+
+std::string formatRecords(const Lesson& lesson, bool partial) {
+    std::string out;
+    for (int i = 1; i <= lesson.recordCount; ++i)
+        if (!partial || lesson.record(i).selected) out += formatRecord(lesson.record(i));
+    return out;
+}
+
+} // namespace
+
+void LoadLesson(ui::Ui& ui, Lesson& lesson) {
+    lesson.recordCount = 0;
+    std::string ext = extension(lesson.currentFileName);
+    if (ext == ".VDA" || ext == ".VGR") {
+        ImportDosLesson(ui, lesson);
+    } else if (ext != ".VWD") {
+        ui::showError(ui, "Dateiwahl",
+                      "Sorry, aber Sie haben einen für die gewünschte Aufgabe ungültigen "
+                      "Dateinamen gewählt. Bitte wählen Sie einen korrekten Namen.");
+    } else if (Result<std::string> data = readFile(lesson.currentFileName); !data) {
+        ui::showError(ui, "Datei laden", loadFailed);
+    } else {
+        LessonRead read = parseLessonInto(*data, lesson);
+        lesson.recordCount = read.count;
+        // A damaged file keeps what could be read; the user is told.
+        if (read.damaged) ui::showError(ui, "Datei laden", loadFailed);
+        if (read.tooMany)
+            ui::showError(ui, "Zu viele Datensätze",
+                          "Die Lektion enthält mehr Datensätze, als der Vokari lesen kann. Es "
+                          "wurde daher nur die maximal mögliche Anzahl Datensätze geladen.");
+    }
+    lesson.loadedCount = lesson.recordCount;
+}
+
+bool AskSaveLesson(ui::Ui& ui, const Lesson& lesson) {
+    if (lesson.recordCount < 2) {
+        ui::showError(ui, "Speichern",
+                      "Der Vokari kann nur Lektionen mit mehr als einem Datensatz speichern. Das "
+                      "ist bei dieser Lektion leider nicht der Fall.");
+        return false;
+    }
+    return ui.message({ui::Icon::Question, "Speichern", "Möchten Sie die Datei jetzt speichern ?",
+                       true}) != ui::Reply::No;
+}
+
+int CountRecords(std::string_view fileName) {
+    Result<std::string> data = readFile(fileName);
+    return data ? countRecordsIn(*data) : 0;
+}
+
+bool RecordsFit(const Lesson& lesson) {
+    int selected = 0;
+    for (int i = 1; i <= lesson.recordCount; ++i) selected += lesson.record(i).selected ? 1 : 0;
+    return maxRecords - CountRecords(lesson.currentFileName) >= selected;
+}
+
+void SaveLesson(ui::Ui& ui, Lesson& lesson, bool partial, bool append, bool ask) {
+    if (!partial && ask && !AskSaveLesson(ui, lesson)) return;
+    if (append) {
+        while (!RecordsFit(lesson)) {
+            ui::showError(ui, "Zu viele Datzensätze",
+                          "In die gewählte Lektion passen leider nicht alle zu speichernden "
+                          "Datensätze hinein. Bitte wählen Sie eine andere Lektion zum "
+                          "Speichern.");
+            lesson.currentFileName.clear();
+            if (!ChooseFile(ui, {false, false, false, false, FileKind::VocabularyLesson},
+                            lesson.currentFileName))
+                return;
+        }
+    }
+    if (isDosName(lesson.currentFileName)) {
+        if (ask) {
+            bool vda = extension(lesson.currentFileName) == ".VDA";
+            ui::showInfo(ui, "Konvertierung",
+                         "Die Lektion wird jetzt im neuen Format für Windows gespeichert. Dazu "
+                         "müssen Sie ihr einen neuen Namen (ohne Extension) geben. Beim nächsten "
+                         "Aufruf dieser Lektion können Sie diese direkt als Windowslektion "
+                         "aufrufen. Die alte DOS-Version bleibt bestehen.");
+            lesson.currentFileName.clear();
+            FileKind kind = vda ? FileKind::VocabularyLesson : FileKind::ShortTextLesson;
+            if (!ChooseFile(ui, {false, false, false, true, kind}, lesson.currentFileName)) return;
+            // A DOS file is never overwritten, even when its name is chosen again.
+            if (isDosName(lesson.currentFileName)) lesson.currentFileName.replace(lesson.currentFileName.size() - 3, 3, "VWD");
+        } else {
+            lesson.currentFileName.replace(lesson.currentFileName.size() - 3, 3, "VWD");
+        }
+    }
+    std::string bytes = formatRecords(lesson, partial);
+    for (;;) {
+        std::string content;
+        bool ok = true;
+        if (append && FileExists(lesson.currentFileName)) {
+            Result<std::string> old = readFile(lesson.currentFileName);
+            ok = old.ok();
+            if (ok) content = std::move(*old);
+        }
+        if (ok) {
+            content += bytes;
+            ok = writeFileAtomic(lesson.currentFileName, content).ok();
+        }
+        if (ok) return;
+        if (!ui::askYesNo(ui, "Problem",
+                          "Sorry, aber es ist ein Fehler beim Schreiben der Datei aufgetreten. "
+                          "Bitte prüfen Sie, ob der Datenträger in Ordnung ist. Soll ein "
+                          "weiterer Schreibversuch gestartet werden ?",
+                          true))
+            return;
+    }
+}
+
+bool ReadRecordAt(ui::Ui& ui, Lesson& lesson, int slot, int n, std::string_view fileName) {
+    Result<std::string> data = readFile(fileName);
+    if (!data) {
+        ui::showError(ui, "Datei laden", loadFailed);
+        return false;
+    }
+    LineReader reader(*data);
+    for (int k = 1; k < n; ++k) skipRecord(reader);
+    bool damaged = false;
+    LessonRecord& r = lesson.record(slot);
+    readRecord(reader, r, damaged);
+    if (slot == 1) {
+        lesson.referenceLanguage1 = r.language1;
+        lesson.referenceLanguage2 = r.language2;
+    }
+    return r.language1 == lesson.referenceLanguage1 && r.language2 == lesson.referenceLanguage2;
+}
+
+bool DeleteRecord(ui::Ui& ui, Lesson& lesson, int i, bool beep) {
+    if (lesson.recordCount <= 1) {
+        ui::showError(ui, "Datensatz löschen",
+                      "Sie können nicht alle Datensätze einer Lektion löschen. Wenn Sie die "
+                      "Lektion ganz entfernen möchten, dann können Sie dies mit den "
+                      "Datei-Bearbeitungs-Funktionen im Dateimenü tun.");
+        return false;
+    }
+    if (!ui::askYesNo(ui, "Datensatz löschen", "Möchten Sie diesen Eintrag wirklich löschen ?",
+                      beep))
+        return false;
+    // The freed last slot keeps the lesson's codes, so records appended later match.
+    LessonRecord last = lesson.record(lesson.recordCount);
+    for (int k = i; k < lesson.recordCount; ++k) lesson.record(k) = std::move(lesson.record(k + 1));
+    LessonRecord& freed = lesson.record(lesson.recordCount);
+    freed = LessonRecord{};
+    freed.language1 = last.language1;
+    freed.language2 = last.language2;
+    if (lesson.currentRecord == lesson.recordCount) --lesson.currentRecord;
+    --lesson.recordCount;
+    return true;
+}
+
+void ShowLanguageCaptions(ui::Dialog& dialog, const Configuration& config, int code1, int code2,
+                          int control1, int control2, bool numbered) {
+    std::string t1 = (numbered ? "&2. " : "") + LanguageName(code1, true, config);
+    std::string t2 = (numbered ? "&3. " : "") + LanguageName(code2, false, config);
+    dialog.setText(control1, cut(t1, 30));
+    dialog.setText(control2, cut(t2, 30));
+}
+
+} // namespace vox

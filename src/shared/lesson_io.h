@@ -1,0 +1,33 @@
+#pragma once
+// Loading, saving and editing lessons with the user's messages.
+
+#include "lesson.h"
+#include "platform/ui.h"
+
+#include <string>
+
+namespace vox {
+
+// Reads currentFileName (.VWD, or .VDA/.VGR through the DOS import) into the slots
+// from 1 on; the caller has initialised them. Sets recordCount and loadedCount.
+void LoadLesson(ui::Ui& ui, Lesson& lesson);
+
+// Writes all records, or the selected ones, to currentFileName.
+void SaveLesson(ui::Ui& ui, Lesson& lesson, bool partial, bool append, bool ask);
+// Confirmation before a full save; false refuses (fewer than 2 records) or No.
+bool AskSaveLesson(ui::Ui& ui, const Lesson& lesson);
+// Whether the selected records fit into the file currentFileName.
+bool RecordsFit(const Lesson& lesson);
+// Records in a file; 0 when it cannot be opened.
+int CountRecords(std::string_view fileName);
+// Reads record n of a file into a slot; true when its codes equal those of the
+// record read into slot 1.
+bool ReadRecordAt(ui::Ui& ui, Lesson& lesson, int slot, int n, std::string_view fileName);
+// Deletes record i after the question; `beep` is the withHints setting.
+bool DeleteRecord(ui::Ui& ui, Lesson& lesson, int i, bool beep);
+
+// The two language names into two controls of a dialog.
+void ShowLanguageCaptions(ui::Dialog& dialog, const Configuration& config, int code1, int code2,
+                          int control1, int control2, bool numbered);
+
+} // namespace vox

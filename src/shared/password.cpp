@@ -1,0 +1,142 @@
+#include "password.h"
+
+#include "platform/messages.h"
+#include "text.h"
+
+#include <algorithm>
+
+namespace vox {
+namespace {
+
+constexpr int passwordField = 101;
+constexpr int passwordGroup = 102;
+
+// Characters the cipher uses as substitutes cannot stand in a password; they are
+// taken out again as they are typed.
+void dropForbidden(ui::Ui& ui, ui::Dialog& d) {
+    std::string text = d.text(passwordField);
+    auto bad = std::remove_if(text.begin(), text.end(), [](char c) { return !passwordCharAllowed(c); });
+    if (bad == text.end()) return;
+    text.erase(bad, text.end());
+    d.setText(passwordField, text);
+    ui.beep();
+}
+
+class CheckDialog final : public ui::DialogProcedure {
+public:
+    CheckDialog(ui::Ui& ui, const std::string& password) : ui_(ui), password_(password) {}
+    void init(ui::Dialog& d) override {
+        d.setHelpKeyword("Paßwort abfragen");
+        d.setFocus(passwordField);
+    }
+    bool command(ui::Dialog& d, int id, ui::Notify n) override {
+        if (id == passwordField && n == ui::Notify::EditChanged) {
+            dropForbidden(ui_, d);
+            return true;
+        }
+        if (id != ui::IdOk) return false;
+        if (d.text(passwordField) == password_) {
+            d.end(ui::IdOk);
+        } else {
+            ui::showError(ui_, "Paßwort falsch",
+                          "Sorry, aber diese Funktion kann nur über das richtige Paßwort erreicht "
+                          "werden. Bitte wiederholen Sie ggf. Ihre Eingabe, vielleicht haben Sie "
+                          "sich nur vertippt ?!");
+            d.setFocus(passwordField);
+        }
+        return true;
+    }
+
+private:
+    ui::Ui& ui_;
+    const std::string& password_;
+};
+
+class NewPasswordDialog final : public ui::DialogProcedure {
+public:
+    NewPasswordDialog(ui::Ui& ui, ConfigStore& store) : ui_(ui), store_(store) {}
+    void init(ui::Dialog& d) override {
+        d.setText(passwordGroup, "Neues Paßwort:");
+        d.setHelpKeyword("Paßwort");
+        d.setFocus(passwordField);
+    }
+    bool command(ui::Dialog& d, int id, ui::Notify n) override {
+        if (id == passwordField && n == ui::Notify::EditChanged) {
+            dropForbidden(ui_, d);
+            return true;
+        }
+        if (id != ui::IdOk) return false;
+        Configuration& c = store_.config;
+        c.password = cut(d.text(passwordField), 30);
+        if (!c.password.empty()) {
+            ui::showWarning(ui_, "Paßwort eingeben",
+                            cut(c.userName + ", Ihr zukünftiges Paßwort lautet: " +
+                                    std::string(c.password.size(), '*') +
+                                    ". Bitte merken Sie sich dieses Wort gut, " +
+                                    "ohne das Paßwort können Sie keine Lektionen mehr " +
+                                    "bearbeiten !!!!!",
+                                countedMax));
+        } else {
+            ui::showWarning(ui_, "Paßwort eingeben",
+                            cut(c.userName + ", eine leeres Paßwort ist nicht " +
+                                    "zulässig. Es wurde daher kein Paßwort gespeichert.",
+                                countedMax));
+        }
+        d.end(ui::IdOk);
+        return true;
+    }
+
+private:
+    ui::Ui& ui_;
+    ConfigStore& store_;
+};
+
+// Steps 2 to 5 of entering a password: ask for the new one and save it.
+void askNewPassword(ui::Ui& ui, ConfigStore& store) {
+    store.config.password.clear();
+    NewPasswordDialog dialog(ui, store);
+    if (ui.runDialog("PASSWORTEINGABE", dialog) != ui::IdOk) return;
+    if (AskSaveConfiguration(ui, store)) SaveConfiguration(ui, store);
+}
+
+bool refuseWithoutPassword(ui::Ui& ui, const Configuration& c) {
+    if (!c.password.empty()) return false;
+    ui::showError(ui, "Paßwort bearbeiten",
+                  "Zur Zeit ist kein Paßwort aktiv. Sie brauchen also auch keins zu ändern "
+                  "oder löschen. ");
+    return true;
+}
+
+} // namespace
+
+bool CheckPassword(ui::Ui& ui, const Configuration& config) {
+    CheckDialog dialog(ui, config.password);
+    return ui.runDialog("PASSWORTEINGABE", dialog) == ui::IdOk;
+}
+
+void EnterPassword(ui::Ui& ui, ConfigStore& store) {
+    if (!passwordGuard(ui, store.config)) return;
+    askNewPassword(ui, store);
+}
+
+void ChangePassword(ui::Ui& ui, ConfigStore& store) {
+    if (refuseWithoutPassword(ui, store.config)) return;
+    if (!CheckPassword(ui, store.config)) return;
+    store.config.password.clear();
+    ui::showInfo(ui, "Neues Paßwort",
+                 "Das alte Paßwort wurde gelöscht. Drücken Sie jetzt bitte \"OK\" und geben ein "
+                 "neues ein.");
+    askNewPassword(ui, store);
+}
+
+void DeletePassword(ui::Ui& ui, ConfigStore& store) {
+    if (refuseWithoutPassword(ui, store.config)) return;
+    if (!CheckPassword(ui, store.config)) return;
+    store.config.password.clear();
+    ui::showInfo(ui, "Paßwort löschen",
+                 "Das alte Paßwort wurde gelöscht. In Zukunft können alle Funktionen wieder "
+                 "direkt aufgerufen werden.");
+    if (AskSaveConfiguration(ui, store)) SaveConfiguration(ui, store);
+}
+
+} // namespace vox

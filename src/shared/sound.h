@@ -1,0 +1,18 @@
+#pragma once
+// Playing WAV files: the record sounds and the event sounds of the settings.
+
+#include "configuration.h"
+#include "platform/ui.h"
+
+#include <string_view>
+
+namespace vox {
+
+// Plays a WAV file named relative to the current directory (the name matches
+// case-insensitively). Nothing is reported when it is missing or unplayable.
+void PlaySoundFile(ui::Ui& ui, std::string_view name, bool wait);
+
+// An event sound of the settings: only with soundOn and a name set, never waiting.
+void playEventSound(ui::Ui& ui, const Configuration& config, std::string_view name);
+
+} // namespace vox

@@ -1,0 +1,41 @@
+#include "hub.h"
+
+#include "platform/messages.h"
+#include "shared/text.h"
+
+namespace vox::hub {
+namespace {
+
+class GreetingDialog final : public ui::DialogProcedure {
+public:
+    explicit GreetingDialog(std::string& name) : name_(name) {}
+    void init(ui::Dialog& d) override { d.setFocus(101); }
+    bool command(ui::Dialog& d, int id, ui::Notify) override {
+        if (id == ui::IdOk) {
+            name_ = cut(d.text(101), 30);
+            d.end(ui::IdOk);
+            return true;
+        }
+        // The greeting has no way out but giving a name (or none) with OK.
+        return id == ui::IdCancel;
+    }
+
+private:
+    std::string& name_;
+};
+
+} // namespace
+
+void runGreeting(HubContext& ctx) {
+    std::string name;
+    GreetingDialog dialog(name);
+    ctx.ui.runDialog("GRUSSDIALOG", dialog);
+    ctx.settings.config.userName = name.empty() ? "Anwender" : name;
+    SaveConfiguration(ctx.ui, ctx.settings);
+    ui::showInfo(ctx.ui, "Ein kurzer Tip",
+                 "Im Hilfemenü finden Sie das Handbuch zum Vokari, in dem viele nützliche "
+                 "Hinweise zu finden sind. Außerdem gibt es die Hilfe-Lektion, in denen Fragen "
+                 "zum Vokari gestellt werden, deren Beantwortung sehr hilfreich sein kann !");
+}
+
+} // namespace vox::hub

@@ -1,0 +1,75 @@
+#include "hub.h"
+
+#include "platform/messages.h"
+#include "shared/files.h"
+#include "shared/synonyms.h"
+#include "shared/text.h"
+
+namespace vox::hub {
+namespace {
+
+constexpr int newEntry = 101;
+constexpr int saveEntry = 102;
+constexpr int deleteEntry = 103;
+constexpr int entries = 200;
+
+class SynonymEditor final : public ui::DialogProcedure {
+public:
+    SynonymEditor(ui::Ui& ui, std::string directory) : ui_(ui), directory_(std::move(directory)) {}
+
+    void init(ui::Dialog& d) override {
+        Result<std::vector<std::string>> lines = readSynonymLines(directory_);
+        if (!lines) {
+            ui::showError(ui_, "Synoymdatei laden",
+                          "Es konnte keine Synonymdatei im im aktuellen Verzeichnis gefunden "
+                          "werden, weswegen eine neue Liste angelegt wird.");
+        } else {
+            for (const std::string& line : *lines) d.listAdd(entries, line);
+        }
+        d.setFocus(newEntry);
+    }
+
+    bool command(ui::Dialog& d, int id, ui::Notify n) override {
+        if (n != ui::Notify::Clicked) return false;
+        switch (id) {
+        case saveEntry:
+            d.listAdd(entries, cut(d.text(newEntry), synonymLineLength));
+            d.setText(newEntry, "");
+            d.setFocus(newEntry);
+            return true;
+        case deleteEntry:
+            if (int sel = d.listSelection(entries); sel >= 0) {
+                d.listRemove(entries, sel);
+            } else {
+                ui::showWarning(ui_, "Synonym löschen",
+                                "Bitte wählen Sie erst ein Synonym aus, das gelöscht werden soll");
+            }
+            return true;
+        case ui::IdOk: {
+            std::vector<std::string> lines;
+            for (int i = 0; i < d.listCount(entries); ++i) lines.push_back(d.listItem(entries, i));
+            d.end(ui::IdOk);
+            if (!writeSynonymLines(directory_, lines))
+                ui::showError(ui_, "Synonyme speichern",
+                              "Sorry, es ist ein Fehler beim Schreiben der Synonymdatei "
+                              "aufgetreten. Bitte überprüfen Sie den Datenträger. ");
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    ui::Ui& ui_;
+    std::string directory_;
+};
+
+} // namespace
+
+void editSynonyms(HubContext& ctx) {
+    SynonymEditor editor(ctx.ui, currentDirectory());
+    ctx.ui.runDialog("SYNONYMDIALOG", editor);
+}
+
+} // namespace vox::hub

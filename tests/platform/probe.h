@@ -1,0 +1,100 @@
+#pragma once
+// A layout with one control of every kind and a dialog procedure driven by lambdas,
+// for the tests of the scripted backend.
+
+#include "platform/dialog.h"
+
+#include <functional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace vox::test {
+
+// 110 edit (at most 5), 111 password edit, 120 static, 130 check box (checked),
+// group box 140 with radios 141 (checked) and 142, an unnamed group box with radios
+// 151 (checked) and 152, loose radios 161 and 162, 170 sorted list, 171
+// multi-selection list, 180 combo box, 190 ProgMeter, 200 disabled button, 1, 2, 998.
+inline constexpr std::string_view probeLayout = R"(<?xml version="1.0" encoding="UTF-8"?>
+<!-- test layout -->
+<ui version="4.0">
+ <class>PROBE</class>
+ <widget class="QDialog" name="PROBE">
+  <property name="windowTitle"><string>Probe</string></property>
+  <property name="helpKeyword" stdset="0"><string>Probe-Hilfe</string></property>
+  <layout class="QVBoxLayout" name="rows">
+   <item><widget class="QLineEdit" name="id_110">
+    <property name="maxLength"><number>5</number></property></widget></item>
+   <item><widget class="QLineEdit" name="id_111">
+    <property name="echoMode"><enum>QLineEdit::Password</enum></property>
+    <property name="text"><string>geheim</string></property></widget></item>
+   <item><widget class="QLabel" name="id_120">
+    <property name="text"><string>Start &amp; Ziel</string></property></widget></item>
+   <item><widget class="QCheckBox" name="id_130">
+    <property name="text"><string>Mischen</string></property>
+    <property name="checked"><bool>true</bool></property></widget></item>
+   <item><widget class="QGroupBox" name="id_140">
+    <property name="title"><string>Richtung</string></property>
+    <layout class="QVBoxLayout" name="directions">
+     <item><widget class="QRadioButton" name="id_141">
+      <property name="checked"><bool>true</bool></property></widget></item>
+     <item><widget class="QRadioButton" name="id_142"/></item>
+    </layout></widget></item>
+   <item><widget class="QGroupBox" name="modes">
+    <layout class="QVBoxLayout" name="modeRows">
+     <item><widget class="QRadioButton" name="id_151">
+      <property name="checked"><bool>true</bool></property></widget></item>
+     <item><widget class="QRadioButton" name="id_152"/></item>
+    </layout></widget></item>
+   <item><widget class="QRadioButton" name="id_161"/></item>
+   <item><widget class="QRadioButton" name="id_162"/></item>
+   <item><widget class="QListWidget" name="id_170">
+    <property name="sorted" stdset="0"><bool>true</bool></property></widget></item>
+   <item><widget class="QListWidget" name="id_171">
+    <property name="selectionMode"><enum>QAbstractItemView::ExtendedSelection</enum></property>
+    <item><property name="text"><string>eins</string></property></item>
+    <item><property name="text"><string>zwei</string></property></item>
+    <item><property name="text"><string>drei</string></property></item>
+   </widget></item>
+   <item><widget class="QComboBox" name="id_180">
+    <item><property name="text"><string>rot</string></property></item>
+    <item><property name="text"><string>blau</string></property></item>
+   </widget></item>
+   <item><widget class="ProgMeter" name="id_190"/></item>
+   <item><widget class="QPushButton" name="id_200">
+    <property name="text"><string>&amp;Weiter</string></property>
+    <property name="enabled"><bool>false</bool></property></widget></item>
+   <item><widget class="QPushButton" name="id_1">
+    <property name="text"><string>&amp;OK</string></property>
+    <property name="default"><bool>true</bool></property></widget></item>
+   <item><widget class="QPushButton" name="id_2">
+    <property name="text"><string>Abbruch</string></property></widget></item>
+   <item><widget class="QPushButton" name="id_998">
+    <property name="text"><string>&amp;Hilfe</string></property></widget></item>
+  </layout>
+ </widget>
+</ui>
+)";
+
+struct Command {
+    int id;
+    ui::Notify notify;
+    friend bool operator==(const Command&, const Command&) = default;
+};
+
+// Logs every command; `onInit` and `onCommand` (returning "handled") are optional.
+struct Procedure : ui::DialogProcedure {
+    std::function<void(ui::Dialog&)> onInit;
+    std::function<bool(ui::Dialog&, int, ui::Notify)> onCommand;
+    std::vector<Command> commands;
+
+    void init(ui::Dialog& d) override {
+        if (onInit) onInit(d);
+    }
+    bool command(ui::Dialog& d, int id, ui::Notify n) override {
+        commands.push_back({id, n});
+        return onCommand ? onCommand(d, id, n) : false;
+    }
+};
+
+} // namespace vox::test

@@ -1,0 +1,212 @@
+#include "shared/files.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <set>
+#include <string>
+
+#ifndef _WIN32
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+namespace fs = std::filesystem;
+using namespace vox;
+
+namespace {
+
+class FilesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::random_device random;
+        root_ = fs::temp_directory_path() / ("vox_files_" + std::to_string(random()));
+        ASSERT_TRUE(fs::create_directory(root_));
+        dir_ = *fromFsPath(root_) + "/";
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::permissions(root_, fs::perms::owner_all, ec);
+        fs::remove_all(root_, ec);
+    }
+    // A name inside the test directory (Windows-1252).
+    std::string at(std::string_view name) const { return dir_ + std::string(name); }
+    static void put(const fs::path& p, const std::string& bytes) {
+        std::ofstream(p, std::ios::binary) << bytes;
+    }
+    static std::string get(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    std::set<std::string> entries() const {
+        std::set<std::string> names;
+        for (const auto& e : fs::directory_iterator(root_)) names.insert(e.path().filename());
+        return names;
+    }
+
+    fs::path root_;
+    std::string dir_;
+};
+
+} // namespace
+
+TEST_F(FilesTest, NamesAreWindows1252AndStoredAsUtf8) {
+    fs::path p = toFsPath(at("Übung für Jörg.vwd"));
+    EXPECT_EQ(p.filename().string(), "\xC3\x9C" "bung f\xC3\xBCr J\xC3\xB6rg.vwd");
+    EXPECT_EQ(fromFsPath(p), at("Übung für Jörg.vwd"));
+    EXPECT_EQ(fromFsPath(fs::path("\xCE\xA9.vwd")), std::nullopt);  // Omega
+    EXPECT_EQ(fromFsPath(fs::path("bad\xFF.vwd")), std::nullopt);   // not UTF-8
+}
+
+TEST_F(FilesTest, FileExistsOnlyForReadableFiles) {
+    put(toFsPath(at("Lektion ä.vwd")), "x");
+    EXPECT_TRUE(FileExists(at("Lektion ä.vwd")));
+    EXPECT_FALSE(FileExists(at("fehlt.vwd")));
+    EXPECT_FALSE(FileExists(""));
+    EXPECT_FALSE(FileExists(dir_));
+    EXPECT_FALSE(FileExists(dir_.substr(0, dir_.size() - 1)));
+}
+
+TEST_F(FilesTest, FindCaseInsensitiveMatchesAccentedNamesAndPrefersExact) {
+    put(root_ / "VOXLERN.CFG", "1");
+    put(toFsPath(at("ÜBUNG.VWD")), "2");
+    EXPECT_EQ(findCaseInsensitive(root_, "voxlern.cfg"), root_ / "VOXLERN.CFG");
+    EXPECT_EQ(findCaseInsensitive(root_, "übung.vwd"), toFsPath(at("ÜBUNG.VWD")));
+    EXPECT_EQ(findCaseInsensitive(root_, "neu.vvb"), root_ / "neu.vvb");
+
+    put(root_ / "a.txt", "lower");
+    put(root_ / "A.TXT", "upper");
+    EXPECT_EQ(findCaseInsensitive(root_, "A.TXT"), root_ / "A.TXT");
+    EXPECT_EQ(findCaseInsensitive(root_, "a.txt"), root_ / "a.txt");
+    // Neither exact: always the same of the two.
+    EXPECT_EQ(findCaseInsensitive(root_, "A.txt"), root_ / "A.TXT");
+    // A missing directory gives the plain name.
+    EXPECT_EQ(findCaseInsensitive(root_ / "fehlt", "x.vwd"), root_ / "fehlt" / "x.vwd");
+}
+
+TEST_F(FilesTest, CurrentDirectoryEndsWithSeparator) {
+    std::string saved = currentDirectory();
+    ASSERT_FALSE(saved.empty());
+    EXPECT_EQ(saved.back(), pathSeparator);
+    ASSERT_TRUE(changeDirectory(dir_));
+    EXPECT_EQ(toFsPath(currentDirectory()), fs::canonical(root_) / "");
+    EXPECT_FALSE(changeDirectory(at("fehlt")));
+    EXPECT_FALSE(changeDirectory(""));
+    EXPECT_TRUE(changeDirectory(saved));
+    EXPECT_EQ(currentDirectory(), saved);
+}
+
+TEST_F(FilesTest, ReadFileKeepsEveryByteAndReportsErrors) {
+    using namespace std::string_literals;
+    const std::string bytes = "a\r\nb\0c\xFF\x1A z"s;
+    put(root_ / "data.bin", bytes);
+    auto read = readFile(at("data.bin"));
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(*read, bytes);
+
+    put(root_ / "empty", "");
+    ASSERT_TRUE(readFile(at("empty")).ok());
+    EXPECT_EQ(*readFile(at("empty")), "");
+
+    for (const std::string& bad : {at("fehlt"), dir_, std::string()}) {
+        auto r = readFile(bad);
+        EXPECT_FALSE(r.ok()) << bad;
+        EXPECT_FALSE(r.error().empty());
+    }
+}
+
+TEST_F(FilesTest, AtomicWriteCreatesAndReplacesWithoutLeftovers) {
+    ASSERT_TRUE(writeFileAtomic(at("neu.cfg"), "eins\r\n").ok());
+    EXPECT_EQ(get(root_ / "neu.cfg"), "eins\r\n");
+    ASSERT_TRUE(writeFileAtomic(at("neu.cfg"), "zwei").ok());
+    EXPECT_EQ(get(root_ / "neu.cfg"), "zwei");
+    ASSERT_TRUE(writeFileAtomic(at("neu.cfg"), "").ok());
+    EXPECT_EQ(get(root_ / "neu.cfg"), "");
+    EXPECT_EQ(entries(), std::set<std::string>{"neu.cfg"});
+}
+
+TEST_F(FilesTest, AtomicWriteFailsCleanlyOnAMissingDirectoryOrADirectoryTarget) {
+    EXPECT_FALSE(writeFileAtomic(at("fehlt/neu.cfg"), "x").ok());
+    EXPECT_FALSE(fs::exists(root_ / "fehlt"));
+
+    fs::create_directory(root_ / "ordner");
+    auto status = writeFileAtomic(at("ordner"), "x");
+    EXPECT_FALSE(status.ok());
+    EXPECT_FALSE(status.error().empty());
+    EXPECT_TRUE(fs::is_directory(root_ / "ordner"));
+    EXPECT_EQ(entries(), (std::set<std::string>{"ordner"}));
+    EXPECT_FALSE(writeFileAtomic("", "x").ok());
+}
+
+#ifndef _WIN32
+TEST_F(FilesTest, AtomicWriteKeepsPermissionsOfTheReplacedFile) {
+    put(root_ / "privat.cfg", "alt");
+    fs::permissions(root_ / "privat.cfg", fs::perms::owner_read | fs::perms::owner_write |
+                                              fs::perms::group_read);
+    ASSERT_TRUE(writeFileAtomic(at("privat.cfg"), "neu").ok());
+    EXPECT_EQ(get(root_ / "privat.cfg"), "neu");
+    EXPECT_EQ(fs::status(root_ / "privat.cfg").permissions() & fs::perms::mask,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+    mode_t old = ::umask(022);
+    EXPECT_TRUE(writeFileAtomic(at("frisch.cfg"), "x").ok());
+    ::umask(old);
+    EXPECT_EQ(fs::status(root_ / "frisch.cfg").permissions() & fs::perms::mask,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                  fs::perms::others_read);
+}
+
+TEST_F(FilesTest, AtomicWriteReplacesTheFileBehindALink) {
+    put(root_ / "echt.cfg", "alt");
+    fs::create_symlink("echt.cfg", root_ / "link.cfg");
+    ASSERT_TRUE(writeFileAtomic(at("link.cfg"), "neu").ok());
+    EXPECT_TRUE(fs::is_symlink(root_ / "link.cfg"));
+    EXPECT_EQ(get(root_ / "echt.cfg"), "neu");
+}
+
+// A write that fails half-way (here: the file size limit, as on a full disk)
+// keeps the old file and leaves no temporary behind.
+TEST_F(FilesTest, AtomicWriteKeepsTheOldFileWhenWritingFails) {
+    put(root_ / "lektion.vwd", "alter Inhalt");
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    Status status = writeFileAtomic(at("lektion.vwd"), std::string(100000, 'x'));
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(status.ok());
+    EXPECT_EQ(get(root_ / "lektion.vwd"), "alter Inhalt");
+    EXPECT_EQ(entries(), std::set<std::string>{"lektion.vwd"});
+}
+
+// Run in a child without root rights, so the directory's mode really applies.
+TEST_F(FilesTest, AtomicWriteKeepsTheOldFileWhenTheDirectoryIsNotWritable) {
+    put(root_ / "lektion.vwd", "alter Inhalt");
+    fs::permissions(root_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                               fs::perms::group_exec | fs::perms::others_read |
+                               fs::perms::others_exec);
+    std::string name = at("lektion.vwd");
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+        ::_exit(writeFileAtomic(name, "neuer Inhalt").ok() ? 1 : 0);
+    }
+    int wstatus = 0;
+    ASSERT_EQ(::waitpid(child, &wstatus, 0), child);
+    ASSERT_TRUE(WIFEXITED(wstatus));
+    EXPECT_EQ(WEXITSTATUS(wstatus), 0) << "1: written anyway, 3: could not drop rights";
+    fs::permissions(root_, fs::perms::owner_all);
+    EXPECT_EQ(get(root_ / "lektion.vwd"), "alter Inhalt");
+    EXPECT_EQ(entries(), std::set<std::string>{"lektion.vwd"});
+}
+#endif

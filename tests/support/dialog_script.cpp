@@ -1,0 +1,88 @@
+// The steps of a dialog script and the snapshots a test inspects.
+#include "script_error.h"
+#include "scripted_dialog.h"
+
+namespace vox::test {
+
+const ControlState& DialogSnapshot::control(int id) const {
+    auto it = controls.find(id);
+    if (it == controls.end())
+        throw ScriptError(layout + ": the layout has no control " + std::to_string(id));
+    return it->second;
+}
+
+int DialogSnapshot::selection(int id) const {
+    const std::vector<int>& s = control(id).selected;
+    return s.empty() ? -1 : s.front();
+}
+
+DialogScript& DialogScript::add(std::string what, std::function<void(DialogRun&)> act) {
+    steps_.push_back({std::move(what), std::move(act)});
+    return *this;
+}
+
+namespace {
+std::string call(std::string_view name, int id) {
+    return std::string(name) + "(" + std::to_string(id) + ")";
+}
+std::string call(std::string_view name, int id, std::string_view arg) {
+    return std::string(name) + "(" + std::to_string(id) + ", " + std::string(arg) + ")";
+}
+} // namespace
+
+DialogScript& DialogScript::type(int id, std::string_view text) {
+    return add(call("type", id, "\"" + std::string(text) + "\""),
+               [id, t = std::string(text)](DialogRun& d) { d.userType(id, t); });
+}
+
+DialogScript& DialogScript::press(int id) {
+    return add(call("press", id), [id](DialogRun& d) { d.userPress(id); });
+}
+
+DialogScript& DialogScript::check(int id, bool on) {
+    return add(call("check", id, on ? "true" : "false"),
+               [id, on](DialogRun& d) { d.userCheck(id, on); });
+}
+
+DialogScript& DialogScript::select(int id, int index) {
+    return add(call("select", id, std::to_string(index)),
+               [id, index](DialogRun& d) { d.userSelect(id, index, false); });
+}
+
+DialogScript& DialogScript::select(int id, std::string_view entry) {
+    return add(call("select", id, "\"" + std::string(entry) + "\""),
+               [id, e = std::string(entry)](DialogRun& d) { d.userSelect(id, e); });
+}
+
+DialogScript& DialogScript::selectMore(int id, int index) {
+    return add(call("selectMore", id, std::to_string(index)),
+               [id, index](DialogRun& d) { d.userSelect(id, index, true); });
+}
+
+DialogScript& DialogScript::doubleClick(int id, int index) {
+    return add(call("doubleClick", id, std::to_string(index)),
+               [id, index](DialogRun& d) { d.userDoubleClick(id, index); });
+}
+
+DialogScript& DialogScript::doubleClick(int id, std::string_view entry) {
+    return add(call("doubleClick", id, "\"" + std::string(entry) + "\""),
+               [id, e = std::string(entry)](DialogRun& d) { d.userDoubleClick(id, e); });
+}
+
+DialogScript& DialogScript::focus(int id) {
+    return add(call("focus", id), [id](DialogRun& d) { d.userFocus(id); });
+}
+
+DialogScript& DialogScript::leave(int id) {
+    return add(call("leave", id), [id](DialogRun& d) { d.userLeave(id); });
+}
+
+DialogScript& DialogScript::escape() {
+    return add("escape()", [](DialogRun& d) { d.userEscape(); });
+}
+
+DialogScript& DialogScript::run(std::function<void(ui::Dialog&)> step) {
+    return add("run(...)", [s = std::move(step)](DialogRun& d) { s(d); });
+}
+
+} // namespace vox::test

@@ -1,0 +1,365 @@
+#include "scripted_dialog.h"
+
+#include "script_error.h"
+#include "shared/codepage.h"
+
+#include <algorithm>
+
+namespace vox::test {
+namespace {
+
+using K = ControlKind;
+
+// Case folding of Windows-1252 for sorted lists: a-z and the accented letters.
+unsigned char fold(char c) {
+    auto b = static_cast<unsigned char>(c);
+    if ((b >= 'a' && b <= 'z') || (b >= 0xE0 && b <= 0xFE && b != 0xF7)) return b - 32;
+    if (b == 0x9A || b == 0x9C || b == 0x9E) return b - 0x10; // š œ ž
+    return b;
+}
+
+bool lessIgnoringCase(std::string_view a, std::string_view b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                        [](char x, char y) { return fold(x) < fold(y); });
+}
+
+constexpr std::initializer_list<ControlKind> withText = {
+    K::Static, K::Edit,  K::MultiLineEdit, K::Check, K::Radio,
+    K::Button, K::Group, K::Meter,         K::Combo, K::Other};
+constexpr std::initializer_list<ControlKind> anyKind = {
+    K::Static, K::Edit, K::MultiLineEdit, K::Check, K::Radio, K::Button,
+    K::Group,  K::List, K::Meter,         K::Combo, K::Other};
+
+std::string kindList(std::initializer_list<ControlKind> kinds) {
+    std::string out;
+    for (ControlKind k : kinds) {
+        if (!out.empty()) out += " or ";
+        out += kindName(k);
+    }
+    return out;
+}
+
+std::string op(std::string_view operation, int id) {
+    return std::string(operation) + "(" + std::to_string(id) + ")";
+}
+
+} // namespace
+
+DialogRun::DialogRun(DialogHost& host, const LayoutInfo& layout, ui::DialogProcedure& procedure)
+    : host_(host), layout_(layout), procedure_(procedure), caption_(layout.caption),
+      helpKeyword_(layout.helpKeyword) {
+    for (const ControlInfo& c : layout.controls) {
+        ControlState& s = controls_[c.id];
+        s.kind = c.kind;
+        s.text = c.text;
+        s.checked = c.checked;
+        s.enabled = c.enabled;
+        s.items = c.items;
+        if (c.sorted)
+            std::stable_sort(
+                s.items.begin(), s.items.end(),
+                [](const std::string& a, const std::string& b) { return lessIgnoringCase(a, b); });
+        // A combo box shows its first entry, as Qt's does.
+        if (c.kind == K::Combo && !s.items.empty()) {
+            s.selected = {0};
+            s.text = s.items.front();
+        }
+    }
+    opened_ = snapshot();
+}
+
+void DialogRun::play(const DialogScript& script) {
+    procedure_.init(*this);
+    opened_ = snapshot();
+    focusAfterInit_ = focus_;
+    for (const DialogScript::Step& step : script.steps()) {
+        if (ended_)
+            fail("the dialog ended with " + std::to_string(result_) + " before the step " +
+                 step.what);
+        step.act(*this);
+    }
+    if (!ended_) fail("dialog " + layout_.name + " still open after the last step");
+}
+
+DialogSnapshot DialogRun::snapshot() const {
+    return DialogSnapshot{layout_.name, caption_, controls_};
+}
+
+void DialogRun::fail(const std::string& message) const {
+    host_.scriptFailed();
+    // Test output is UTF-8; the texts in the message are Windows-1252.
+    throw ScriptError(cp1252ToUtf8(layout_.name + ": " + message));
+}
+
+const ControlInfo& DialogRun::info(int id) const {
+    return *layout_.control(id);
+}
+
+ControlState& DialogRun::state(int id, std::string_view operation) {
+    return stateOf(id, operation, anyKind);
+}
+
+const ControlState& DialogRun::state(int id, std::string_view operation) const {
+    return stateOf(id, operation, anyKind);
+}
+
+ControlState& DialogRun::stateOf(int id, std::string_view operation,
+                                 std::initializer_list<ControlKind> kinds) {
+    return const_cast<ControlState&>(std::as_const(*this).stateOf(id, operation, kinds));
+}
+
+const ControlState& DialogRun::stateOf(int id, std::string_view operation,
+                                       std::initializer_list<ControlKind> kinds) const {
+    auto it = controls_.find(id);
+    if (it == controls_.end())
+        fail(op(operation, id) + ": the layout has no control " + std::to_string(id));
+    if (std::find(kinds.begin(), kinds.end(), it->second.kind) == kinds.end())
+        fail(op(operation, id) + ": control " + std::to_string(id) + " is a " +
+             std::string(kindName(it->second.kind)) + ", not a " + kindList(kinds));
+    return it->second;
+}
+
+ControlState& DialogRun::usable(int id, std::string_view action,
+                                std::initializer_list<ControlKind> kinds) {
+    ControlState& s = stateOf(id, action, kinds);
+    if (!s.enabled) fail(op(action, id) + ": control " + std::to_string(id) + " is disabled");
+    if (!s.visible) fail(op(action, id) + ": control " + std::to_string(id) + " is hidden");
+    return s;
+}
+
+void DialogRun::checkIndex(int id, const ControlState& s, int index,
+                           std::string_view operation) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= s.items.size())
+        fail(op(operation, id) + ": index " + std::to_string(index) + " outside the " +
+             std::to_string(s.items.size()) + " entries");
+}
+
+int DialogRun::entryIndex(int id, std::string_view entry, std::string_view action) {
+    const ControlState& s = stateOf(id, action, {K::List, K::Combo});
+    auto it = std::find(s.items.begin(), s.items.end(), entry);
+    if (it == s.items.end()) {
+        std::string all;
+        for (const std::string& item : s.items)
+            all += (all.empty() ? "\"" : ", \"") + item + "\"";
+        fail(op(action, id) + ": no entry \"" + std::string(entry) + "\" among [" + all + "]");
+    }
+    return static_cast<int>(it - s.items.begin());
+}
+
+void DialogRun::putText(int id, ControlState& s, std::string_view text) {
+    const ControlInfo& c = info(id);
+    if (c.kind == K::Combo && !c.editable) {
+        // A fixed combo box can only show one of its entries.
+        auto it = std::find(s.items.begin(), s.items.end(), text);
+        if (it != s.items.end()) {
+            s.selected = {static_cast<int>(it - s.items.begin())};
+            s.text = *it;
+        }
+        return;
+    }
+    if (c.kind == K::Edit && c.maxLength > 0 && text.size() > static_cast<std::size_t>(c.maxLength))
+        text = text.substr(0, static_cast<std::size_t>(c.maxLength));
+    s.text = text;
+    s.selectionFrom = s.selectionTo = static_cast<int>(s.text.size());
+}
+
+void DialogRun::deliver(int id, ui::Notify notify) {
+    if (ended_) return;
+    if (procedure_.command(*this, id, notify) || notify != ui::Notify::Clicked) return;
+    if (id == ui::IdOk || id == ui::IdCancel)
+        end(id);
+    else if (id == ui::IdHelp)
+        host_.helpRequested(helpKeyword_);
+}
+
+// ---- the user's actions
+
+void DialogRun::userType(int id, std::string_view text) {
+    ControlState& s = usable(id, "type", {K::Edit, K::MultiLineEdit, K::Combo});
+    if (info(id).readOnly)
+        fail(op("type", id) + ": control " + std::to_string(id) + " is read-only");
+    if (s.kind == K::Combo && !info(id).editable)
+        fail(op("type", id) + ": combo box " + std::to_string(id) + " takes no typed text");
+    focus_ = id;
+    putText(id, s, text);
+    deliver(id, ui::Notify::EditChanged);
+}
+
+void DialogRun::userPress(int id) {
+    usable(id, "press", {K::Button});
+    deliver(id, ui::Notify::Clicked);
+}
+
+void DialogRun::userCheck(int id, bool on) {
+    ControlState& s = usable(id, "check", {K::Check, K::Radio});
+    if (s.kind == K::Radio && !on)
+        fail(op("check", id) + ": clicking a radio button cannot uncheck it");
+    setChecked(id, on);
+    deliver(id, ui::Notify::Clicked);
+}
+
+void DialogRun::userSelect(int id, int index, bool addToSelection) {
+    std::string_view action = addToSelection ? "selectMore" : "select";
+    ControlState& s = usable(id, action, {K::List, K::Combo});
+    checkIndex(id, s, index, action);
+    if (addToSelection) {
+        if (!info(id).multiSelect)
+            fail(op(action, id) + ": list " + std::to_string(id) + " is not multi-selection");
+        listSetSelected(id, index, true);
+    } else {
+        listSelect(id, index);
+    }
+    deliver(id, ui::Notify::SelectionChanged);
+}
+
+void DialogRun::userSelect(int id, std::string_view entry) {
+    userSelect(id, entryIndex(id, entry, "select"), false);
+}
+
+void DialogRun::userDoubleClick(int id, int index) {
+    userSelect(id, index, false);
+    deliver(id, ui::Notify::DoubleClicked);
+}
+
+void DialogRun::userDoubleClick(int id, std::string_view entry) {
+    userDoubleClick(id, entryIndex(id, entry, "doubleClick"));
+}
+
+void DialogRun::userFocus(int id) {
+    usable(id, "focus", anyKind);
+    focus_ = id;
+}
+
+void DialogRun::userLeave(int id) {
+    usable(id, "leave", anyKind);
+    if (focus_ == id) focus_ = 0;
+    deliver(id, ui::Notify::FocusLost);
+}
+
+void DialogRun::userEscape() {
+    if (hasControl(ui::IdCancel)) deliver(ui::IdCancel, ui::Notify::Clicked);
+}
+
+// ---- ui::Dialog
+
+std::string DialogRun::text(int id) const {
+    return stateOf(id, "text", withText).text;
+}
+
+void DialogRun::setText(int id, std::string_view text) {
+    putText(id, stateOf(id, "setText", withText), text);
+}
+
+bool DialogRun::isChecked(int id) const {
+    return stateOf(id, "isChecked", {K::Check, K::Radio}).checked;
+}
+
+void DialogRun::setChecked(int id, bool on) {
+    ControlState& s = stateOf(id, "setChecked", {K::Check, K::Radio});
+    if (s.kind == K::Radio && on) {
+        // Radio buttons of one group exclude each other.
+        const std::string& group = info(id).radioGroup;
+        for (auto& [otherId, other] : controls_)
+            if (other.kind == K::Radio && info(otherId).radioGroup == group) other.checked = false;
+    }
+    s.checked = on;
+}
+
+void DialogRun::setFocus(int id) {
+    ControlState& s = state(id, "setFocus");
+    focus_ = id;
+    if (s.kind == K::Edit || s.kind == K::MultiLineEdit) {
+        s.selectionFrom = 0;
+        s.selectionTo = static_cast<int>(s.text.size());
+    }
+}
+
+void DialogRun::selectText(int id, int from, int to) {
+    ControlState& s = stateOf(id, "selectText", {K::Edit, K::MultiLineEdit, K::Combo});
+    int size = static_cast<int>(s.text.size());
+    if (to < 0 || to > size) to = size;
+    s.selectionFrom = std::clamp(from, 0, to);
+    s.selectionTo = to;
+}
+
+void DialogRun::listClear(int id) {
+    ControlState& s = stateOf(id, "listClear", {K::List, K::Combo});
+    s.items.clear();
+    s.selected.clear();
+    if (s.kind == K::Combo && !info(id).editable) s.text.clear();
+}
+
+int DialogRun::listAdd(int id, std::string_view item) {
+    ControlState& s = stateOf(id, "listAdd", {K::List, K::Combo});
+    auto pos = s.items.end();
+    if (info(id).sorted)
+        pos = std::upper_bound(
+            s.items.begin(), s.items.end(), item,
+            [](std::string_view a, const std::string& b) { return lessIgnoringCase(a, b); });
+    int index = static_cast<int>(pos - s.items.begin());
+    s.items.insert(pos, std::string(item));
+    for (int& sel : s.selected)
+        if (sel >= index) ++sel;
+    return index;
+}
+
+void DialogRun::listRemove(int id, int index) {
+    ControlState& s = stateOf(id, "listRemove", {K::List, K::Combo});
+    checkIndex(id, s, index, "listRemove");
+    s.items.erase(s.items.begin() + index);
+    std::vector<int> kept;
+    for (int sel : s.selected)
+        if (sel != index) kept.push_back(sel > index ? sel - 1 : sel);
+    s.selected = kept;
+}
+
+int DialogRun::listCount(int id) const {
+    return static_cast<int>(stateOf(id, "listCount", {K::List, K::Combo}).items.size());
+}
+
+std::string DialogRun::listItem(int id, int index) const {
+    const ControlState& s = stateOf(id, "listItem", {K::List, K::Combo});
+    checkIndex(id, s, index, "listItem");
+    return s.items[static_cast<std::size_t>(index)];
+}
+
+int DialogRun::listSelection(int id) const {
+    const ControlState& s = stateOf(id, "listSelection", {K::List, K::Combo});
+    return s.selected.empty() ? -1 : s.selected.front();
+}
+
+void DialogRun::listSelect(int id, int index) {
+    ControlState& s = stateOf(id, "listSelect", {K::List, K::Combo});
+    if (index == -1) {
+        s.selected.clear();
+        return;
+    }
+    checkIndex(id, s, index, "listSelect");
+    s.selected = {index};
+    if (s.kind == K::Combo) s.text = s.items[static_cast<std::size_t>(index)];
+}
+
+std::vector<int> DialogRun::listSelections(int id) const {
+    return stateOf(id, "listSelections", {K::List, K::Combo}).selected;
+}
+
+void DialogRun::listSetSelected(int id, int index, bool on) {
+    ControlState& s = stateOf(id, "listSetSelected", {K::List, K::Combo});
+    checkIndex(id, s, index, "listSetSelected");
+    auto it = std::lower_bound(s.selected.begin(), s.selected.end(), index);
+    bool present = it != s.selected.end() && *it == index;
+    if (!on) {
+        if (present) s.selected.erase(it);
+    } else if (!info(id).multiSelect) {
+        listSelect(id, index);
+    } else if (!present) {
+        s.selected.insert(it, index);
+    }
+}
+
+void DialogRun::end(int result) {
+    ended_ = true;
+    result_ = result;
+}
+
+} // namespace vox::test

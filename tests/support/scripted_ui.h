@@ -1,0 +1,198 @@
+#pragma once
+// The scripted platform: runs the real program logic headless. A test queues what
+// the user does (dialog steps, answers to messages, chosen files, menu commands),
+// runs the logic, then inspects every message, dialog, started program and sound.
+// Whatever the script did not foresee raises a ScriptError.
+//
+//   ScriptedUi ui;
+//   ui.dialog("GRUSSDIALOG").type(101, "Anna").press(1);
+//   ui.answer("Konfiguration speichern", Reply::Yes);
+//   runTheLogic(ui);
+//   EXPECT_EQ(ui.messages().at(0).caption, "Hinweis");
+//
+// Whatever is still queued when the ScriptedUi is destroyed fails the test, unless
+// allowUnused() was called or a ScriptError already ended it.
+
+#include "platform/menu.h"
+#include "platform/ui.h"
+#include "script_error.h"
+#include "scripted_dialog.h"
+#include "scripted_window.h"
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vox::test {
+
+struct MessageRecord {
+    ui::Icon icon = ui::Icon::Information;
+    std::string caption;
+    std::string text;
+    bool beep = false;
+    ui::Reply reply = ui::Reply::Ok;
+};
+
+struct FontRequest {
+    ui::FontChoice current;
+    int minPoints = 0, maxPoints = 0;
+};
+
+struct SoundRecord {
+    std::string path;
+    bool wait = false;
+};
+
+struct ProgramStart {
+    std::string executable;
+    std::vector<std::string> arguments;
+    bool started = true; // false while failProgramStarts is on
+};
+
+class ScriptedUi final : public ui::Ui, private DialogHost {
+public:
+    ScriptedUi();
+    ~ScriptedUi() override;
+    ScriptedUi(const ScriptedUi&) = delete;
+    ScriptedUi& operator=(const ScriptedUi&) = delete;
+
+    // ---- the script
+
+    // The next dialog to open must use this layout; dialogs are taken in order.
+    DialogScript& dialog(std::string_view layout);
+    // Answer to the next message box with this caption. A question must find its
+    // answer first in the queue; other messages take it only when the caption matches.
+    ScriptedUi& answer(std::string_view caption, ui::Reply reply);
+    // The next file dialog: a chosen path (Windows-1252), cancelled or failed.
+    ScriptedUi& chooseFile(std::string_view path);
+    ScriptedUi& cancelFile();
+    ScriptedUi& failFile();
+    // The next font dialog.
+    ScriptedUi& chooseFont(const ui::FontChoice& font);
+    ScriptedUi& cancelFont();
+    // Main window: a menu command, or a close request from outside (the user closing
+    // the window, another program asking it to close), in the order queued.
+    ScriptedUi& menu(int id);
+    ScriptedUi& closeFromOutside();
+
+    // ---- the world around the program
+
+    ScriptedUi& failProgramStarts(bool fail = true);
+    // Another instance of the program class runs (claimInstance fails, requestClose
+    // reaches it).
+    ScriptedUi& setRunning(std::string_view programClass, bool running = true);
+    ScriptedUi& missingLibrary(std::string_view name);
+    // Resources only this test sees, in front of the compiled-in ones
+    // ("dialogs/X.ui", "menus/X.menu"); the text is UTF-8 as in the files.
+    ScriptedUi& addResource(std::string_view path, std::string_view content);
+    // Size of the main window's client area for painting.
+    ScriptedUi& setWindowSize(int width, int height);
+    // Leftovers in the queues no longer fail the test at destruction.
+    ScriptedUi& allowUnused();
+
+    // ---- what happened
+
+    const std::vector<MessageRecord>& messages() const { return messages_; }
+    int beeps() const { return beeps_; }
+    const std::vector<DialogRecord>& dialogs() const { return dialogs_; }
+    const std::vector<ui::FileRequest>& fileRequests() const { return fileRequests_; }
+    const std::vector<FontRequest>& fontRequests() const { return fontRequests_; }
+    // Keywords in order, "" for the index; dialogs' help buttons included.
+    const std::vector<std::string>& helpRequests() const { return helpRequests_; }
+    int helpCloses() const { return helpCloses_; }
+    const std::vector<SoundRecord>& sounds() const { return sounds_; }
+    const std::vector<ProgramStart>& startedPrograms() const { return programs_; }
+    const std::vector<std::string>& closeRequests() const { return closeRequests_; }
+    bool claimed(std::string_view programClass) const;
+    const std::vector<std::string>& loadedLibraries() const { return libraries_; }
+    const std::vector<std::string>& specialKeys() const { return specialKeys_; }
+    // Main window.
+    const std::optional<ui::MainWindowSpec>& mainWindowSpec() const { return windowSpec_; }
+    const std::string& windowTitle() const { return windowTitle_; }
+    bool menuChecked(int id) const;
+    bool menuEnabled(int id) const;
+    // The calls of the last paint, and how often the window was painted.
+    const std::vector<PaintCall>& paintLog() const { return paintLog_; }
+    int paintCount() const { return paintCount_; }
+    // What is still queued: one line per unused dialog, answer, file, font or command.
+    std::vector<std::string> unused() const;
+
+    // ---- ui::Ui
+    ui::Reply message(const ui::Message& m) override;
+    void beep() override { ++beeps_; }
+    int runDialog(std::string_view layout, ui::DialogProcedure& procedure) override;
+    ui::FileChoice chooseFile(const ui::FileRequest& request) override;
+    std::optional<ui::FontChoice> chooseFont(const ui::FontChoice& current, int minPoints,
+                                             int maxPoints) override;
+    void showHelp(std::string_view keyword) override { helpRequests_.emplace_back(keyword); }
+    void showHelpIndex() override { helpRequests_.emplace_back(); }
+    void closeHelp() override { ++helpCloses_; }
+    void playSound(const std::string& path, bool wait) override;
+    bool startProgram(const std::string& executable,
+                      const std::vector<std::string>& arguments) override;
+    bool claimInstance(std::string_view programClass) override;
+    bool requestClose(std::string_view programClass) override;
+    bool loadControlLibrary(std::string_view name) override;
+    void setSpecialKeys(const std::vector<std::string>& texts) override { specialKeys_ = texts; }
+    int runMainWindow(const ui::MainWindowSpec& spec, ui::WindowProcedure& procedure) override;
+
+private:
+    friend class ScriptedWindow;
+
+    void helpRequested(const std::string& keyword) override { helpRequests_.push_back(keyword); }
+    void scriptFailed() override { failed_ = true; }
+    [[noreturn]] void fail(const std::string& message);
+    std::optional<std::string> resource(const std::string& path) const;
+    const ui::MenuItem* menuItem(int id) const;
+    bool menuItemUsable(int id) const;
+    void paint(ui::WindowProcedure& procedure, ui::MainWindow& window);
+
+    struct Answer {
+        std::string caption;
+        ui::Reply reply;
+    };
+    struct WindowStep {
+        bool close = false; // else the menu command `id`
+        int id = 0;
+    };
+
+    std::deque<std::unique_ptr<DialogScript>> dialogScripts_;
+    std::deque<Answer> answers_;
+    std::deque<ui::FileChoice> files_;
+    std::deque<std::optional<ui::FontChoice>> fonts_;
+    std::deque<WindowStep> windowSteps_;
+
+    bool failStarts_ = false;
+    std::set<std::string> running_, ours_, missingLibraries_;
+    std::map<std::string, std::string> resources_;
+    bool allowUnused_ = false;
+    bool failed_ = false;
+
+    std::vector<MessageRecord> messages_;
+    int beeps_ = 0;
+    std::vector<DialogRecord> dialogs_;
+    std::vector<ui::FileRequest> fileRequests_;
+    std::vector<FontRequest> fontRequests_;
+    std::vector<std::string> helpRequests_;
+    int helpCloses_ = 0;
+    std::vector<SoundRecord> sounds_;
+    std::vector<ProgramStart> programs_;
+    std::vector<std::string> closeRequests_;
+    std::vector<std::string> libraries_;
+    std::vector<std::string> specialKeys_;
+
+    std::optional<ui::MainWindowSpec> windowSpec_;
+    std::string windowTitle_;
+    ui::Menu menu_;
+    std::map<int, bool> menuChecked_, menuEnabled_;
+    ui::Rect windowArea_{0, 0, 640, 480};
+    std::vector<PaintCall> paintLog_;
+    int paintCount_ = 0;
+};
+
+} // namespace vox::test

@@ -1,0 +1,44 @@
+#pragma once
+// A program directory with a configuration and key table, made current for the
+// test, and a hub running in it on the scripted platform.
+
+#include "support/fixtures.h"
+#include "support/scripted_ui.h"
+#include "shared/configuration.h"
+#include "shared/special_keys.h"
+#include "voxlern/hub.h"
+
+#include <gtest/gtest.h>
+
+namespace vox::test {
+
+class HubTest : public ::testing::Test {
+protected:
+    HubTest() : cwd_(dir) {}
+
+    // Writes voxlern.cfg (and VOXLERN.SDZ with the default keys) for `config`.
+    void writeConfig(const Configuration& config) {
+        dir.write("voxlern.cfg", formatConfiguration(config));
+        dir.write("VOXLERN.SDZ", SpecialKeys().bytes());
+    }
+    // A configuration of a known user, so no greeting appears.
+    Configuration knownUser() {
+        Configuration c;
+        c.userName = "Anna";
+        return c;
+    }
+    int runHub() {
+        hub::Hub hub(ui, clock, dir.path() + "/");
+        return hub.run();
+    }
+    std::string programDirectory() const { return dir.path() + "/"; }
+
+    TempDir dir;
+    ScriptedUi ui;
+    FixedClock clock;
+
+private:
+    CurrentDirectory cwd_;
+};
+
+} // namespace vox::test
