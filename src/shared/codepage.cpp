@@ -50,11 +50,14 @@ int encode(char32_t cp) {
 std::string cp1252ToUtf8(std::string_view text) {
     std::string out;
     out.reserve(text.size() + text.size() / 8);
-    for (char c : text) appendUtf8(out, decode(static_cast<unsigned char>(c)));
+    for (char c : text)
+        appendUtf8(out, decode(static_cast<unsigned char>(c)));
     return out;
 }
 
-bool cp1252CanHold(char32_t codePoint) { return encode(codePoint) >= 0; }
+bool cp1252CanHold(char32_t codePoint) {
+    return encode(codePoint) >= 0;
+}
 
 std::string utf8ToCp1252(std::string_view text, bool* lossless) {
     std::string out;
@@ -63,7 +66,11 @@ std::string utf8ToCp1252(std::string_view text, bool* lossless) {
     std::size_t i = 0;
     while (i < text.size()) {
         auto b = static_cast<unsigned char>(text[i]);
-        int len = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
+        int len = b < 0x80           ? 1
+                  : (b >> 5) == 0x6  ? 2
+                  : (b >> 4) == 0xE  ? 3
+                  : (b >> 3) == 0x1E ? 4
+                                     : 0;
         char32_t cp = 0;
         bool valid = len > 0 && i + static_cast<std::size_t>(len) <= text.size();
         if (valid) {

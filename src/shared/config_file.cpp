@@ -14,8 +14,7 @@ constexpr std::size_t soundLimit = 50;
 constexpr std::size_t faceLimit = 31;
 constexpr std::size_t passwordLimit = 30;
 
-template <class C, class V>
-void walkFont(C& f, V& v) {
+template <class C, class V> void walkFont(C& f, V& v) {
     v.word(f.height);
     v.word(f.width);
     v.word(f.escapement);
@@ -33,8 +32,7 @@ void walkFont(C& f, V& v) {
 }
 
 // The 73 lines in their order.
-template <class C, class V>
-void walk(C& c, V& v, std::size_t pathLimit) {
+template <class C, class V> void walk(C& c, V& v, std::size_t pathLimit) {
     v.text(c.userName, nameLimit);
     v.flag(c.caseSensitive);
     v.flag(c.mixQuestions);
@@ -59,7 +57,8 @@ void walk(C& c, V& v, std::size_t pathLimit) {
     v.text(c.soundSolutions, soundLimit);
     v.text(c.soundTip, soundLimit);
     v.number(c.maxTipPercent);
-    for (auto& seconds : c.secondsPerQuestion) v.number(seconds);
+    for (auto& seconds : c.secondsPerQuestion)
+        v.number(seconds);
     v.byte(c.defaultLanguage1);
     v.byte(c.defaultLanguage2);
     v.text(c.ownLanguageName1, nameLimit);

@@ -20,7 +20,9 @@ bool holdsDirectory(std::string_view path) {
 
 } // namespace
 
-bool FontDescription::isNone() const { return *this == FontDescription{}; }
+bool FontDescription::isNone() const {
+    return *this == FontDescription{};
+}
 
 Configuration::Configuration()
     : userName("Anwender"), pictureViewer("PICSHOW.EXE"), soundFirstPlace("applaus.wav"),
@@ -38,8 +40,8 @@ void SetDefaults(Configuration& c) {
 std::string configurationFileName(const ConfigStore& store) {
     if (holdsDirectory(store.configFilePath)) return store.configFilePath;
     // A file of that name in another case is the same configuration.
-    auto found = fromFsPath(findCaseInsensitive(toFsPath(store.programDirectory),
-                                                store.configFilePath));
+    auto found =
+        fromFsPath(findCaseInsensitive(toFsPath(store.programDirectory), store.configFilePath));
     return found ? *found : store.programDirectory + store.configFilePath;
 }
 

@@ -40,8 +40,8 @@ struct Configuration {
     bool updateStartDirectoryAtExit = false;
     std::string startDirectory;
     std::string pictureViewer;
-    std::string soundRightAnswer, soundWrongAnswer, soundFirstPlace, soundBalance,
-        soundSolutions, soundTip;
+    std::string soundRightAnswer, soundWrongAnswer, soundFirstPlace, soundBalance, soundSolutions,
+        soundTip;
     int maxTipPercent = 60;
     int secondsPerQuestion[4] = {8, 20, 5, 15};
     std::uint8_t defaultLanguage1 = 1, defaultLanguage2 = 2;

@@ -45,7 +45,9 @@ Error fileError(std::string_view text, std::string_view name) {
 int openExclusive(const fs::path& p) {
     return _wopen(p.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
 }
-bool alreadyExists() { return errno == EEXIST; }
+bool alreadyExists() {
+    return errno == EEXIST;
+}
 bool writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         unsigned chunk = bytes.size() > 0x40000000u ? 0x40000000u : unsigned(bytes.size());
@@ -55,16 +57,24 @@ bool writeAll(int fd, std::string_view bytes) {
     }
     return true;
 }
-bool syncFile(int fd) { return _commit(fd) == 0; }
-bool closeFile(int fd) { return _close(fd) == 0; }
+bool syncFile(int fd) {
+    return _commit(fd) == 0;
+}
+bool closeFile(int fd) {
+    return _close(fd) == 0;
+}
 void keepMode(int, const fs::file_status&) {} // rename keeps nothing to restore on Windows
 void syncDirectory(const fs::path&) {}
-long processId() { return _getpid(); }
+long processId() {
+    return _getpid();
+}
 #else
 int openExclusive(const fs::path& p) {
     return ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
 }
-bool alreadyExists() { return errno == EEXIST; }
+bool alreadyExists() {
+    return errno == EEXIST;
+}
 bool writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         ssize_t n = ::write(fd, bytes.data(), bytes.size());
@@ -74,8 +84,12 @@ bool writeAll(int fd, std::string_view bytes) {
     }
     return true;
 }
-bool syncFile(int fd) { return ::fsync(fd) == 0; }
-bool closeFile(int fd) { return ::close(fd) == 0; }
+bool syncFile(int fd) {
+    return ::fsync(fd) == 0;
+}
+bool closeFile(int fd) {
+    return ::close(fd) == 0;
+}
 void keepMode(int fd, const fs::file_status& old) {
     ::fchmod(fd, static_cast<mode_t>(old.permissions() & fs::perms::mask));
 }
@@ -86,7 +100,9 @@ void syncDirectory(const fs::path& dir) {
     ::fsync(fd);
     ::close(fd);
 }
-long processId() { return static_cast<long>(::getpid()); }
+long processId() {
+    return static_cast<long>(::getpid());
+}
 #endif
 
 // A fresh temporary file next to `target`; the exclusive create makes the name unique.

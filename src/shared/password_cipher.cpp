@@ -30,8 +30,10 @@ constexpr char letterAt(int index) {
 // For every byte: the letter index it stands for, or -1.
 constexpr std::array<int, 256> makeInverse() {
     std::array<int, 256> inverse{};
-    for (int& i : inverse) i = -1;
-    for (int i = 0; i < 52; ++i) inverse[substitute[static_cast<std::size_t>(i)]] = i;
+    for (int& i : inverse)
+        i = -1;
+    for (int i = 0; i < 52; ++i)
+        inverse[substitute[static_cast<std::size_t>(i)]] = i;
     return inverse;
 }
 constexpr std::array<int, 256> inverse = makeInverse();

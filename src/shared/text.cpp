@@ -5,13 +5,21 @@
 namespace vox {
 namespace {
 
-std::string twoDigits(int n) { return (n >= 0 && n < 10 ? "0" : "") + std::to_string(n); }
+std::string twoDigits(int n) {
+    return (n >= 0 && n < 10 ? "0" : "") + std::to_string(n);
+}
 
-char upperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char upperAscii(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 } // namespace
 
@@ -19,7 +27,9 @@ std::string DateText(const LocalTime& t) {
     return twoDigits(t.day) + "." + twoDigits(t.month) + "." + std::to_string(t.year);
 }
 
-std::string TimeText(const LocalTime& t) { return twoDigits(t.hour) + ":" + twoDigits(t.minute); }
+std::string TimeText(const LocalTime& t) {
+    return twoDigits(t.hour) + ":" + twoDigits(t.minute);
+}
 
 char UpperLetter(char c) {
     auto b = static_cast<unsigned char>(c);
@@ -30,13 +40,15 @@ char UpperLetter(char c) {
 
 std::string UpperText(std::string_view text) {
     std::string out(text);
-    for (char& c : out) c = UpperLetter(upperAscii(c));
+    for (char& c : out)
+        c = UpperLetter(upperAscii(c));
     return out;
 }
 
 std::string UpperAscii(std::string_view text) {
     std::string out(text);
-    for (char& c : out) c = upperAscii(c);
+    for (char& c : out)
+        c = upperAscii(c);
     return out;
 }
 
@@ -47,11 +59,14 @@ bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-std::string cut(std::string_view text, std::size_t n) { return std::string(text.substr(0, n)); }
+std::string cut(std::string_view text, std::size_t n) {
+    return std::string(text.substr(0, n));
+}
 
 std::optional<long> parseNumber(std::string_view line) {
     std::size_t i = 0;
-    while (i < line.size() && isBlank(line[i])) ++i;
+    while (i < line.size() && isBlank(line[i]))
+        ++i;
     bool plus = i < line.size() && line[i] == '+';
     if (plus) ++i;
     std::size_t digits = i;

@@ -1,7 +1,6 @@
 #include "shared/codepage.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -24,8 +23,12 @@ TEST(Cp1252, EveryDefinedByteRoundTripsThroughUtf8) {
 }
 
 TEST(Cp1252, KnownCharacters) {
-    EXPECT_EQ(cp1252ToUtf8("Stra\xDF" "e \x80 \x84" "x\x93"),
-              "Stra\xC3\x9F" "e \xE2\x82\xAC \xE2\x80\x9E" "x\xE2\x80\x9C");
+    EXPECT_EQ(cp1252ToUtf8("Stra\xDF"
+                           "e \x80 \x84"
+                           "x\x93"),
+              "Stra\xC3\x9F"
+              "e \xE2\x82\xAC \xE2\x80\x9E"
+              "x\xE2\x80\x9C");
     EXPECT_EQ(cp1252ToUtf8("\x81"), "\xEF\xBF\xBD"); // undefined byte: replacement character
     EXPECT_TRUE(cp1252CanHold(0x20AC));
     EXPECT_TRUE(cp1252CanHold(0xFF));
@@ -60,7 +63,8 @@ TEST(Cp1252, RefusesWhatItCannotHoldOrIsNotUtf8) {
 TEST(DosCodePage, UmlautsAndAccentsConvert) {
     EXPECT_EQ(oemToAnsi("\x84\x94\x81\x8E\x99\x9A\xE1"), "äöüÄÖÜß");
     EXPECT_EQ(oemToAnsi("\x82l\x8Ave \x9C \xA8\xAD\xA4\xA5 \x87"), "élève £ ¿¡ñÑ ç");
-    EXPECT_EQ(ansiToOem("Grüße"), "Gr\x81\xE1" "e");
+    EXPECT_EQ(ansiToOem("Grüße"), "Gr\x81\xE1"
+                                  "e");
 }
 
 TEST(DosCodePage, EverySharedCharacterRoundTrips) {

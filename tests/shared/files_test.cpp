@@ -1,10 +1,9 @@
 #include "shared/files.h"
 
-#include <gtest/gtest.h>
-
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <random>
 #include <set>
 #include <string>
@@ -45,7 +44,8 @@ protected:
     }
     std::set<std::string> entries() const {
         std::set<std::string> names;
-        for (const auto& e : fs::directory_iterator(root_)) names.insert(e.path().filename());
+        for (const auto& e : fs::directory_iterator(root_))
+            names.insert(e.path().filename());
         return names;
     }
 
@@ -57,10 +57,11 @@ protected:
 
 TEST_F(FilesTest, NamesAreWindows1252AndStoredAsUtf8) {
     fs::path p = toFsPath(at("Übung für Jörg.vwd"));
-    EXPECT_EQ(p.filename().string(), "\xC3\x9C" "bung f\xC3\xBCr J\xC3\xB6rg.vwd");
+    EXPECT_EQ(p.filename().string(), "\xC3\x9C"
+                                     "bung f\xC3\xBCr J\xC3\xB6rg.vwd");
     EXPECT_EQ(fromFsPath(p), at("Übung für Jörg.vwd"));
-    EXPECT_EQ(fromFsPath(fs::path("\xCE\xA9.vwd")), std::nullopt);  // Omega
-    EXPECT_EQ(fromFsPath(fs::path("bad\xFF.vwd")), std::nullopt);   // not UTF-8
+    EXPECT_EQ(fromFsPath(fs::path("\xCE\xA9.vwd")), std::nullopt); // Omega
+    EXPECT_EQ(fromFsPath(fs::path("bad\xFF.vwd")), std::nullopt);  // not UTF-8
 }
 
 TEST_F(FilesTest, FileExistsOnlyForReadableFiles) {
@@ -146,8 +147,8 @@ TEST_F(FilesTest, AtomicWriteFailsCleanlyOnAMissingDirectoryOrADirectoryTarget) 
 #ifndef _WIN32
 TEST_F(FilesTest, AtomicWriteKeepsPermissionsOfTheReplacedFile) {
     put(root_ / "privat.cfg", "alt");
-    fs::permissions(root_ / "privat.cfg", fs::perms::owner_read | fs::perms::owner_write |
-                                              fs::perms::group_read);
+    fs::permissions(root_ / "privat.cfg",
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     ASSERT_TRUE(writeFileAtomic(at("privat.cfg"), "neu").ok());
     EXPECT_EQ(get(root_ / "privat.cfg"), "neu");
     EXPECT_EQ(fs::status(root_ / "privat.cfg").permissions() & fs::perms::mask,

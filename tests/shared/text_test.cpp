@@ -1,10 +1,9 @@
 #include "shared/clock.h"
 #include "shared/text.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <vector>
@@ -108,7 +107,8 @@ TEST(ParseNumber, ReadsLikeAnIntegerReadln) {
         {"99999999999999999999999999", std::nullopt},
         {"-99999999999999999999999999", std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(parseNumber(c.line), c.value) << '"' << c.line << '"';
+    for (const auto& c : cases)
+        EXPECT_EQ(parseNumber(c.line), c.value) << '"' << c.line << '"';
 }
 
 TEST(LineReader, SplitsOnCrLfAndLoneLf) {
@@ -160,7 +160,8 @@ TEST(LineReader, UntilReadsAHintOverLineBreaks) {
 // with 'X' and hold the missing NUL: reading past the cut would show either.
 TEST(LineReader, TruncatedDataNeverReadsPastTheEnd) {
     using namespace std::string_literals;
-    const std::string record = "Frage\r\nhouse\r\nHinweis\r\nmit Umbruch\0\r\n1\r\n0\r\nlied.wav\r\n"s;
+    const std::string record =
+        "Frage\r\nhouse\r\nHinweis\r\nmit Umbruch\0\r\n1\r\n0\r\nlied.wav\r\n"s;
     for (std::size_t n = 0; n <= record.size(); ++n) {
         std::string buffer = record.substr(0, n) + "XXXX\0XX\r\n"s;
         LineReader r(std::string_view(buffer.data(), n));
@@ -169,8 +170,10 @@ TEST(LineReader, TruncatedDataNeverReadsPastTheEnd) {
         if (auto b = r.next()) seen.emplace_back(*b);
         auto hint = r.until('\0', 500);
         if (hint) seen.push_back(*hint);
-        while (auto line = r.next(12)) seen.push_back(*line);
-        for (const auto& s : seen) EXPECT_EQ(s.find('X'), std::string::npos) << "prefix " << n;
+        while (auto line = r.next(12))
+            seen.push_back(*line);
+        for (const auto& s : seen)
+            EXPECT_EQ(s.find('X'), std::string::npos) << "prefix " << n;
         EXPECT_LE(r.position(), n);
         EXPECT_TRUE(r.atEnd());
         bool nulInPrefix = record.substr(0, n).find('\0') != std::string::npos;

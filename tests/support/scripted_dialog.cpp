@@ -114,8 +114,8 @@ const ControlState& DialogRun::stateOf(int id, std::string_view operation,
     if (it == controls_.end())
         fail(op(operation, id) + ": the layout has no control " + std::to_string(id));
     if (std::find(kinds.begin(), kinds.end(), it->second.kind) == kinds.end())
-        fail(op(operation, id) + ": control " + std::to_string(id) + " is a " +
-             std::string(kindName(it->second.kind)) + ", not a " + kindList(kinds));
+        fail(op(operation, id) + ": control " + std::to_string(id) + " (" +
+             std::string(kindName(it->second.kind)) + ") is no " + kindList(kinds));
     return it->second;
 }
 

@@ -1,4 +1,5 @@
 // Modal dialogs from the compiled-in layouts.
+#include "help_window.h"
 #include "layout_loader.h"
 #include "platform/resources.h"
 #include "qt_dialog.h"

@@ -3,6 +3,7 @@
 
 #include "shared/codepage.h"
 
+#include <QList>
 #include <QString>
 #include <string>
 #include <string_view>

@@ -1,0 +1,90 @@
+// The menu resource format.
+#include "platform/menu.h"
+#include "platform/resources.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace vox::ui {
+namespace {
+
+using Kind = MenuItem::Kind;
+
+TEST(MenuParser, ReadsPopupsItemsSeparatorsAndOptions) {
+    const std::string source = "# Hauptmen\xC3\xBC\r\n"
+                               "POPUP \"&Datei\"\r\n"
+                               "    POPUP \"&Neu\" GRAYED\r\n"
+                               "        ITEM 101 \"&Vokabeln\" CHECKED GRAYED\r\n"
+                               "    END\r\n"
+                               "\r\n"
+                               "    SEPARATOR\r\n"
+                               "    ITEM 107 \"&Beenden\"\r\n"
+                               "END\r\n"
+                               "ITEM 900 \"&L\xC3\xBC"
+                               "cke\"\r\n";
+    MenuParse parsed = parseMenu(source);
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    const std::vector<MenuItem>& top = parsed.menu.items;
+    ASSERT_EQ(top.size(), 2u);
+    EXPECT_EQ(top[0].kind, Kind::Popup);
+    EXPECT_EQ(top[0].text, "&Datei");
+    ASSERT_EQ(top[0].items.size(), 3u);
+    const MenuItem& neu = top[0].items[0];
+    EXPECT_TRUE(neu.grayed);
+    ASSERT_EQ(neu.items.size(), 1u);
+    EXPECT_EQ(neu.items[0].id, 101);
+    EXPECT_TRUE(neu.items[0].checked);
+    EXPECT_TRUE(neu.items[0].grayed);
+    EXPECT_EQ(top[0].items[1].kind, Kind::Separator);
+    EXPECT_EQ(top[0].items[2].text, "&Beenden");
+    EXPECT_FALSE(top[0].items[2].checked);
+    EXPECT_EQ(top[1].text, "&L\xC3\xBC"
+                           "cke"); // stays UTF-8
+
+    std::vector<int> ids;
+    for (const MenuItem* item : commandItems(parsed.menu))
+        ids.push_back(item->id);
+    EXPECT_EQ(ids, (std::vector<int>{101, 107, 900}));
+}
+
+TEST(MenuParser, DamagedFilesNameTheLine) {
+    struct Case {
+        const char* source;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"POPUP \"a\"\n  ITEM 1 \"b\"\n  MENUITEM 2 \"c\"\nEND\n", "line 3: unknown word MENUITEM"},
+        {"POPUP \"a\"\n  ITEM 1 \"b\"\n", "line 2: POPUP without END"},
+        {"POPUP \"a\"\nEND\nEND\n", "line 3: END without POPUP"},
+        {"ITEM \"Neu\"\n", "line 1: ITEM needs an id"},
+        {"ITEM 5 Neu\n", "line 1: text in quotes expected"},
+        {"POPUP \"offen\n", "line 1: text in quotes expected"},
+        {"ITEM 5 \"Neu\" BOLD\n", "line 1: unknown option BOLD"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        MenuParse parsed = parseMenu(c.source);
+        EXPECT_FALSE(parsed.ok());
+        EXPECT_EQ(parsed.error, c.error);
+    }
+}
+
+TEST(MenuParser, SurvivesEveryCutOfAFile) {
+    const std::string source = "POPUP \"&Datei\"\n ITEM 101 \"&Neu\" CHECKED\n SEPARATOR\nEND\n";
+    for (std::size_t n = 0; n <= source.size(); ++n)
+        parseMenu(source.substr(0, n));
+    EXPECT_TRUE(parseMenu(source).ok());
+    EXPECT_FALSE(parseMenu(source.substr(0, source.size() - 4)).ok());
+}
+
+TEST(MenuResources, EveryShippedMenuParses) {
+    for (std::string_view path : resources::list("menus/")) {
+        SCOPED_TRACE(std::string(path));
+        MenuParse parsed = parseMenu(*resources::find(path));
+        EXPECT_TRUE(parsed.ok()) << parsed.error;
+        EXPECT_FALSE(commandItems(parsed.menu).empty());
+    }
+}
+
+} // namespace
+} // namespace vox::ui

@@ -1,0 +1,140 @@
+// The main window of the scripted backend: menu, painting, replay of the commands.
+#include "support/scripted_ui.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace vox::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+constexpr std::string_view probeMenu = R"(# test menu
+POPUP "&Datei"
+    ITEM 101 "&Neu" CHECKED
+    ITEM 102 "&Laden" GRAYED
+    SEPARATOR
+    ITEM 109 "&Ende"
+END
+POPUP "&Extras" GRAYED
+    ITEM 201 "&Optionen"
+END
+)";
+
+struct Window : ui::WindowProcedure {
+    std::vector<int> commands;
+    int closeRequests = 0;
+    bool refuseClose = false;
+    std::function<void(ui::MainWindow&)> onCreated;
+    std::function<void(ui::MainWindow&, int)> onCommand;
+
+    void created(ui::MainWindow& w) override {
+        w.setTitle("Vokari - ohne Lektion");
+        if (onCreated) onCreated(w);
+    }
+    void command(ui::MainWindow& w, int id) override {
+        commands.push_back(id);
+        if (onCommand) onCommand(w, id);
+        if (id == 109) w.destroy();
+    }
+    void closeRequested(ui::MainWindow& w) override {
+        ++closeRequests;
+        if (!refuseClose) w.destroy();
+    }
+    void paint(ui::MainWindow&, ui::Painter& p) override {
+        ui::Rect a = p.area();
+        p.fillRect(a, {0, 128, 128});
+        p.drawLine(0, 0, a.width, a.height, {255, 255, 255});
+        p.drawText(10, 20, "Übung", {0, 0, 0});
+    }
+};
+
+class ScriptedWindowTest : public ::testing::Test {
+protected:
+    ScriptedWindowTest() {
+        ui.addResource("menus/PROBE.menu", probeMenu);
+        spec.windowClass = "VoxLern";
+        spec.title = "Vokari";
+        spec.menu = "PROBE";
+    }
+    std::string failure() {
+        try {
+            ui.runMainWindow(spec, window);
+        } catch (const ScriptError& e) {
+            return e.what();
+        }
+        return "(no ScriptError)";
+    }
+
+    ScriptedUi ui;
+    ui::MainWindowSpec spec;
+    Window window;
+};
+
+TEST_F(ScriptedWindowTest, ReplaysCommandsThenTheUserCloses) {
+    window.refuseClose = true; // the close request from outside is refused ...
+    window.onCommand = [&](ui::MainWindow& w, int id) {
+        if (id == 101) {
+            w.setMenuChecked(101, false);
+            w.setMenuEnabled(102, true);
+            w.repaint();
+        }
+        if (id == 102) window.refuseClose = false; // ... the user's at the end is not
+    };
+    ui.setWindowSize(800, 600).closeFromOutside().menu(101).menu(102);
+    EXPECT_EQ(ui.runMainWindow(spec, window), 0);
+
+    EXPECT_THAT(window.commands, ElementsAre(101, 102));
+    EXPECT_EQ(window.closeRequests, 2);
+    EXPECT_EQ(ui.mainWindowSpec()->windowClass, "VoxLern");
+    EXPECT_EQ(ui.windowTitle(), "Vokari - ohne Lektion");
+    EXPECT_FALSE(ui.menuChecked(101));
+    EXPECT_TRUE(ui.menuEnabled(102));
+    EXPECT_FALSE(ui.menuEnabled(201)); // its popup is grayed
+    EXPECT_THROW(ui.menuChecked(555), ScriptError);
+    EXPECT_EQ(ui.paintCount(), 2);
+    ASSERT_EQ(ui.paintLog().size(), 3u);
+    EXPECT_EQ(ui.paintLog()[0].kind, PaintCall::Kind::Fill);
+    EXPECT_EQ(ui.paintLog()[0].rect, (ui::Rect{0, 0, 800, 600}));
+    EXPECT_EQ(ui.paintLog()[1].x2, 800);
+    EXPECT_EQ(ui.paintLog()[2].text, "Übung");
+    EXPECT_EQ(ui.paintLog()[2].y1, 20);
+}
+
+TEST_F(ScriptedWindowTest, MenuCommandsTheUserCannotGiveFail) {
+    ui.menu(555);
+    EXPECT_EQ(failure(), "menu command 555 is not in the menu PROBE");
+    ui.menu(102);
+    EXPECT_EQ(failure(), "menu command 102 is grayed");
+    ui.menu(201);
+    EXPECT_EQ(failure(), "menu command 201 is grayed");
+}
+
+TEST_F(ScriptedWindowTest, TheWindowMustEndAsTheScriptSays) {
+    ui.menu(109).menu(101);
+    EXPECT_EQ(failure(), "the main window was destroyed before menu command 101");
+
+    window.refuseClose = true;
+    EXPECT_EQ(failure(), "the main window is still open after the user closed it");
+
+    window.onCreated = [](ui::MainWindow& w) { w.setMenuChecked(300, true); };
+    EXPECT_EQ(failure(), "setMenuChecked(300): the menu has no command 300");
+
+    spec.menu = "NOSUCH";
+    EXPECT_EQ(failure(), "no menu menus/NOSUCH.menu");
+    ui.addResource("menus/BROKEN.menu", "POPUP \"x\"\n");
+    spec.menu = "BROKEN";
+    EXPECT_THAT(failure(), HasSubstr("menus/BROKEN.menu: line"));
+}
+
+TEST_F(ScriptedWindowTest, RunsWithoutMenu) {
+    spec.menu.clear();
+    window.onCreated = [](ui::MainWindow& w) { w.destroy(); };
+    EXPECT_EQ(ui.runMainWindow(spec, window), 0);
+    EXPECT_EQ(window.closeRequests, 0);
+    EXPECT_EQ(ui.paintCount(), 0); // destroyed before it was shown
+}
+
+} // namespace
+} // namespace vox::test

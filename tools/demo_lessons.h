@@ -1,0 +1,18 @@
+#pragma once
+// Sample lessons of the demo directory, written by us.
+
+#include "shared/lesson.h"
+
+#include <string>
+#include <vector>
+
+namespace demo {
+
+struct SampleLesson {
+    const char* fileName;
+    std::vector<vox::LessonRecord> records;
+};
+
+std::vector<SampleLesson> sampleLessons();
+
+} // namespace demo
