@@ -90,7 +90,7 @@ struct ConfigStore {
 };
 
 // The file actually opened: configFilePath when it holds a directory, else
-// programDirectory + configFilePath.
+// programDirectory + configFilePath, matched case-insensitively against what exists.
 std::string configurationFileName(const ConfigStore& store);
 
 // Automatic forms (no dialog, no password question). Load reports a file that

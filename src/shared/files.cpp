@@ -3,6 +3,7 @@
 #include "codepage.h"
 #include "text.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <fstream>
@@ -13,7 +14,6 @@
 #include <process.h>
 #include <sys/stat.h>
 #else
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>

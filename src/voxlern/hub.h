@@ -2,9 +2,12 @@
 // The hub: start-up, the main window with the main menu, command dispatch, the
 // companion programs and the orderly end.
 
+#include "shared/balance.h"
 #include "shared/clock.h"
 #include "shared/companion_startup.h"
 #include "shared/configuration.h"
+#include "shared/lesson.h"
+#include "shared/quiz_random.h"
 #include "shared/special_keys.h"
 #include "platform/ui.h"
 
@@ -19,7 +22,7 @@ inline constexpr std::string_view versionDate = "Juli 1994";
 // Everything the hub holds for its whole run.
 struct HubContext {
     HubContext(ui::Ui& u, const Clock& c, std::string exeDir)
-        : ui(u), clock(c), executableDirectory(std::move(exeDir)) {}
+        : ui(u), clock(c), executableDirectory(std::move(exeDir)), balance(u, c, settings.config) {}
     ui::Ui& ui;
     const Clock& clock;
     ConfigStore settings;
@@ -28,6 +31,9 @@ struct HubContext {
     // Companions started in this run, indexed by Companion: asked to close at the end.
     std::array<bool, 4> siblingStarted{};
     SpecialKeys keys;
+    Lesson lesson;      // the one lesson the hub works on
+    QuizRandom random;  // the quizzes' generator, seeded from the clock
+    Balance balance;    // balance and ranking of the last quiz
 };
 
 class Hub final : public ui::WindowProcedure {

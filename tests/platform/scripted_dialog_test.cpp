@@ -22,15 +22,6 @@ protected:
         result = ui.runDialog("PROBE", proc);
         return ui.dialogs().back();
     }
-    // Expects a ScriptError mentioning `needle` from running PROBE.
-    void expectFailure(const std::string& needle) {
-        try {
-            ui.runDialog("PROBE", proc);
-            ADD_FAILURE() << "no ScriptError, expected one about " << needle;
-        } catch (const ScriptError& e) {
-            EXPECT_THAT(e.what(), HasSubstr(needle));
-        }
-    }
 
     ScriptedUi ui;
     Procedure proc;
@@ -144,25 +135,40 @@ TEST_F(ScriptedDialogTest, MismatchesBetweenLogicAndLayoutFail) {
     }
 }
 
-TEST_F(ScriptedDialogTest, TheScriptMustMatchTheDialogsOpened) {
-    expectFailure("unexpected dialog PROBE");
-
-    ui.dialog("INFOBOX").press(1);
-    expectFailure("dialog PROBE opened, but the script expects INFOBOX");
-
-    ui.dialog("NOSUCH").press(1);
-    try {
-        ui.runDialog("NOSUCH", proc);
-        ADD_FAILURE();
-    } catch (const ScriptError& e) {
-        EXPECT_THAT(e.what(), HasSubstr("no layout dialogs/NOSUCH.ui"));
+TEST(ScriptedDialogs, TheScriptMustMatchTheDialogsOpened) {
+    struct Case {
+        std::function<void(ScriptedUi&)> script;
+        const char* layout;
+        const char* error;
+    };
+    const std::vector<Case> cases = {
+        {[](ScriptedUi&) {}, "INFOBOX", "unexpected dialog INFOBOX"},
+        {[](ScriptedUi& u) { u.dialog("INFOBOX").press(1); }, "GRUSS",
+         "dialog GRUSS opened, but the script expects INFOBOX"},
+        {[](ScriptedUi& u) { u.dialog("NOSUCH").press(1); }, "NOSUCH",
+         "no layout dialogs/NOSUCH.ui"},
+        {[](ScriptedUi& u) { u.dialog("INFOBOX"); }, "INFOBOX",
+         "INFOBOX: dialog INFOBOX still open after the last step"},
+        {[](ScriptedUi& u) { u.dialog("INFOBOX").press(1).press(998); }, "INFOBOX",
+         "INFOBOX: the dialog ended with 1 before the step press(998)"},
+        {[](ScriptedUi& u) {
+             u.addResource("dialogs/BAD.ui", "<ui>");
+             u.dialog("BAD");
+         },
+         "BAD", "dialogs/BAD.ui: line 1: element <ui> not closed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        ScriptedUi u;
+        c.script(u);
+        Procedure p;
+        try {
+            u.runDialog(c.layout, p);
+            ADD_FAILURE() << "no ScriptError";
+        } catch (const ScriptError& e) {
+            EXPECT_EQ(std::string(e.what()), c.error);
+        }
     }
-
-    ui.dialog("PROBE").type(110, "x");
-    expectFailure("dialog PROBE still open after the last step");
-
-    ui.dialog("PROBE").press(1).press(2);
-    expectFailure("the dialog ended with 1 before the step press(2)");
 }
 
 TEST_F(ScriptedDialogTest, UnhandledStandardButtonsEndTheDialogOrAskForHelp) {

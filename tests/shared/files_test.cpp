@@ -45,7 +45,7 @@ protected:
     std::set<std::string> entries() const {
         std::set<std::string> names;
         for (const auto& e : fs::directory_iterator(root_))
-            names.insert(e.path().filename());
+            names.insert(e.path().filename().string());
         return names;
     }
 

@@ -43,9 +43,9 @@ void selectAllText(QWidget* w) {
 } // namespace
 
 QtDialog::QtDialog(std::string layoutName, LayoutDialog& widget,
-                   vox::ui::DialogProcedure& procedure, HelpOpener openHelp)
+                   vox::ui::DialogProcedure& procedure, HelpOpener helpOpener)
     : layoutName_(std::move(layoutName)), widget_(widget), procedure_(procedure),
-      openHelp_(std::move(openHelp)), listOrder_(listCollator()) {
+      openHelp_(std::move(helpOpener)), listOrder_(listCollator()) {
     helpKeyword_ = widget_.property("helpKeyword").toString();
     widget_.onEscape = [this] { escape(); };
     widget_.onHelpKey = [this] { openHelp(); };

@@ -18,7 +18,7 @@ public:
     using HelpOpener = std::function<void(const QString& keyword)>;
 
     QtDialog(std::string layoutName, LayoutDialog& widget, vox::ui::DialogProcedure& procedure,
-             HelpOpener openHelp);
+             HelpOpener helpOpener);
     ~QtDialog() override;
     QtDialog(const QtDialog&) = delete;
     QtDialog& operator=(const QtDialog&) = delete;

@@ -1,0 +1,82 @@
+// The arithmetic of a balance: elapsed time, points with their deductions, the
+// ranking list, and the name of the balance file.
+#include "balance.h"
+
+#include "files.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vox {
+namespace {
+
+// Halves away from zero, as the points have always been rounded.
+long rounded(double value) {
+    return std::lround(value);
+}
+
+} // namespace
+
+long percentOf(long value, long count) {
+    return count == 0 ? 0
+                      : rounded(static_cast<double>(value) * 100.0 / static_cast<double>(count));
+}
+
+std::string BalanceFileName(const BalanceInput& input) {
+    const std::string& lesson = input.lessonName;
+    std::string name = lesson.substr(0, lesson.size() - std::min<std::size_t>(3, lesson.size())) +
+                       (input.vocabularyQuiz ? "vvb" : "vlb");
+    // An existing file in another case ("L1.VVB") is the lesson's balance too.
+    std::filesystem::path wanted = toFsPath(name);
+    std::optional<std::string> fileName = fromFsPath(wanted.filename());
+    if (!fileName || fileName->empty()) return name;
+    std::optional<std::string> found =
+        fromFsPath(findCaseInsensitive(wanted.parent_path(), *fileName));
+    return found ? *found : name;
+}
+
+int ElapsedMinutes(const LocalTime& now, int startHour, int startMinute) {
+    if (now.hour < startHour) return -1; // the round passed midnight
+    return (now.hour - startHour) * 60 + (now.minute - startMinute);
+}
+
+int timeDeduction(int minutesOver) {
+    if (minutesOver <= 0) return 0;
+    if (minutesOver <= 2) return 2;
+    if (minutesOver <= 5) return 5;
+    if (minutesOver <= 9) return 10;
+    if (minutesOver <= 15) return 20;
+    if (minutesOver <= 99) return 30;
+    return 40;
+}
+
+Points ComputePoints(const BalanceInput& input, int elapsed) {
+    const long n = input.questionCount;
+    long points = input.maxPoints - percentOf(input.unknownCount, n);
+    points -= rounded(static_cast<double>(percentOf(input.tipCount, n)) / 10.0);
+    points -= rounded(static_cast<double>(percentOf(input.errorCount, n)) / 3.0);
+    Points result;
+    // A negative time means the round passed midnight: it costs nothing.
+    if (elapsed >= 0 && elapsed > input.allowedMinutes) {
+        long over = elapsed - input.allowedMinutes;
+        result.deduction = timeDeduction(over > 1000 ? 1000 : static_cast<int>(over));
+        points -= result.deduction;
+    }
+    if (points < 0) points = 0;
+    if (points > 32767) points = 32767; // the file's field holds 16 bits
+    result.points = static_cast<int>(points);
+    return result;
+}
+
+int EnterRanking(RankingList& list, const RankingEntry& result) {
+    // Places are 1..10, list indexes 0..9; a newer result goes above equal points.
+    std::size_t place = list.size();
+    while (place > 1 && list[place - 2].points <= result.points)
+        --place;
+    for (std::size_t i = list.size() - 1; i > place - 1; --i)
+        list[i] = list[i - 1];
+    list[place - 1] = result;
+    return static_cast<int>(place);
+}
+
+} // namespace vox

@@ -1,0 +1,401 @@
+// The lesson file (.VWD): its byte layout, loading with its messages, and damaged
+// or hostile files.
+#include "shared/lesson.h"
+#include "shared/lesson_file.h"
+#include "shared/lesson_io.h"
+#include "support/fixtures.h"
+#include "support/scripted_ui.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace vox::test {
+namespace {
+
+using namespace std::string_literals;
+
+// A record in the file layout with only a question; codes 1 and 2, no sound.
+std::string simpleRecord(std::string_view question) {
+    std::string r(question);
+    r += "\r\n";
+    for (int i = 0; i < 10; ++i) r += "\r\n";
+    r += "\0\r\n0\r\n1\r\n1\r\n1\r\n2\r\n\r\n"s;
+    return r;
+}
+
+std::string simpleRecords(int n) {
+    std::string out;
+    for (int i = 1; i <= n; ++i) out += simpleRecord("F" + std::to_string(i));
+    return out;
+}
+
+class LessonFileTest : public ::testing::Test {
+protected:
+    void load(std::string_view name, ScriptedUi& u) {
+        InitRecords(lesson, nullptr, false, false);
+        lesson.currentFileName = dir.file(name);
+        LoadLesson(u, lesson);
+    }
+    void load(std::string_view name) { load(name, ui); }
+    static std::vector<std::string> captions(const ScriptedUi& u) {
+        std::vector<std::string> out;
+        for (const auto& m : u.messages()) out.push_back(m.caption);
+        return out;
+    }
+
+    TempDir dir;
+    ScriptedUi ui;
+    Lesson lesson;
+};
+
+TEST_F(LessonFileTest, SavedRecordsFollowTheLayoutByteForByte) {
+    InitRecords(lesson, nullptr, false, false);
+    lesson.recordCount = 2;
+    LessonRecord& a = lesson.record(1);
+    a.question = "Bitte übersetzen Sie folgende Vokabel.";
+    a.side1 = {"gehen", "laufen", "", "", ""};
+    a.side2 = {"to go", "", "", "", "to walk"};
+    a.hint = "unregelmäßig:\r\nwent, gone";
+    a.isVerb = true;
+    a.hintWithSolution = false;
+    a.language1 = 1;
+    a.language2 = 2;
+    a.soundFile = "gehen.wav";
+    LessonRecord& b = lesson.record(2); // working flags are not written
+    b.language1 = 7;
+    b.language2 = 6;
+    b.sidesSwapped = true;
+    b.selected = true;
+    lesson.currentFileName = dir.file("neu.vwd");
+
+    SaveLesson(ui, lesson, false, false, false);
+
+    const std::string expected = "Bitte übersetzen Sie folgende Vokabel.\r\n"
+                                 "gehen\r\nlaufen\r\n\r\n\r\n\r\n"
+                                 "to go\r\n\r\n\r\n\r\nto walk\r\n"
+                                 "unregelmäßig:\r\nwent, gone\0\r\n"
+                                 "1\r\n0\r\n1\r\n1\r\n2\r\ngehen.wav\r\n"
+                                 "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"
+                                 "\0\r\n0\r\n1\r\n1\r\n7\r\n6\r\n\r\n"s;
+    EXPECT_EQ(dir.read("neu.vwd"), expected);
+    EXPECT_TRUE(ui.messages().empty());
+}
+
+TEST_F(LessonFileTest, HandWrittenFileLoadsAndSavesNormalised) {
+    const std::string record1 = "Frage eins\r\nHaus\r\nGebäude\r\n\r\n\r\n\r\n"
+                                "house\r\n\r\n\r\n\r\nbuilding\r\n"
+                                "Zeile 1\r\nZeile 2\0\r\n"
+                                "5\r\n0\r\n-3\r\n258\r\n2\r\nhaus.wav\r\n"s;
+    const std::string record2 = "Frage zwei\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"
+                                "\0\r\n0\r\n1\r\n0\r\n8\r\n10\r\n\r\n"s;
+    dir.write("hand.vwd", record1 + record2);
+
+    load("hand.vwd");
+
+    EXPECT_TRUE(ui.messages().empty());
+    EXPECT_EQ(lesson.recordCount, 2);
+    EXPECT_EQ(lesson.loadedCount, 2);
+    const LessonRecord& r = lesson.record(1);
+    EXPECT_EQ(r.question, "Frage eins");
+    EXPECT_EQ(r.side1, (std::array<std::string, 5>{"Haus", "Gebäude", "", "", ""}));
+    EXPECT_EQ(r.side2, (std::array<std::string, 5>{"house", "", "", "", "building"}));
+    EXPECT_EQ(r.hint, "Zeile 1\r\nZeile 2");
+    EXPECT_TRUE(r.isVerb);            // "5"
+    EXPECT_FALSE(r.hintWithSolution); // "0"
+    EXPECT_TRUE(r.hintForSide1);      // "-3"
+    EXPECT_EQ(r.language1, 2);        // 258 keeps its low byte
+    EXPECT_EQ(r.language2, 2);
+    EXPECT_EQ(r.soundFile, "haus.wav");
+    EXPECT_EQ(lesson.record(2).question, "Frage zwei");
+    EXPECT_FALSE(lesson.record(2).hintForSide1);
+    EXPECT_EQ(lesson.record(2).language2, 10);
+
+    lesson.currentFileName = dir.file("kopie.vwd");
+    SaveLesson(ui, lesson, false, false, false);
+    std::string normalised = record1;
+    normalised.replace(normalised.find("5\r\n0\r\n-3\r\n258"), 14, "1\r\n0\r\n1\r\n2");
+    EXPECT_EQ(dir.read("kopie.vwd"), normalised + record2);
+}
+
+TEST_F(LessonFileTest, ThreeHundredRecordsAreTheLimit) {
+    struct Case {
+        int records;
+        bool tooMany;
+    };
+    for (Case c : {Case{300, false}, Case{301, true}, Case{450, true}}) {
+        SCOPED_TRACE(c.records);
+        ScriptedUi u;
+        dir.write("viele.vwd", simpleRecords(c.records));
+        load("viele.vwd", u);
+        EXPECT_EQ(lesson.recordCount, 300);
+        EXPECT_EQ(lesson.loadedCount, 300);
+        EXPECT_EQ(lesson.record(300).question, "F300");
+        if (c.tooMany) {
+            ASSERT_EQ(u.messages().size(), 1u);
+            EXPECT_EQ(u.messages()[0].caption, "Zu viele Datensätze");
+            EXPECT_EQ(u.messages()[0].text,
+                      "Die Lektion enthält mehr Datensätze, als der Vokari lesen kann. Es wurde "
+                      "daher nur die maximal mögliche Anzahl Datensätze geladen.");
+            EXPECT_EQ(u.messages()[0].icon, ui::Icon::Error);
+            EXPECT_TRUE(u.messages()[0].beep);
+        } else {
+            EXPECT_TRUE(u.messages().empty());
+        }
+    }
+}
+
+TEST_F(LessonFileTest, UnsuitableFilesLeaveTheLessonEmpty) {
+    dir.write("leer.vwd", "");
+    dir.write("lektion.txt", simpleRecords(2));
+    dir.write("GROSS.VWD", simpleRecords(2));
+    dir.write("ordner.vwd/datei", "");
+    struct Case {
+        const char* name;
+        int records;
+        std::optional<std::string> caption;
+    };
+    const std::vector<Case> cases = {
+        {"leer.vwd", 0, std::nullopt},
+        {"GROSS.VWD", 2, std::nullopt},
+        {"fehlt.vwd", 0, "Datei laden"},
+        {"ordner.vwd", 0, "Datei laden"},
+        {"lektion.txt", 0, "Dateiwahl"},
+        {"vwd", 0, "Dateiwahl"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedUi u;
+        load(c.name, u);
+        EXPECT_EQ(lesson.recordCount, c.records);
+        EXPECT_EQ(lesson.loadedCount, c.records);
+        if (!c.caption) {
+            EXPECT_TRUE(u.messages().empty());
+            continue;
+        }
+        ASSERT_EQ(u.messages().size(), 1u);
+        EXPECT_EQ(u.messages()[0].caption, *c.caption);
+        EXPECT_EQ(u.messages()[0].icon, ui::Icon::Error);
+        EXPECT_TRUE(u.messages()[0].beep);
+    }
+    ScriptedUi u;
+    load("fehlt.vwd", u);
+    EXPECT_EQ(u.messages().at(0).text,
+              "Sorry, es ist ein Fehler beim Laden der Datei aufgetreten. Bitte überprüfen Sie, "
+              "ob der Dateiname und die Datei selbst in Ordnung sind.");
+    load("lektion.txt", u);
+    EXPECT_EQ(u.messages().at(1).text,
+              "Sorry, aber Sie haben einen für die gewünschte Aufgabe ungültigen Dateinamen "
+              "gewählt. Bitte wählen Sie einen korrekten Namen.");
+}
+
+TEST_F(LessonFileTest, OverlongFieldsAreCutOnLoadAndSavedCut) {
+    const std::string q(150, 'q'), side(101, 's');
+    dir.write("lang.vwd", q + "\r\n" + side + "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n" + side +
+                              "\r\n\0\r\n0\r\n1\r\n1\r\n1\r\n2\r\nabcdefghijklmnop.wav\r\n"s +
+                              simpleRecord("danach"));
+    load("lang.vwd");
+    EXPECT_TRUE(ui.messages().empty());
+    ASSERT_EQ(lesson.recordCount, 2);
+    EXPECT_EQ(lesson.record(1).question, std::string(100, 'q'));
+    EXPECT_EQ(lesson.record(1).side1[0], std::string(100, 's'));
+    EXPECT_EQ(lesson.record(1).side2[4], std::string(100, 's'));
+    EXPECT_EQ(lesson.record(1).soundFile, "abcdefghijkl");
+    EXPECT_EQ(lesson.record(2).question, "danach");
+
+    SaveLesson(ui, lesson, false, false, false);
+    std::vector<std::string> lines = dir.lines("lang.vwd");
+    ASSERT_EQ(lines.size(), 36u);
+    EXPECT_EQ(lines[0], std::string(100, 'q'));
+    EXPECT_EQ(lines[1], std::string(100, 's'));
+    EXPECT_EQ(lines[10], std::string(100, 's'));
+    EXPECT_EQ(lines[17], "abcdefghijkl");
+}
+
+TEST_F(LessonFileTest, TextsThatWouldBreakTheLayoutAreWrittenSafely) {
+    // Whatever a caller leaves in a record, the file must read back record for record.
+    InitRecords(lesson, nullptr, false, false);
+    lesson.recordCount = 2;
+    LessonRecord& a = lesson.record(1);
+    a.question = "eins\r\nzwei";
+    a.side1[0] = "drei\nvier";
+    a.side2[4] = std::string(130, 'x');
+    a.hint = "mit\0Null"s + std::string(600, 'h');
+    a.soundFile = "lang\r\nname.wav";
+    lesson.record(2).question = "zweiter";
+    lesson.record(2).soundFile = "b.wav";
+    lesson.currentFileName = dir.file("sicher.vwd");
+    SaveLesson(ui, lesson, false, false, false);
+
+    load("sicher.vwd");
+    EXPECT_TRUE(ui.messages().empty());
+    ASSERT_EQ(lesson.recordCount, 2);
+    EXPECT_EQ(lesson.record(1).question, "einszwei");
+    EXPECT_EQ(lesson.record(1).side1[0], "dreivier");
+    EXPECT_EQ(lesson.record(1).side2[4], std::string(100, 'x'));
+    EXPECT_EQ(lesson.record(1).hint, "mitNull" + std::string(493, 'h'));
+    EXPECT_EQ(lesson.record(1).soundFile, "langname.wav");
+    EXPECT_EQ(lesson.record(2).question, "zweiter");
+    EXPECT_EQ(lesson.record(2).soundFile, "b.wav");
+}
+
+TEST_F(LessonFileTest, TruncatedFileIsReportedExactlyWhenCutInsideARecord) {
+    const std::string first = "Frage\r\nHaus\r\n\r\n\r\n\r\n\r\nhouse\r\n\r\n\r\n\r\n\r\n"
+                              "a\r\nb\0\r\n1\r\n0\r\n1\r\n1\r\n2\r\nhaus.wav\r\n"s;
+    const std::string second = simpleRecord("Zweite");
+    const std::string full = first + second;
+    dir.write("ganz.vwd", full);
+    load("ganz.vwd");
+    ASSERT_EQ(lesson.recordCount, 2);
+    const LessonRecord whole = lesson.record(1);
+
+    for (std::size_t length = 0; length <= full.size(); ++length) {
+        SCOPED_TRACE(length);
+        ScriptedUi u;
+        dir.write("kurz.vwd", full.substr(0, length));
+        load("kurz.vwd", u);
+        bool inside = (length > 0 && length < first.size()) ||
+                      (length > first.size() && length < full.size());
+        EXPECT_EQ(captions(u), inside ? std::vector<std::string>{"Datei laden"}
+                                      : std::vector<std::string>{});
+        int expected = length == 0 ? 0 : length <= first.size() ? 1 : 2;
+        EXPECT_EQ(lesson.recordCount, expected);
+        EXPECT_EQ(lesson.loadedCount, expected);
+        if (length >= 7) EXPECT_EQ(lesson.record(1).question, "Frage"); // the part read stays
+        if (length >= first.size()) EXPECT_EQ(lesson.record(1), whole);
+    }
+}
+
+TEST_F(LessonFileTest, DamagedRecordsKeepWhatWasReadAndAreReported) {
+    const std::string tenEmpty = "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n";
+    struct Case {
+        const char* what;
+        std::string bytes;
+        int records;
+        bool reported;
+    };
+    const std::vector<Case> cases = {
+        {"hint without NUL", "F1\r\n" + tenEmpty + "Hinweis ohne Ende\r\n1\r\n0\r\n", 1, true},
+        {"text in a number line",
+         "F1\r\n" + tenEmpty + "\0\r\nja\r\n1\r\n1\r\n3\r\n4\r\n\r\n"s + simpleRecord("F2"), 2,
+         true},
+        {"empty number line",
+         "F1\r\n" + tenEmpty + "\0\r\n0\r\n1\r\n1\r\n\r\n4\r\n\r\n"s + simpleRecord("F2"), 2, true},
+        {"number too large", "F1\r\n" + tenEmpty + "\0\r\n0\r\n1\r\n1\r\n99999999999999999999\r\n4\r\n\r\n"s,
+         1, true},
+        {"trailing CR LF", simpleRecord("F1") + "\r\n\r\n", 1, false},
+        {"trailing LF", simpleRecord("F1") + "\n", 1, false},
+        {"old end-of-file byte", simpleRecord("F1") + "\x1A", 1, false},
+        {"line ends around it", simpleRecord("F1") + "\r\n\x1A\r\n", 1, false},
+        {"a trailing blank", simpleRecord("F1") + " ", 2, true},
+        {"LF line ends", "F1\n\n\n\n\n\n\n\n\n\n\nh\0\n1\n0\n0\n3\n4\nk.wav\n"s, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedUi u;
+        dir.write("kaputt.vwd", c.bytes);
+        load("kaputt.vwd", u);
+        EXPECT_EQ(lesson.recordCount, c.records);
+        EXPECT_EQ(captions(u), c.reported ? std::vector<std::string>{"Datei laden"}
+                                          : std::vector<std::string>{});
+        EXPECT_EQ(lesson.record(1).question, "F1");
+    }
+    // The lines after a bad number line are still read in their places.
+    dir.write("kaputt.vwd", cases[1].bytes);
+    load("kaputt.vwd", ui);
+    EXPECT_FALSE(lesson.record(1).isVerb);
+    EXPECT_EQ(lesson.record(1).language1, 3);
+    EXPECT_EQ(lesson.record(1).language2, 4);
+    EXPECT_EQ(lesson.record(2).question, "F2");
+}
+
+TEST_F(LessonFileTest, LongHintKeepsFiveHundredCharactersAndTheRestOfTheRecord) {
+    std::string hint;
+    while (hint.size() < 2000) hint += "Hinweis\r\n";
+    dir.write("hinweis.vwd", "F1\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n" + hint +
+                                 "\0\r\n1\r\n0\r\n0\r\n3\r\n4\r\nklang.wav\r\n"s +
+                                 simpleRecord("F2"));
+    load("hinweis.vwd");
+    EXPECT_TRUE(ui.messages().empty());
+    ASSERT_EQ(lesson.recordCount, 2);
+    EXPECT_EQ(lesson.record(1).hint, hint.substr(0, 500));
+    EXPECT_TRUE(lesson.record(1).isVerb);
+    EXPECT_EQ(lesson.record(1).language2, 4);
+    EXPECT_EQ(lesson.record(1).soundFile, "klang.wav");
+    EXPECT_EQ(lesson.record(2).question, "F2");
+}
+
+TEST_F(LessonFileTest, OneTenMegabyteLineIsCut) {
+    std::string line(10 * 1024 * 1024, 'x');
+    dir.write("riesig.vwd", line);
+    load("riesig.vwd");
+    EXPECT_EQ(lesson.recordCount, 1);
+    EXPECT_EQ(lesson.record(1).question, std::string(100, 'x'));
+    EXPECT_EQ(captions(ui), std::vector<std::string>{"Datei laden"});
+
+    // As a question line of an otherwise sound record it is merely cut.
+    ScriptedUi u;
+    dir.write("riesig.vwd", line + simpleRecord("") + simpleRecord("F2"));
+    load("riesig.vwd", u);
+    EXPECT_TRUE(u.messages().empty());
+    EXPECT_EQ(lesson.recordCount, 2);
+    EXPECT_EQ(lesson.record(1).question, std::string(100, 'x'));
+    EXPECT_EQ(lesson.record(2).question, "F2");
+}
+
+TEST_F(LessonFileTest, BinaryNoiseNeverBreaksTheLimits) {
+    std::mt19937 random(4711);
+    for (std::size_t size : {1u, 17u, 700u, 20000u, 300000u}) {
+        SCOPED_TRACE(size);
+        std::string noise(size, '\0');
+        for (char& c : noise) {
+            unsigned pick = random() % 16;
+            c = pick == 0 ? '\n' : pick == 1 ? '\0' : pick == 2 ? '\r' : static_cast<char>(random());
+        }
+        noise[0] = 'x';
+        Lesson l;
+        LessonRead read = parseLessonInto(noise, l);
+        EXPECT_GE(read.count, 1);
+        EXPECT_LE(read.count, 300);
+        for (int i = 1; i <= read.count; ++i) {
+            const LessonRecord& r = l.record(i);
+            EXPECT_LE(r.question.size(), 100u);
+            for (const auto& t : r.side1) EXPECT_LE(t.size(), 100u);
+            for (const auto& t : r.side2) EXPECT_LE(t.size(), 100u);
+            EXPECT_LE(r.hint.size(), 500u);
+            EXPECT_LE(r.soundFile.size(), 12u);
+        }
+        // Counting reads over records exactly as loading reads them.
+        if (read.tooMany) EXPECT_GT(countRecordsIn(noise), 300);
+        else EXPECT_EQ(countRecordsIn(noise), read.count);
+    }
+}
+
+TEST_F(LessonFileTest, ParsingIsLinearInTheFileSize) {
+    // 300 full records of about 1.6 KB: a reader that rescans the file per record or
+    // per line takes seconds for this; a linear one a few milliseconds.
+    LessonRecord full;
+    full.question = std::string(100, 'q');
+    for (auto& t : full.side1) t = std::string(100, 'a');
+    for (auto& t : full.side2) t = std::string(100, 'b');
+    while (full.hint.size() < 490) full.hint += "Hinweis\r\n";
+    std::string file;
+    for (int i = 0; i < 300; ++i) file += formatRecord(full);
+
+    auto start = std::chrono::steady_clock::now();
+    for (int round = 0; round < 100; ++round) {
+        LessonRead read = parseLessonInto(file, lesson);
+        ASSERT_EQ(read.count, 300);
+        ASSERT_FALSE(read.damaged);
+        ASSERT_EQ(countRecordsIn(file), 300);
+    }
+    auto elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(elapsed, std::chrono::seconds(2));
+}
+
+} // namespace
+} // namespace vox::test

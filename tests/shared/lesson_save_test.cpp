@@ -1,0 +1,313 @@
+// Saving lessons: the confirmation, partial saves appended to another lesson, the
+// retry question, DOS lessons saved in the Windows format; counting records.
+#include "shared/lesson.h"
+#include "shared/lesson_file.h"
+#include "shared/lesson_io.h"
+#include "support/fixtures.h"
+#include "support/scripted_ui.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace vox::test {
+namespace {
+
+using namespace std::string_literals;
+using ui::Icon;
+using ui::Reply;
+
+std::string simpleRecord(std::string_view question, std::string_view sound = "") {
+    std::string r(question);
+    r += "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\0\r\n0\r\n1\r\n1\r\n1\r\n2\r\n"s;
+    r += sound;
+    r += "\r\n";
+    return r;
+}
+
+std::string simpleRecords(int n, std::string_view prefix = "A") {
+    std::string out;
+    for (int i = 1; i <= n; ++i) out += simpleRecord(std::string(prefix) + std::to_string(i));
+    return out;
+}
+
+class LessonSaveTest : public ::testing::Test {
+protected:
+    // A lesson of n records R1..Rn; the listed ones selected.
+    void make(int n, std::set<int> selected = {}) {
+        InitRecords(lesson, nullptr, false, false);
+        lesson.recordCount = n;
+        for (int i = 1; i <= n; ++i) {
+            lesson.record(i).question = "R" + std::to_string(i);
+            lesson.record(i).selected = selected.count(i) > 0;
+        }
+    }
+    std::vector<std::string> questionsIn(std::string_view name) {
+        ScriptedUi u;
+        Lesson l;
+        InitRecords(l, nullptr, false, false);
+        l.currentFileName = dir.file(name);
+        LoadLesson(u, l);
+        EXPECT_TRUE(u.messages().empty()) << name;
+        std::vector<std::string> out;
+        for (int i = 1; i <= l.recordCount; ++i) out.push_back(l.record(i).question);
+        return out;
+    }
+
+    TempDir dir;
+    ScriptedUi ui;
+    Lesson lesson;
+};
+
+TEST_F(LessonSaveTest, FullSaveAsksFirstAndRefusesASingleRecord) {
+    struct Case {
+        int records;
+        std::optional<Reply> reply; // none: refused without a question
+        bool written;
+    };
+    for (Case c : {Case{1, std::nullopt, false}, Case{2, Reply::Yes, true},
+                   Case{2, Reply::No, false}}) {
+        SCOPED_TRACE(c.records);
+        TempDir d;
+        ScriptedUi u;
+        make(c.records);
+        lesson.currentFileName = d.file("l.vwd");
+        if (c.reply) u.answer("Speichern", *c.reply);
+        SaveLesson(u, lesson, false, false, true);
+
+        EXPECT_EQ(d.exists("l.vwd"), c.written);
+        ASSERT_EQ(u.messages().size(), 1u);
+        const MessageRecord& m = u.messages()[0];
+        EXPECT_EQ(m.caption, "Speichern");
+        EXPECT_TRUE(m.beep);
+        if (c.reply) {
+            EXPECT_EQ(m.icon, Icon::Question);
+            EXPECT_EQ(m.text, "Möchten Sie die Datei jetzt speichern ?");
+        } else {
+            EXPECT_EQ(m.icon, Icon::Error);
+            EXPECT_EQ(m.text, "Der Vokari kann nur Lektionen mit mehr als einem Datensatz "
+                              "speichern. Das ist bei dieser Lektion leider nicht der Fall.");
+        }
+    }
+}
+
+TEST_F(LessonSaveTest, FullSaveReplacesTheFileAndLeavesNoTemporary) {
+    dir.write("l.vwd", simpleRecords(5));
+    make(2);
+    lesson.currentFileName = dir.file("l.vwd");
+    SaveLesson(ui, lesson, false, false, false);
+    EXPECT_EQ(questionsIn("l.vwd"), (std::vector<std::string>{"R1", "R2"}));
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"l.vwd"});
+}
+
+TEST_F(LessonSaveTest, PartialSaveAppendsAfterTheLastRecordOfTheTarget) {
+    // However the target ends, the new records start a record of their own.
+    const std::string old = simpleRecord("A1") + simpleRecord("A2", "s.wav");
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const std::vector<Case> cases = {
+        {"clean", old},
+        {"no line end after the last line", old.substr(0, old.size() - 2)},
+        {"old end-of-file byte", old + "\x1A"},
+        {"empty lines", old + "\r\n\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedUi u;
+        dir.write("ziel.vwd", c.bytes);
+        make(4, {2, 4});
+        lesson.currentFileName = dir.file("ziel.vwd");
+        SaveLesson(u, lesson, true, true, true); // a partial save asks nothing
+        EXPECT_TRUE(u.messages().empty());
+        EXPECT_EQ(questionsIn("ziel.vwd"), (std::vector<std::string>{"A1", "A2", "R2", "R4"}));
+        if (c.bytes == old)
+            EXPECT_EQ(dir.read("ziel.vwd"),
+                      old + formatRecord(lesson.record(2)) + formatRecord(lesson.record(4)));
+    }
+}
+
+TEST_F(LessonSaveTest, PartialSaveIntoANewFileCreatesIt) {
+    make(3, {1, 3});
+    lesson.currentFileName = dir.file("neu.vwd");
+    SaveLesson(ui, lesson, true, true, true);
+    EXPECT_TRUE(ui.messages().empty());
+    EXPECT_EQ(dir.read("neu.vwd"), formatRecord(lesson.record(1)) + formatRecord(lesson.record(3)));
+}
+
+TEST_F(LessonSaveTest, SelectedRecordsThatDoNotFitAskForAnotherFile) {
+    dir.write("voll.vwd", simpleRecords(290));
+    make(11, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+    lesson.currentFileName = dir.file("voll.vwd");
+    ui.cancelFile();
+    SaveLesson(ui, lesson, true, true, true);
+
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0].caption, "Zu viele Datzensätze");
+    EXPECT_EQ(ui.messages()[0].text,
+              "In die gewählte Lektion passen leider nicht alle zu speichernden Datensätze "
+              "hinein. Bitte wählen Sie eine andere Lektion zum Speichern.");
+    EXPECT_EQ(ui.messages()[0].icon, Icon::Error);
+    EXPECT_TRUE(ui.messages()[0].beep);
+    ASSERT_EQ(ui.fileRequests().size(), 1u);
+    const ui::FileRequest& request = ui.fileRequests()[0];
+    EXPECT_FALSE(request.open);
+    EXPECT_FALSE(request.overwritePrompt);
+    EXPECT_EQ(request.defaultExtension, "vwd");
+    ASSERT_EQ(request.filters.size(), 1u);
+    EXPECT_EQ(request.filters[0].patterns, "*.vwd");
+    EXPECT_EQ(dir.read("voll.vwd"), simpleRecords(290));
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"voll.vwd"});
+
+    // Another full target first, then one that takes them.
+    ScriptedUi u;
+    dir.write("auch.vwd", simpleRecords(295));
+    u.chooseFile(dir.file("auch.vwd")).chooseFile(dir.file("frei.vwd"));
+    SaveLesson(u, lesson, true, true, true);
+    EXPECT_EQ(u.messages().size(), 2u);
+    EXPECT_EQ(lesson.currentFileName, dir.file("frei.vwd"));
+    EXPECT_EQ(questionsIn("frei.vwd").size(), 11u);
+    EXPECT_EQ(dir.read("auch.vwd"), simpleRecords(295));
+
+    // Ten records just fit.
+    ScriptedUi fits;
+    make(10, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    lesson.currentFileName = dir.file("voll.vwd");
+    SaveLesson(fits, lesson, true, true, true);
+    EXPECT_TRUE(fits.messages().empty());
+    EXPECT_EQ(CountRecords(dir.file("voll.vwd")), 300);
+}
+
+TEST_F(LessonSaveTest, FailedWriteAsksForAnotherTry) {
+    dir.write("ordner.vwd/datei", "");
+    for (std::string target : {dir.file("ordner.vwd"), dir.file("fehlt/l.vwd")}) {
+        SCOPED_TRACE(target);
+        ScriptedUi u;
+        make(2);
+        lesson.currentFileName = target;
+        u.answer("Problem", Reply::Yes).answer("Problem", Reply::No);
+        SaveLesson(u, lesson, false, false, false);
+        ASSERT_EQ(u.messages().size(), 2u);
+        for (const MessageRecord& m : u.messages()) {
+            EXPECT_EQ(m.caption, "Problem");
+            EXPECT_EQ(m.icon, Icon::Question);
+            EXPECT_TRUE(m.beep);
+            EXPECT_EQ(m.text, "Sorry, aber es ist ein Fehler beim Schreiben der Datei "
+                              "aufgetreten. Bitte prüfen Sie, ob der Datenträger in Ordnung "
+                              "ist. Soll ein weiterer Schreibversuch gestartet werden ?");
+        }
+    }
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"ordner.vwd"});
+}
+
+TEST_F(LessonSaveTest, DosLessonWithQuestionGetsANewNameAndStaysUntouched) {
+    const std::string dos = " \\\\\\ Vokari 3 \\\\\\ \r\n0\r\n1\r\nHaus@\r\nhouse@\r\n";
+    struct Case {
+        const char* source;
+        std::optional<std::string> chosen; // none: cancelled
+        std::optional<std::string> written;
+    };
+    const std::vector<Case> cases = {
+        {"alt.VDA", "neu.vwd", "neu.vwd"},
+        {"alt.vgr", "text.vwd", "text.vwd"},
+        {"alt.vda", "alt.vda", "alt.VWD"}, // chosen again: never overwritten
+        {"alt.VDA", std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        TempDir d;
+        ScriptedUi u;
+        d.write(c.source, dos);
+        make(2);
+        lesson.currentFileName = d.file(c.source);
+        u.answer("Speichern", Reply::Yes);
+        if (c.chosen) u.chooseFile(d.file(*c.chosen));
+        else u.cancelFile();
+        SaveLesson(u, lesson, false, false, true);
+
+        ASSERT_EQ(u.messages().size(), 2u);
+        const MessageRecord& info = u.messages()[1];
+        EXPECT_EQ(info.caption, "Konvertierung");
+        EXPECT_EQ(info.icon, Icon::Information);
+        EXPECT_FALSE(info.beep);
+        EXPECT_EQ(info.text,
+                  "Die Lektion wird jetzt im neuen Format für Windows gespeichert. Dazu müssen "
+                  "Sie ihr einen neuen Namen (ohne Extension) geben. Beim nächsten Aufruf dieser "
+                  "Lektion können Sie diese direkt als Windowslektion aufrufen. Die alte "
+                  "DOS-Version bleibt bestehen.");
+        ASSERT_EQ(u.fileRequests().size(), 1u);
+        EXPECT_FALSE(u.fileRequests()[0].open);
+        EXPECT_TRUE(u.fileRequests()[0].overwritePrompt);
+        EXPECT_EQ(u.fileRequests()[0].defaultExtension, "vwd");
+        EXPECT_EQ(d.read(c.source), dos);
+        std::vector<std::string> expected{c.source};
+        if (c.written) {
+            expected.push_back(*c.written);
+            EXPECT_EQ(CountRecords(d.file(*c.written)), 2);
+        }
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(d.entries(), expected);
+    }
+}
+
+TEST_F(LessonSaveTest, DosLessonWithoutQuestionTakesTheWindowsExtension) {
+    const std::string dos = " \\\\\\ Vokari 3 \\\\\\ \r\n0\r\n1\r\nHaus@\r\nhouse@\r\n";
+    struct Case {
+        const char* source;
+        const char* existing; // a Windows lesson of the same name already there
+        const char* written;
+    };
+    for (Case c : {Case{"l.VDA", nullptr, "l.VWD"}, Case{"l.vgr", nullptr, "l.VWD"},
+                   Case{"l.VDA", "l.vwd", "l.vwd"}}) {
+        SCOPED_TRACE(c.source);
+        TempDir d;
+        ScriptedUi u;
+        d.write(c.source, dos);
+        if (c.existing) d.write(c.existing, simpleRecords(7));
+        make(2);
+        lesson.currentFileName = d.file(c.source);
+        SaveLesson(u, lesson, false, false, false);
+        EXPECT_TRUE(u.messages().empty());
+        EXPECT_EQ(lesson.currentFileName, d.file(c.written));
+        EXPECT_EQ(CountRecords(d.file(c.written)), 2);
+        EXPECT_EQ(d.read(c.source), dos);
+        EXPECT_EQ(d.entries().size(), 2u);
+    }
+}
+
+TEST_F(LessonSaveTest, CountRecordsAndRecordsFit) {
+    dir.write("leer.vwd", "");
+    dir.write("drei.vwd", simpleRecords(3));
+    dir.write("rest.vwd", simpleRecords(3) + "\r\n\x1A");
+    dir.write("halb.vwd", simpleRecords(2) + simpleRecord("A3").substr(0, 9));
+    dir.write("viele.vwd", simpleRecords(299));
+    struct Count {
+        const char* name;
+        int records;
+    };
+    for (Count c : {Count{"fehlt.vwd", 0}, Count{"leer.vwd", 0}, Count{"drei.vwd", 3},
+                    Count{"rest.vwd", 3}, Count{"halb.vwd", 3}, Count{"viele.vwd", 299}}) {
+        EXPECT_EQ(CountRecords(dir.file(c.name)), c.records) << c.name;
+    }
+
+    struct Fit {
+        const char* name;
+        int selected;
+        bool fits;
+    };
+    for (Fit c : {Fit{"viele.vwd", 1, true}, Fit{"viele.vwd", 2, false},
+                  Fit{"fehlt.vwd", 300, true}, Fit{"drei.vwd", 297, true},
+                  Fit{"drei.vwd", 298, false}}) {
+        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.selected));
+        make(300);
+        for (int i = 1; i <= c.selected; ++i) lesson.record(i).selected = true;
+        lesson.currentFileName = dir.file(c.name);
+        EXPECT_EQ(RecordsFit(lesson), c.fits);
+    }
+}
+
+} // namespace
+} // namespace vox::test
