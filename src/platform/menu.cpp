@@ -14,9 +14,11 @@ public:
         MenuParse result;
         std::vector<std::vector<MenuItem>*> stack{&result.menu.items};
         while (nextLine()) {
+            if (line_.empty()) continue;
             std::string_view word = takeWord();
-            if (word.empty()) continue;
+            if (word.empty()) return fail(result, "keyword expected");
             if (word == "END") {
+                if (!restIsEmpty()) return fail(result, "text after END");
                 if (stack.size() == 1) return fail(result, "END without POPUP");
                 stack.pop_back();
                 continue;
@@ -24,9 +26,10 @@ public:
             MenuItem item;
             if (word == "SEPARATOR") {
                 item.kind = MenuItem::Kind::Separator;
+                if (!restIsEmpty()) return fail(result, "text after SEPARATOR");
             } else if (word == "POPUP" || word == "ITEM") {
                 item.kind = word == "POPUP" ? MenuItem::Kind::Popup : MenuItem::Kind::Command;
-                if (item.kind == MenuItem::Kind::Command && !takeNumber(item.id))
+                if (item.kind == MenuItem::Kind::Command && (!takeNumber(item.id) || item.id <= 0))
                     return fail(result, "ITEM needs an id");
                 if (!takeQuoted(item.text)) return fail(result, "text in quotes expected");
                 for (std::string_view opt = takeWord(); !opt.empty(); opt = takeWord()) {
@@ -34,18 +37,27 @@ public:
                     else if (opt == "GRAYED") item.grayed = true;
                     else return fail(result, "unknown option " + std::string(opt));
                 }
+                if (!restIsEmpty()) return fail(result, "unexpected text after the item");
             } else {
                 return fail(result, "unknown word " + std::string(word));
             }
             stack.back()->push_back(std::move(item));
-            if (stack.back()->back().kind == MenuItem::Kind::Popup)
+            if (stack.back()->back().kind == MenuItem::Kind::Popup) {
+                if (stack.size() > maxDepth) return fail(result, "popups nested too deeply");
                 stack.push_back(&stack.back()->back().items);
+            }
         }
         if (stack.size() != 1) return fail(result, "POPUP without END");
         return result;
     }
 
 private:
+    static constexpr std::size_t maxDepth = 16;
+
+    bool restIsEmpty() {
+        skipBlanks();
+        return line_.empty();
+    }
     bool nextLine() {
         if (pos_ >= src_.size()) return false;
         std::size_t end = src_.find('\n', pos_);

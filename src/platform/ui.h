@@ -1,7 +1,7 @@
 #pragma once
 // The services every program is written against. Two implementations: the Qt
 // backend users run, and the scripted backend of the tests. All texts are
-// Windows-1252 bytes; paths too (see shared/paths.h for the file system form).
+// Windows-1252 bytes; paths too (see shared/files.h for the file system form).
 
 #include "dialog.h"
 #include "window.h"

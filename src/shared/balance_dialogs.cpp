@@ -1,6 +1,5 @@
 // The balance of one quiz program: BILANZDIALOG, RANGDIALOG and the file they share.
 #include "balance.h"
-
 #include "files.h"
 #include "platform/messages.h"
 #include "sound.h"
@@ -44,9 +43,9 @@ bool showColumn(ui::Dialog& dialog, int firstMeter, int firstNumber, const Colum
     // Without a known time or a limit the row stays empty.
     if (c.elapsed < 0 || c.allowed <= 0) return false;
     dialog.setText(firstMeter + 3, number(percentOf(c.elapsed, c.allowed)));
-    dialog.setText(firstNumber + 3, cut(number(c.elapsed) + " Min. (Max: " + number(c.allowed) +
-                                            " Min.)",
-                                        timeTextLimit));
+    dialog.setText(
+        firstNumber + 3,
+        cut(number(c.elapsed) + " Min. (Max: " + number(c.allowed) + " Min.)", timeTextLimit));
     return true;
 }
 
@@ -91,8 +90,8 @@ void Balance::fillBalanceDialog(ui::Dialog& dialog) {
     else
         dialog.setText(120, "Letze Bearbeitung nicht ermittelbar.");
 
-    Column now{points_,      input_.unknownCount, input_.tipCount, input_.questionCount,
-               elapsed,      input_.allowedMinutes};
+    Column now{points_, input_.unknownCount,  input_.tipCount, input_.questionCount,
+               elapsed, input_.allowedMinutes};
     if (showColumn(dialog, 107, 115, now)) playEventSound(ui_, config_, config_.soundBalance);
 }
 

@@ -1,6 +1,5 @@
 // The balance and ranking file: 68 lines with CR LF, one value a line.
 #include "balance.h"
-
 #include "text.h"
 
 #include <cstdint>

@@ -2,6 +2,7 @@
 
 #include "codepage.h"
 #include "files.h"
+#include "lesson_file.h"
 #include "platform/messages.h"
 #include "text.h"
 
@@ -11,17 +12,23 @@ namespace {
 constexpr std::size_t dosLineLength = 79;
 constexpr std::size_t dosHintLineLength = 85;
 
-bool endsWithAt(const std::string& s) { return !s.empty() && s.back() == '@'; }
+bool endsWithAt(const std::string& s) {
+    return !s.empty() && s.back() == '@';
+}
 void dropLast(std::string& s) {
     if (!s.empty()) s.pop_back();
 }
 
-bool beginsWithTo(const std::string& s) { return UpperText(s.substr(0, 3)) == "TO "; }
+bool beginsWithTo(const std::string& s) {
+    return UpperText(s.substr(0, 3)) == "TO ";
+}
 
 class DosLines {
 public:
-    explicit DosLines(std::string_view data) : reader_(data) {}
+    explicit DosLines(std::string_view data) : data_(data), reader_(data) {}
     bool atEnd() const { return reader_.atEnd(); }
+    // Trailing line ends and the end-of-file byte of DOS editors hold no record.
+    bool noMoreRecords() const { return onlyLineEndsLeft(reader_, data_); }
     // The next line, cut to 79 characters and converted; nullopt at the end.
     std::optional<std::string> next() {
         std::optional<std::string> line = reader_.next(dosLineLength);
@@ -30,23 +37,43 @@ public:
     }
 
 private:
+    std::string_view data_;
     LineReader reader_;
 };
 
 } // namespace
 
+std::string dosCompanionName(std::string_view dosName, std::string_view extension) {
+    std::string name(dosName.substr(0, dosName.size() >= 3 ? dosName.size() - 3 : 0));
+    name += extension;
+    std::filesystem::path path = toFsPath(name);
+    std::optional<std::string> file = fromFsPath(path.filename());
+    if (!file) return name;
+    return fromFsPath(findCaseInsensitive(path.parent_path(), *file)).value_or(name);
+}
+
 std::uint8_t dosLanguage(long code, bool side1) {
     switch (code) {
-    case 0: return 1;
-    case 1: return 2;
-    case 2: return 3;
-    case 3: return 6;
-    case 4: return 5;
-    case 5: return 4;
-    case 6: return 7;
-    case 7: return side1 ? 8 : 9;
-    case 8: return side1 ? 8 : 10;
-    default: return 0;
+    case 0:
+        return 1;
+    case 1:
+        return 2;
+    case 2:
+        return 3;
+    case 3:
+        return 6;
+    case 4:
+        return 5;
+    case 5:
+        return 4;
+    case 6:
+        return 7;
+    case 7:
+        return side1 ? 8 : 9;
+    case 8:
+        return side1 ? 8 : 10;
+    default:
+        return 0;
     }
 }
 
@@ -55,7 +82,7 @@ std::map<int, DosHint> parseDosHints(std::string_view data) {
     for (std::size_t at = 0; at + dosHintRecordSize <= data.size(); at += dosHintRecordSize) {
         std::string_view rec = data.substr(at, dosHintRecordSize);
         int number = static_cast<unsigned char>(rec[0]) | (static_cast<unsigned char>(rec[1]) << 8);
-        if (hints.count(number)) continue;
+        if (number < 1 || number > maxRecords || hints.count(number)) continue;
         DosHint h;
         h.hintWithSolution = rec[2] != 0;
         h.hintForSide1 = rec[3] != 0;
@@ -70,8 +97,7 @@ std::map<int, DosHint> parseDosHints(std::string_view data) {
     return hints;
 }
 
-DosRead parseDosLesson(std::string_view data, Lesson& lesson,
-                       const std::map<int, DosHint>& hints) {
+DosRead parseDosLesson(std::string_view data, Lesson& lesson, const std::map<int, DosHint>& hints) {
     DosRead result;
     LineReader head(data);
     std::optional<std::string> marker = head.next(20);
@@ -84,7 +110,7 @@ DosRead parseDosLesson(std::string_view data, Lesson& lesson,
 
     std::string question; // records before the first question line get none
     int i = 0;
-    while (!lines.atEnd() && i < maxRecords) {
+    while (!lines.noMoreRecords() && i < maxRecords) {
         LessonRecord& r = lesson.record(++i);
         std::string line = lines.next().value_or("");
         if (!line.empty() && line.front() == '@') {
@@ -111,7 +137,8 @@ DosRead parseDosLesson(std::string_view data, Lesson& lesson,
         r.language1 = lang1;
         r.language2 = lang2;
         r.soundFile.clear();
-        r.isVerb = (beginsWithTo(r.side1[0]) && lang1 == 2) || (beginsWithTo(r.side2[0]) && lang2 == 2);
+        r.isVerb =
+            (beginsWithTo(r.side1[0]) && lang1 == 2) || (beginsWithTo(r.side2[0]) && lang2 == 2);
         if (auto h = hints.find(i); h != hints.end()) {
             r.hint = h->second.text;
             r.hintWithSolution = h->second.hintWithSolution;
@@ -119,7 +146,7 @@ DosRead parseDosLesson(std::string_view data, Lesson& lesson,
         }
     }
     result.count = i;
-    result.tooMany = !lines.atEnd();
+    result.tooMany = !lines.noMoreRecords();
     return result;
 }
 
@@ -129,18 +156,14 @@ void ImportDosLesson(ui::Ui& ui, Lesson& lesson) {
     std::map<int, DosHint> hints;
     DosRead read;
     if (data) {
-        // The hint file's name follows the lesson's kind, known from the first record.
+        // The hint file's name follows the lesson's kind: the side-1 code of line 2 gives
+        // every record's language1.
         LineReader head(*data);
-        head.next();
-        head.next();
-        long side1Code = parseNumber(head.next().value_or("")).value_or(-1);
+        head.next(); // the marker
+        long side1Code = parseNumber(oemToAnsi(head.next(dosLineLength).value_or(""))).value_or(-1);
         bool vocabulary = dosLanguage(side1Code, true) < 8;
-        std::string hintName = lesson.currentFileName;
-        hintName.replace(hintName.size() - 3, 3, vocabulary ? "vhw" : "ghw");
-        std::filesystem::path hp = toFsPath(hintName);
-        hp = findCaseInsensitive(hp.parent_path(), fromFsPath(hp.filename()).value_or(""));
-        if (Result<std::string> hintData = readFile(fromFsPath(hp).value_or(hintName)))
-            hints = parseDosHints(*hintData);
+        std::string hintName = dosCompanionName(lesson.currentFileName, vocabulary ? "vhw" : "ghw");
+        if (Result<std::string> hintData = readFile(hintName)) hints = parseDosHints(*hintData);
         read = parseDosLesson(*data, lesson, hints);
     }
     if (!read.markerOk) {

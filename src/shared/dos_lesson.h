@@ -15,6 +15,11 @@ namespace vox {
 inline constexpr std::string_view dosMarker = " \\\\\\ Vokari 3 \\\\\\ ";
 inline constexpr std::size_t dosHintRecordSize = 434;
 
+// The DOS lesson's name with its last three characters replaced by `extension`; a file
+// of that name that exists in another case is the one meant (hint files, the Windows
+// lesson saved beside it).
+std::string dosCompanionName(std::string_view dosName, std::string_view extension);
+
 // DOS language code → LanguageCode for side 1 or side 2; 0 for unknown codes.
 std::uint8_t dosLanguage(long dosCode, bool side1);
 
@@ -23,7 +28,8 @@ struct DosHint {
     bool hintForSide1 = false;
     std::string text; // Windows-1252
 };
-// Hints by record number; the first record of a number counts.
+// Hints by record number (1..300, the only ones a lesson can use); the first record of
+// a number counts.
 std::map<int, DosHint> parseDosHints(std::string_view data);
 
 struct DosRead {

@@ -7,17 +7,28 @@ namespace vox {
 
 std::string LanguageName(int code, bool side1, const Configuration& config) {
     switch (code) {
-    case 1: return "Deutsch";
-    case 2: return "Englisch";
-    case 3: return "Französisch";
-    case 4: return "Spanisch";
-    case 5: return "Italienisch";
-    case 6: return "Latein";
-    case 7: return side1 ? config.ownLanguageName1 : config.ownLanguageName2;
-    case 8: return "Ausgangssatz";
-    case 9: return "Lösung";
-    case 10: return "Lösungsvorschläge";
-    default: return {};
+    case 1:
+        return "Deutsch";
+    case 2:
+        return "Englisch";
+    case 3:
+        return "Französisch";
+    case 4:
+        return "Spanisch";
+    case 5:
+        return "Italienisch";
+    case 6:
+        return "Latein";
+    case 7:
+        return side1 ? config.ownLanguageName1 : config.ownLanguageName2;
+    case 8:
+        return "Ausgangssatz";
+    case 9:
+        return "Lösung";
+    case 10:
+        return "Lösungsvorschläge";
+    default:
+        return {};
     }
 }
 
@@ -43,7 +54,8 @@ void InitRecord(Lesson& lesson, int slot, const Configuration* config, bool sele
 }
 
 void InitRecords(Lesson& lesson, const Configuration* config, bool selected, bool multipleChoice) {
-    for (int i = 1; i <= maxRecords; ++i) InitRecord(lesson, i, config, selected, multipleChoice);
+    for (int i = 1; i <= maxRecords; ++i)
+        InitRecord(lesson, i, config, selected, multipleChoice);
     lesson.currentRecord = 1;
     lesson.recordCount = 1;
 }
@@ -52,13 +64,16 @@ void FreeRecords(Lesson& lesson) {
     for (int i = 1; i <= lesson.recordCount && i <= maxRecords; ++i) {
         LessonRecord& r = lesson.record(i);
         r.question.clear();
-        for (auto& t : r.side1) t.clear();
-        for (auto& t : r.side2) t.clear();
+        for (auto& t : r.side1)
+            t.clear();
+        for (auto& t : r.side2)
+            t.clear();
         r.hint.clear();
     }
 }
 
 bool HintDueNow(const Lesson& lesson, bool solutionPhase, bool vocabularyLesson) {
+    if (lesson.currentRecord < 1 || lesson.currentRecord > maxRecords) return false;
     const LessonRecord& r = lesson.record(lesson.currentRecord);
     if (r.hintWithSolution != solutionPhase) return false;
     if (!solutionPhase) return r.hintForSide1 != r.sidesSwapped;
@@ -67,8 +82,10 @@ bool HintDueNow(const Lesson& lesson, bool solutionPhase, bool vocabularyLesson)
 
 std::string lessonTitle(const Lesson& lesson, std::string_view base, bool mixedMode) {
     std::string title(base);
-    if (mixedMode) title += " im Querbeetmodus";
-    else title += " -  [ " + lesson.currentFileName + " ]";
+    if (mixedMode)
+        title += " im Querbeetmodus";
+    else
+        title += " -  [ " + lesson.currentFileName + " ]";
     return cut(title, countedMax);
 }
 

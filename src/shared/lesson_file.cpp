@@ -24,15 +24,34 @@ long numberLine(LineReader& reader, bool& damaged) {
     return n.value_or(0);
 }
 
+// What the reader would keep of a one-line field; a line break inside would shift every
+// following line of the file.
+std::string lineField(std::string_view text, std::size_t limit) {
+    std::string out;
+    for (char c : text)
+        if (c != '\r' && c != '\n') out += c;
+    return cut(out, limit);
+}
+
+// A NUL would end the hint early and shift the rest of the file.
+std::string hintField(std::string_view hint) {
+    std::string out;
+    for (char c : hint)
+        if (c != '\0') out += c;
+    return cut(out, maxHintLength);
+}
+
 } // namespace
 
 std::string formatRecord(const LessonRecord& r) {
     std::string out;
     out.reserve(256 + r.hint.size());
-    appendLine(out, r.question);
-    for (const auto& t : r.side1) appendLine(out, t);
-    for (const auto& t : r.side2) appendLine(out, t);
-    out += r.hint;
+    appendLine(out, lineField(r.question, maxTextLength));
+    for (const auto& t : r.side1)
+        appendLine(out, lineField(t, maxTextLength));
+    for (const auto& t : r.side2)
+        appendLine(out, lineField(t, maxTextLength));
+    out += hintField(r.hint);
     out += '\0';
     out += crlf;
     appendLine(out, r.isVerb ? "1" : "0");
@@ -40,7 +59,7 @@ std::string formatRecord(const LessonRecord& r) {
     appendLine(out, r.hintForSide1 ? "1" : "0");
     appendLine(out, std::to_string(r.language1));
     appendLine(out, std::to_string(r.language2));
-    appendLine(out, r.soundFile);
+    appendLine(out, lineField(r.soundFile, maxSoundFileLength));
     return out;
 }
 
@@ -53,8 +72,10 @@ bool readRecord(LineReader& reader, LessonRecord& r, bool& damagedFile) {
         return true;
     };
     bool complete = text(r.question);
-    for (auto& t : r.side1) complete = complete && text(t);
-    for (auto& t : r.side2) complete = complete && text(t);
+    for (auto& t : r.side1)
+        complete = complete && text(t);
+    for (auto& t : r.side2)
+        complete = complete && text(t);
     if (complete) {
         std::optional<std::string> hint = reader.until('\0', maxHintLength);
         complete = hint.has_value();
@@ -67,18 +88,28 @@ bool readRecord(LineReader& reader, LessonRecord& r, bool& damagedFile) {
         // Language codes take the low byte, as the old reader did.
         r.language1 = static_cast<std::uint8_t>(numberLine(reader, damaged) & 0xFF);
         r.language2 = static_cast<std::uint8_t>(numberLine(reader, damaged) & 0xFF);
-        std::optional<std::string> sound = reader.next(maxSoundFileLength);
-        if (sound) r.soundFile = std::move(*sound);
-        complete = !damaged && sound.has_value();
+        // The record is whole only when its last line ends; a file cut inside the sound
+        // line is cut inside the record.
+        std::size_t start = reader.position();
+        std::optional<std::string_view> sound = reader.next();
+        bool ended = sound && reader.position() - start > sound->size();
+        if (sound) {
+            std::string_view name = *sound;
+            if (!ended && !name.empty() && name.back() == '\r') name.remove_suffix(1);
+            r.soundFile = cut(name, maxSoundFileLength);
+        }
+        complete = !damaged && ended;
     }
     if (!complete) damagedFile = true;
     return complete;
 }
 
 void skipRecord(LineReader& reader) {
-    for (int i = 0; i < 11; ++i) reader.next();
+    for (int i = 0; i < 11; ++i)
+        reader.next();
     reader.until('\0', 0);
-    for (int i = 0; i < 6; ++i) reader.next();
+    for (int i = 0; i < 6; ++i)
+        reader.next();
 }
 
 bool onlyLineEndsLeft(const LineReader& reader, std::string_view data) {
@@ -100,6 +131,13 @@ LessonRead parseLessonInto(std::string_view data, Lesson& lesson, int first) {
     }
     result.tooMany = !onlyLineEndsLeft(reader, data);
     return result;
+}
+
+std::size_t endOfRecords(std::string_view data) {
+    LineReader reader(data);
+    while (!onlyLineEndsLeft(reader, data))
+        skipRecord(reader);
+    return reader.position();
 }
 
 int countRecordsIn(std::string_view data) {

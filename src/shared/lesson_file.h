@@ -9,6 +9,9 @@
 
 namespace vox {
 
+// The record in the file layout. Texts are written as the reader keeps them (cut to
+// their limits, no line breaks in one-line texts, no NUL in the hint), so the layout
+// holds whatever a caller left in the record.
 std::string formatRecord(const LessonRecord& record);
 
 struct LessonRead {
@@ -32,5 +35,8 @@ bool onlyLineEndsLeft(const LineReader& reader, std::string_view data);
 
 // Number of records in the bytes of a lesson file.
 int countRecordsIn(std::string_view data);
+// Where the last record of a lesson file ends; only line ends or the old end-of-file
+// byte follow. Records appended to the file start here.
+std::size_t endOfRecords(std::string_view data);
 
 } // namespace vox

@@ -8,6 +8,8 @@
 #include "platform/messages.h"
 #include "text.h"
 
+#include <algorithm>
+
 namespace vox {
 namespace {
 
@@ -26,7 +28,7 @@ bool isDosName(std::string_view name) {
 
 std::string formatRecords(const Lesson& lesson, bool partial) {
     std::string out;
-    for (int i = 1; i <= lesson.recordCount; ++i)
+    for (int i = 1; i <= std::min(lesson.recordCount, maxRecords); ++i)
         if (!partial || lesson.record(i).selected) out += formatRecord(lesson.record(i));
     return out;
 }
@@ -75,7 +77,8 @@ int CountRecords(std::string_view fileName) {
 
 bool RecordsFit(const Lesson& lesson) {
     int selected = 0;
-    for (int i = 1; i <= lesson.recordCount; ++i) selected += lesson.record(i).selected ? 1 : 0;
+    for (int i = 1; i <= lesson.recordCount; ++i)
+        selected += lesson.record(i).selected ? 1 : 0;
     return maxRecords - CountRecords(lesson.currentFileName) >= selected;
 }
 
@@ -105,9 +108,10 @@ void SaveLesson(ui::Ui& ui, Lesson& lesson, bool partial, bool append, bool ask)
             FileKind kind = vda ? FileKind::VocabularyLesson : FileKind::ShortTextLesson;
             if (!ChooseFile(ui, {false, false, false, true, kind}, lesson.currentFileName)) return;
             // A DOS file is never overwritten, even when its name is chosen again.
-            if (isDosName(lesson.currentFileName)) lesson.currentFileName.replace(lesson.currentFileName.size() - 3, 3, "VWD");
+            if (isDosName(lesson.currentFileName))
+                lesson.currentFileName = dosCompanionName(lesson.currentFileName, "VWD");
         } else {
-            lesson.currentFileName.replace(lesson.currentFileName.size() - 3, 3, "VWD");
+            lesson.currentFileName = dosCompanionName(lesson.currentFileName, "VWD");
         }
     }
     std::string bytes = formatRecords(lesson, partial);
@@ -117,7 +121,14 @@ void SaveLesson(ui::Ui& ui, Lesson& lesson, bool partial, bool append, bool ask)
         if (append && FileExists(lesson.currentFileName)) {
             Result<std::string> old = readFile(lesson.currentFileName);
             ok = old.ok();
-            if (ok) content = std::move(*old);
+            if (ok) {
+                // Trailing line ends or an end-of-file byte would become part of the first
+                // appended record, a missing last line end would join it to the last one.
+                content = std::move(*old);
+                content.resize(endOfRecords(content));
+                if (!content.empty() && content.back() != '\n')
+                    content += content.back() == '\r' ? "\n" : "\r\n";
+            }
         }
         if (ok) {
             content += bytes;
@@ -134,13 +145,15 @@ void SaveLesson(ui::Ui& ui, Lesson& lesson, bool partial, bool append, bool ask)
 }
 
 bool ReadRecordAt(ui::Ui& ui, Lesson& lesson, int slot, int n, std::string_view fileName) {
+    if (slot < 1 || slot > maxRecords) return false;
     Result<std::string> data = readFile(fileName);
     if (!data) {
         ui::showError(ui, "Datei laden", loadFailed);
         return false;
     }
     LineReader reader(*data);
-    for (int k = 1; k < n; ++k) skipRecord(reader);
+    for (int k = 1; k < n; ++k)
+        skipRecord(reader);
     bool damaged = false;
     LessonRecord& r = lesson.record(slot);
     readRecord(reader, r, damaged);
@@ -159,16 +172,19 @@ bool DeleteRecord(ui::Ui& ui, Lesson& lesson, int i, bool beep) {
                       "Datei-Bearbeitungs-Funktionen im Dateimenü tun.");
         return false;
     }
+    if (i < 1 || i > lesson.recordCount || lesson.recordCount > maxRecords) return false;
     if (!ui::askYesNo(ui, "Datensatz löschen", "Möchten Sie diesen Eintrag wirklich löschen ?",
                       beep))
         return false;
     // The freed last slot keeps the lesson's codes, so records appended later match.
-    LessonRecord last = lesson.record(lesson.recordCount);
-    for (int k = i; k < lesson.recordCount; ++k) lesson.record(k) = std::move(lesson.record(k + 1));
+    std::uint8_t language1 = lesson.record(lesson.recordCount).language1;
+    std::uint8_t language2 = lesson.record(lesson.recordCount).language2;
+    for (int k = i; k < lesson.recordCount; ++k)
+        lesson.record(k) = std::move(lesson.record(k + 1));
     LessonRecord& freed = lesson.record(lesson.recordCount);
     freed = LessonRecord{};
-    freed.language1 = last.language1;
-    freed.language2 = last.language2;
+    freed.language1 = language1;
+    freed.language2 = language2;
     if (lesson.currentRecord == lesson.recordCount) --lesson.currentRecord;
     --lesson.recordCount;
     return true;

@@ -1,6 +1,9 @@
 #include "hub.h"
 
+#include "editor.h"
 #include "platform/messages.h"
+#include "settings.h"
+#include "quiz_session.h"
 #include "shared/config_dialogs.h"
 #include "shared/password.h"
 #include "shared/files.h"
@@ -86,6 +89,10 @@ void Hub::command(ui::MainWindow& window, int id) {
     case 107:
         shutDown(window);
         break;
+    case 201:
+    case 202:
+        QuizSingleLesson(ctx_, id == 202);
+        break;
     case 205:
         StartSibling(ctx_, Companion::GapQuiz, siblingArguments(ctx_, Companion::GapQuiz));
         break;
@@ -116,17 +123,32 @@ void Hub::command(ui::MainWindow& window, int id) {
     case 611:
         if (guard()) editSpecialKeys(ctx_);
         break;
+    case 601:
+        if (guard()) editQuizSettings(ctx_);
+        break;
+    case 602:
+        if (guard()) editLanguages(ctx_);
+        break;
+    case 603:
+        if (guard()) chooseConfiguredFont(ctx_, ConfiguredFont::Cloze);
+        break;
+    case 604:
+        if (guard()) chooseConfiguredFont(ctx_, ConfiguredFont::Print);
+        break;
+    case 608:
+        if (guard()) editPaths(ctx_);
+        break;
+    case 609:
+        resetConfiguredFont(ctx_, ConfiguredFont::Cloze);
+        break;
+    case 610:
+        resetConfiguredFont(ctx_, ConfiguredFont::Print);
+        break;
     case 101:
     case 102:
     case 103:
     case 104:
-    case 601:
-    case 602:
-    case 603:
-    case 604:
-    case 608:
-        // Protected functions whose dialogs come later: the guard already asks.
-        guard();
+        if (guard()) lessonCommand(ctx_, window, id);
         break;
     case 701:
     case 998:

@@ -60,6 +60,10 @@ TEST(MenuParser, DamagedFilesNameTheLine) {
         {"ITEM 5 Neu\n", "line 1: text in quotes expected"},
         {"POPUP \"offen\n", "line 1: text in quotes expected"},
         {"ITEM 5 \"Neu\" BOLD\n", "line 1: unknown option BOLD"},
+        {"ITEM -5 \"Neu\"\n", "line 1: ITEM needs an id"},
+        {"42 \"Neu\"\n", "line 1: keyword expected"},
+        {"ITEM 5 \"Neu\" 7\n", "line 1: unexpected text after the item"},
+        {"SEPARATOR \"x\"\n", "line 1: text after SEPARATOR"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.source);
@@ -67,6 +71,13 @@ TEST(MenuParser, DamagedFilesNameTheLine) {
         EXPECT_FALSE(parsed.ok());
         EXPECT_EQ(parsed.error, c.error);
     }
+}
+
+TEST(MenuParser, RefusesPopupsNestedTooDeeply) {
+    std::string deep;
+    for (int i = 0; i < 10000; ++i) deep += "POPUP \"x\"\n";
+    MenuParse parsed = parseMenu(deep);
+    EXPECT_EQ(parsed.error, "line 17: popups nested too deeply");
 }
 
 TEST(MenuParser, SurvivesEveryCutOfAFile) {

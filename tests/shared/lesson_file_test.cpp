@@ -6,9 +6,8 @@
 #include "support/fixtures.h"
 #include "support/scripted_ui.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
+#include <gtest/gtest.h>
 #include <optional>
 #include <random>
 #include <string>
@@ -23,14 +22,16 @@ using namespace std::string_literals;
 std::string simpleRecord(std::string_view question) {
     std::string r(question);
     r += "\r\n";
-    for (int i = 0; i < 10; ++i) r += "\r\n";
+    for (int i = 0; i < 10; ++i)
+        r += "\r\n";
     r += "\0\r\n0\r\n1\r\n1\r\n1\r\n2\r\n\r\n"s;
     return r;
 }
 
 std::string simpleRecords(int n) {
     std::string out;
-    for (int i = 1; i <= n; ++i) out += simpleRecord("F" + std::to_string(i));
+    for (int i = 1; i <= n; ++i)
+        out += simpleRecord("F" + std::to_string(i));
     return out;
 }
 
@@ -44,7 +45,8 @@ protected:
     void load(std::string_view name) { load(name, ui); }
     static std::vector<std::string> captions(const ScriptedUi& u) {
         std::vector<std::string> out;
-        for (const auto& m : u.messages()) out.push_back(m.caption);
+        for (const auto& m : u.messages())
+            out.push_back(m.caption);
         return out;
     }
 
@@ -118,7 +120,7 @@ TEST_F(LessonFileTest, HandWrittenFileLoadsAndSavesNormalised) {
     lesson.currentFileName = dir.file("kopie.vwd");
     SaveLesson(ui, lesson, false, false, false);
     std::string normalised = record1;
-    normalised.replace(normalised.find("5\r\n0\r\n-3\r\n258"), 14, "1\r\n0\r\n1\r\n2");
+    normalised.replace(normalised.find("5\r\n0\r\n-3\r\n258"), 13, "1\r\n0\r\n1\r\n2");
     EXPECT_EQ(dir.read("kopie.vwd"), normalised + record2);
 }
 
@@ -160,12 +162,9 @@ TEST_F(LessonFileTest, UnsuitableFilesLeaveTheLessonEmpty) {
         std::optional<std::string> caption;
     };
     const std::vector<Case> cases = {
-        {"leer.vwd", 0, std::nullopt},
-        {"GROSS.VWD", 2, std::nullopt},
-        {"fehlt.vwd", 0, "Datei laden"},
-        {"ordner.vwd", 0, "Datei laden"},
-        {"lektion.txt", 0, "Dateiwahl"},
-        {"vwd", 0, "Dateiwahl"},
+        {"leer.vwd", 0, std::nullopt},   {"GROSS.VWD", 2, std::nullopt},
+        {"fehlt.vwd", 0, "Datei laden"}, {"ordner.vwd", 0, "Datei laden"},
+        {"lektion.txt", 0, "Dateiwahl"}, {"vwd", 0, "Dateiwahl"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -260,13 +259,17 @@ TEST_F(LessonFileTest, TruncatedFileIsReportedExactlyWhenCutInsideARecord) {
         load("kurz.vwd", u);
         bool inside = (length > 0 && length < first.size()) ||
                       (length > first.size() && length < full.size());
-        EXPECT_EQ(captions(u), inside ? std::vector<std::string>{"Datei laden"}
-                                      : std::vector<std::string>{});
+        EXPECT_EQ(captions(u),
+                  inside ? std::vector<std::string>{"Datei laden"} : std::vector<std::string>{});
         int expected = length == 0 ? 0 : length <= first.size() ? 1 : 2;
         EXPECT_EQ(lesson.recordCount, expected);
         EXPECT_EQ(lesson.loadedCount, expected);
-        if (length >= 7) EXPECT_EQ(lesson.record(1).question, "Frage"); // the part read stays
-        if (length >= first.size()) EXPECT_EQ(lesson.record(1), whole);
+        if (length >= 7) {
+            EXPECT_EQ(lesson.record(1).question, "Frage"); // the part read stays
+        }
+        if (length >= first.size()) {
+            EXPECT_EQ(lesson.record(1), whole);
+        }
     }
 }
 
@@ -285,8 +288,8 @@ TEST_F(LessonFileTest, DamagedRecordsKeepWhatWasReadAndAreReported) {
          true},
         {"empty number line",
          "F1\r\n" + tenEmpty + "\0\r\n0\r\n1\r\n1\r\n\r\n4\r\n\r\n"s + simpleRecord("F2"), 2, true},
-        {"number too large", "F1\r\n" + tenEmpty + "\0\r\n0\r\n1\r\n1\r\n99999999999999999999\r\n4\r\n\r\n"s,
-         1, true},
+        {"number too large",
+         "F1\r\n" + tenEmpty + "\0\r\n0\r\n1\r\n1\r\n99999999999999999999\r\n4\r\n\r\n"s, 1, true},
         {"trailing CR LF", simpleRecord("F1") + "\r\n\r\n", 1, false},
         {"trailing LF", simpleRecord("F1") + "\n", 1, false},
         {"old end-of-file byte", simpleRecord("F1") + "\x1A", 1, false},
@@ -315,7 +318,8 @@ TEST_F(LessonFileTest, DamagedRecordsKeepWhatWasReadAndAreReported) {
 
 TEST_F(LessonFileTest, LongHintKeepsFiveHundredCharactersAndTheRestOfTheRecord) {
     std::string hint;
-    while (hint.size() < 2000) hint += "Hinweis\r\n";
+    while (hint.size() < 2000)
+        hint += "Hinweis\r\n";
     dir.write("hinweis.vwd", "F1\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n" + hint +
                                  "\0\r\n1\r\n0\r\n0\r\n3\r\n4\r\nklang.wav\r\n"s +
                                  simpleRecord("F2"));
@@ -354,7 +358,10 @@ TEST_F(LessonFileTest, BinaryNoiseNeverBreaksTheLimits) {
         std::string noise(size, '\0');
         for (char& c : noise) {
             unsigned pick = random() % 16;
-            c = pick == 0 ? '\n' : pick == 1 ? '\0' : pick == 2 ? '\r' : static_cast<char>(random());
+            c = pick == 0   ? '\n'
+                : pick == 1 ? '\0'
+                : pick == 2 ? '\r'
+                            : static_cast<char>(random());
         }
         noise[0] = 'x';
         Lesson l;
@@ -364,27 +371,36 @@ TEST_F(LessonFileTest, BinaryNoiseNeverBreaksTheLimits) {
         for (int i = 1; i <= read.count; ++i) {
             const LessonRecord& r = l.record(i);
             EXPECT_LE(r.question.size(), 100u);
-            for (const auto& t : r.side1) EXPECT_LE(t.size(), 100u);
-            for (const auto& t : r.side2) EXPECT_LE(t.size(), 100u);
+            for (const auto& t : r.side1)
+                EXPECT_LE(t.size(), 100u);
+            for (const auto& t : r.side2)
+                EXPECT_LE(t.size(), 100u);
             EXPECT_LE(r.hint.size(), 500u);
             EXPECT_LE(r.soundFile.size(), 12u);
         }
         // Counting reads over records exactly as loading reads them.
-        if (read.tooMany) EXPECT_GT(countRecordsIn(noise), 300);
-        else EXPECT_EQ(countRecordsIn(noise), read.count);
+        if (read.tooMany)
+            EXPECT_GT(countRecordsIn(noise), 300);
+        else
+            EXPECT_EQ(countRecordsIn(noise), read.count);
     }
 }
 
 TEST_F(LessonFileTest, ParsingIsLinearInTheFileSize) {
-    // 300 full records of about 1.6 KB: a reader that rescans the file per record or
-    // per line takes seconds for this; a linear one a few milliseconds.
+    // 300 full records of about 1.6 KB. A linear reader takes a few milliseconds per
+    // round even unoptimised; one that copies or rescans the rest of the file per line
+    // moves about a gigabyte per round.
     LessonRecord full;
     full.question = std::string(100, 'q');
-    for (auto& t : full.side1) t = std::string(100, 'a');
-    for (auto& t : full.side2) t = std::string(100, 'b');
-    while (full.hint.size() < 490) full.hint += "Hinweis\r\n";
+    for (auto& t : full.side1)
+        t = std::string(100, 'a');
+    for (auto& t : full.side2)
+        t = std::string(100, 'b');
+    while (full.hint.size() < 490)
+        full.hint += "Hinweis\r\n";
     std::string file;
-    for (int i = 0; i < 300; ++i) file += formatRecord(full);
+    for (int i = 0; i < 300; ++i)
+        file += formatRecord(full);
 
     auto start = std::chrono::steady_clock::now();
     for (int round = 0; round < 100; ++round) {

@@ -7,7 +7,7 @@
 #include "support/scripted_ui.h"
 
 #include <gtest/gtest.h>
-
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,7 +19,8 @@ using ui::Icon;
 using ui::Reply;
 
 std::string recordWithCodes(std::string_view question, int language1, int language2) {
-    return std::string(question) + "\r\n\r\n\r\n\r\n\r\n\r\nx\r\n\r\n\r\n\r\n\r\n\0\r\n0\r\n1\r\n1\r\n"s +
+    return std::string(question) +
+           "\r\n\r\n\r\n\r\n\r\n\r\nx\r\n\r\n\r\n\r\n\r\n\0\r\n0\r\n1\r\n1\r\n"s +
            std::to_string(language1) + "\r\n" + std::to_string(language2) + "\r\n\r\n";
 }
 
@@ -28,11 +29,13 @@ protected:
     void make(int n) {
         InitRecords(lesson, nullptr, false, false);
         lesson.recordCount = n;
-        for (int i = 1; i <= n; ++i) lesson.record(i).question = "R" + std::to_string(i);
+        for (int i = 1; i <= n; ++i)
+            lesson.record(i).question = "R" + std::to_string(i);
     }
     std::vector<std::string> questions() const {
         std::vector<std::string> out;
-        for (int i = 1; i <= lesson.recordCount; ++i) out.push_back(lesson.record(i).question);
+        for (int i = 1; i <= lesson.recordCount; ++i)
+            out.push_back(lesson.record(i).question);
         return out;
     }
 
@@ -214,11 +217,21 @@ TEST(LanguageName, NamesEveryCode) {
         const char* name;
     };
     const std::vector<Case> cases = {
-        {0, true, ""},          {1, true, "Deutsch"},       {2, false, "Englisch"},
-        {3, true, "Französisch"}, {4, true, "Spanisch"},    {5, false, "Italienisch"},
-        {6, true, "Latein"},    {7, true, "Plattdeutsch"},  {7, false, "Schwäbisch"},
-        {8, true, "Ausgangssatz"}, {9, false, "Lösung"},    {10, true, "Lösungsvorschläge"},
-        {11, true, ""},         {255, false, ""},           {-1, true, ""},
+        {0, true, ""},
+        {1, true, "Deutsch"},
+        {2, false, "Englisch"},
+        {3, true, "Französisch"},
+        {4, true, "Spanisch"},
+        {5, false, "Italienisch"},
+        {6, true, "Latein"},
+        {7, true, "Plattdeutsch"},
+        {7, false, "Schwäbisch"},
+        {8, true, "Ausgangssatz"},
+        {9, false, "Lösung"},
+        {10, true, "Lösungsvorschläge"},
+        {11, true, ""},
+        {255, false, ""},
+        {-1, true, ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(LanguageName(c.code, c.side1, config), c.name) << c.code << c.side1;
@@ -231,8 +244,8 @@ TEST(LessonKind, FollowsTheFirstRecordsCodes) {
     };
     for (Case c : {Case{1, 2, LessonKind::Vocabulary}, Case{7, 10, LessonKind::Vocabulary},
                    Case{0, 0, LessonKind::Vocabulary}, Case{8, 9, LessonKind::ShortText},
-                   Case{8, 10, LessonKind::MultipleChoice}, Case{10, 10, LessonKind::MultipleChoice},
-                   Case{9, 2, LessonKind::ShortText}}) {
+                   Case{8, 10, LessonKind::MultipleChoice},
+                   Case{10, 10, LessonKind::MultipleChoice}, Case{9, 2, LessonKind::ShortText}}) {
         EXPECT_EQ(kindOf(c.language1, c.language2), c.kind) << c.language1 << "/" << c.language2;
     }
     auto lesson = std::make_unique<Lesson>();

@@ -6,8 +6,9 @@
 #include "support/fixtures.h"
 #include "support/scripted_ui.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
-
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,7 +30,8 @@ std::string simpleRecord(std::string_view question, std::string_view sound = "")
 
 std::string simpleRecords(int n, std::string_view prefix = "A") {
     std::string out;
-    for (int i = 1; i <= n; ++i) out += simpleRecord(std::string(prefix) + std::to_string(i));
+    for (int i = 1; i <= n; ++i)
+        out += simpleRecord(std::string(prefix) + std::to_string(i));
     return out;
 }
 
@@ -52,7 +54,8 @@ protected:
         LoadLesson(u, l);
         EXPECT_TRUE(u.messages().empty()) << name;
         std::vector<std::string> out;
-        for (int i = 1; i <= l.recordCount; ++i) out.push_back(l.record(i).question);
+        for (int i = 1; i <= l.recordCount; ++i)
+            out.push_back(l.record(i).question);
         return out;
     }
 
@@ -67,8 +70,8 @@ TEST_F(LessonSaveTest, FullSaveAsksFirstAndRefusesASingleRecord) {
         std::optional<Reply> reply; // none: refused without a question
         bool written;
     };
-    for (Case c : {Case{1, std::nullopt, false}, Case{2, Reply::Yes, true},
-                   Case{2, Reply::No, false}}) {
+    for (Case c :
+         {Case{1, std::nullopt, false}, Case{2, Reply::Yes, true}, Case{2, Reply::No, false}}) {
         SCOPED_TRACE(c.records);
         TempDir d;
         ScriptedUi u;
@@ -124,9 +127,10 @@ TEST_F(LessonSaveTest, PartialSaveAppendsAfterTheLastRecordOfTheTarget) {
         SaveLesson(u, lesson, true, true, true); // a partial save asks nothing
         EXPECT_TRUE(u.messages().empty());
         EXPECT_EQ(questionsIn("ziel.vwd"), (std::vector<std::string>{"A1", "A2", "R2", "R4"}));
-        if (c.bytes == old)
+        if (c.bytes == old) {
             EXPECT_EQ(dir.read("ziel.vwd"),
                       old + formatRecord(lesson.record(2)) + formatRecord(lesson.record(4)));
+        }
     }
 }
 
@@ -165,6 +169,7 @@ TEST_F(LessonSaveTest, SelectedRecordsThatDoNotFitAskForAnotherFile) {
     // Another full target first, then one that takes them.
     ScriptedUi u;
     dir.write("auch.vwd", simpleRecords(295));
+    lesson.currentFileName = dir.file("voll.vwd"); // the cancelled dialog emptied it
     u.chooseFile(dir.file("auch.vwd")).chooseFile(dir.file("frei.vwd"));
     SaveLesson(u, lesson, true, true, true);
     EXPECT_EQ(u.messages().size(), 2u);
@@ -224,8 +229,10 @@ TEST_F(LessonSaveTest, DosLessonWithQuestionGetsANewNameAndStaysUntouched) {
         make(2);
         lesson.currentFileName = d.file(c.source);
         u.answer("Speichern", Reply::Yes);
-        if (c.chosen) u.chooseFile(d.file(*c.chosen));
-        else u.cancelFile();
+        if (c.chosen)
+            u.chooseFile(d.file(*c.chosen));
+        else
+            u.cancelFile();
         SaveLesson(u, lesson, false, false, true);
 
         ASSERT_EQ(u.messages().size(), 2u);
@@ -298,12 +305,13 @@ TEST_F(LessonSaveTest, CountRecordsAndRecordsFit) {
         int selected;
         bool fits;
     };
-    for (Fit c : {Fit{"viele.vwd", 1, true}, Fit{"viele.vwd", 2, false},
-                  Fit{"fehlt.vwd", 300, true}, Fit{"drei.vwd", 297, true},
-                  Fit{"drei.vwd", 298, false}}) {
+    for (Fit c :
+         {Fit{"viele.vwd", 1, true}, Fit{"viele.vwd", 2, false}, Fit{"fehlt.vwd", 300, true},
+          Fit{"drei.vwd", 297, true}, Fit{"drei.vwd", 298, false}}) {
         SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.selected));
         make(300);
-        for (int i = 1; i <= c.selected; ++i) lesson.record(i).selected = true;
+        for (int i = 1; i <= c.selected; ++i)
+            lesson.record(i).selected = true;
         lesson.currentFileName = dir.file(c.name);
         EXPECT_EQ(RecordsFit(lesson), c.fits);
     }

@@ -1,0 +1,64 @@
+// The help window: pages by keyword, the index for anything unknown.
+#include "qt_test_support.h"
+
+#include "platform/qt/help_window.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/qt_ui.h"
+#include "platform/resources.h"
+
+#include <QTextBrowser>
+
+namespace vox::qt {
+namespace {
+
+QWidget* helpWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("voxHelpWindow")) return w;
+    return nullptr;
+}
+
+QString shownPage() {
+    QWidget* window = helpWindow();
+    auto* page = window ? window->findChild<QTextBrowser*>() : nullptr;
+    return page ? page->source().toString() : QString();
+}
+
+TEST(Help, KeywordOpensItsPageUnknownOpensTheIndex) {
+    const auto index = vox::resources::find("help/index.txt");
+    ASSERT_TRUE(index);
+    const auto entries = parseHelpIndex(QByteArray(index->data(), static_cast<qsizetype>(index->size())));
+    ASSERT_FALSE(entries.empty());
+    const HelpEntry& last = entries.back();
+
+    QtUi ui;
+    ui.showHelp(vox::qt::toWin(last.keyword.toUpper())); // keywords ignore case
+    ASSERT_NE(helpWindow(), nullptr);
+    EXPECT_TRUE(helpWindow()->isVisible());
+    EXPECT_EQ(helpWindow()->windowTitle(), QStringLiteral("Vokari Hilfe"));
+    EXPECT_EQ(shownPage(), last.file);
+
+    ui.showHelp("kein solches Stichwort");
+    EXPECT_EQ(shownPage(), QStringLiteral("index.html"));
+    ui.showHelp(vox::qt::toWin(last.keyword));
+    ui.showHelpIndex();
+    EXPECT_EQ(shownPage(), QStringLiteral("index.html"));
+    ui.closeHelp();
+    EXPECT_FALSE(helpWindow()->isVisible());
+}
+
+TEST(Help, IndexLinesNeedKeywordAndFile) {
+    const auto entries = parseHelpIndex(
+        "# Kommentar\n"
+        "Begr\xC3\xBC\xC3\x9F" "ung|begruessung.html|Die Begr\xC3\xBC\xC3\x9F" "ung\r\n"
+        "ohne Titel|seite.html|\n"
+        "zu|wenig\n"
+        "|leer.html|Kein Stichwort\n"
+        "a|b|c|d\n");
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].keyword, QStringLiteral("Begrüßung"));
+    EXPECT_EQ(entries[0].title, QStringLiteral("Die Begrüßung"));
+    EXPECT_EQ(entries[1].title, QStringLiteral("ohne Titel"));
+}
+
+} // namespace
+} // namespace vox::qt

@@ -1,0 +1,113 @@
+// Every dialog layout of the resources opens, follows our conventions and renders.
+#include "platform/qt/help_window.h"
+#include "platform/qt/layout_loader.h"
+#include "platform/resources.h"
+#include "qt_test_support.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <set>
+
+namespace vox::qt {
+namespace {
+
+QByteArray resource(std::string_view path) {
+    const auto data = vox::resources::find(path);
+    return data ? QByteArray(data->data(), static_cast<qsizetype>(data->size())) : QByteArray();
+}
+
+bool addressable(const QWidget* w) {
+    return isProgMeter(w) || qobject_cast<const QLabel*>(w) || qobject_cast<const QLineEdit*>(w) ||
+           qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QAbstractButton*>(w) ||
+           qobject_cast<const QGroupBox*>(w) || qobject_cast<const QListWidget*>(w) ||
+           qobject_cast<const QComboBox*>(w);
+}
+
+TEST(Layouts, EveryDialogLoadsWithUniqueIdsAndRenders) {
+    std::set<QString> helpKeywords;
+    for (const HelpEntry& entry : parseHelpIndex(resource("help/index.txt")))
+        helpKeywords.insert(entry.keyword.toLower());
+
+    const auto paths = vox::resources::list("dialogs/");
+    ASSERT_FALSE(paths.empty());
+    for (std::string_view path : paths) {
+        SCOPED_TRACE(std::string(path));
+        LoadedLayout loaded = loadLayout(resource(path), nullptr, nullptr);
+        ASSERT_TRUE(loaded.dialog) << loaded.error.toStdString();
+        LayoutDialog& dialog = *loaded.dialog;
+        EXPECT_FALSE(dialog.windowTitle().isEmpty()) << "caption missing";
+
+        std::set<int> ids;
+        for (const QWidget* w : dialog.findChildren<QWidget*>()) {
+            const int id = controlId(w->objectName());
+            if (id == 0) continue;
+            EXPECT_TRUE(ids.insert(id).second) << "id " << id << " twice";
+            EXPECT_TRUE(addressable(w)) << "id " << id << " is a " << w->metaObject()->className();
+        }
+        const QString keyword = dialog.property("helpKeyword").toString();
+        if (ids.count(998)) {
+            EXPECT_FALSE(keyword.isEmpty()) << "help button without keyword";
+            EXPECT_TRUE(helpKeywords.count(keyword.toLower()))
+                << "no help page for " << keyword.toStdString();
+        }
+        for (const QLabel* label : dialog.findChildren<QLabel*>())
+            if (label->property("picture").isValid())
+                EXPECT_FALSE(label->pixmap().isNull()) << "picture missing";
+
+        dialog.show();
+        EXPECT_FALSE(dialog.windowFlags() & Qt::WindowContextHelpButtonHint);
+        EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize()) << "size not fixed";
+        const QImage image = dialog.grab().toImage();
+        EXPECT_FALSE(image.isNull());
+        EXPECT_GT(image.width(), 50);
+        dialog.hide();
+    }
+}
+
+TEST(Layouts, ProgMeterWithoutLibraryIsAHiddenStandIn) {
+    LoadedLayout loaded = loadLayout(QByteArray(test::testLayout), nullptr, nullptr);
+    ASSERT_TRUE(loaded.dialog) << loaded.error.toStdString();
+    loaded.dialog->show();
+    auto* meter = loaded.dialog->findChild<QWidget*>(QStringLiteral("id_111"));
+    ASSERT_NE(meter, nullptr);
+    EXPECT_TRUE(isProgMeter(meter));
+    EXPECT_TRUE(isPlaceholder(meter));
+    EXPECT_FALSE(meter->isVisible());
+}
+
+TEST(Layouts, ProgMeterComesFromTheBarLibrary) {
+    QtUi ui;
+    if (!ui.loadControlLibrary("balken")) GTEST_SKIP() << "bar library not built";
+    LoadedLayout loaded = loadLayout(QByteArray(test::testLayout), ui.progMeterFactory(), nullptr);
+    ASSERT_TRUE(loaded.dialog);
+    loaded.dialog->show();
+    auto* meter = loaded.dialog->findChild<QWidget*>(QStringLiteral("id_111"));
+    ASSERT_NE(meter, nullptr);
+    EXPECT_TRUE(isProgMeter(meter));
+    EXPECT_FALSE(isPlaceholder(meter));
+    EXPECT_TRUE(meter->isVisible());
+    EXPECT_GE(meter->metaObject()->indexOfProperty("text"), 0);
+}
+
+TEST(Layouts, DamagedLayoutsFailWithoutCrash) {
+    for (const char* xml : {"", "<ui version=\"4.0\">", "not xml at all", "<ui><widget/></ui>"}) {
+        SCOPED_TRACE(xml);
+        LoadedLayout loaded = loadLayout(QByteArray(xml), nullptr, nullptr);
+        EXPECT_FALSE(loaded.dialog);
+    }
+}
+
+TEST(Layouts, ControlIdsComeFromObjectNames) {
+    const std::pair<const char*, int> cases[] = {
+        {"id_110", 110}, {"id_1", 1}, {"id_998", 998}, {"id_", 0},
+        {"id_x1", 0},    {"id_0", 0}, {"title", 0},    {"ID_5", 0}};
+    for (const auto& [name, id] : cases) EXPECT_EQ(controlId(QString::fromLatin1(name)), id) << name;
+}
+
+} // namespace
+} // namespace vox::qt

@@ -1,0 +1,181 @@
+// Main windows: menus from menu resources, painting, commands, closing.
+#include "qt_test_support.h"
+
+#include "platform/qt/main_window.h"
+#include "platform/qt/qt_ui.h"
+#include "platform/resources.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace vox::qt {
+namespace {
+
+using vox::ui::MenuItem;
+
+// The menu as text lines: "Text", "-" for separators, nested popups indented.
+void describe(const QList<QAction*>& actions, const QString& indent, QStringList& out) {
+    for (QAction* a : actions) {
+        if (a->isSeparator()) {
+            out << indent + QStringLiteral("-");
+            continue;
+        }
+        out << indent + a->text();
+        if (a->menu()) describe(a->menu()->actions(), indent + QStringLiteral("  "), out);
+    }
+}
+
+void describe(const std::vector<MenuItem>& items, const QString& indent, QStringList& out) {
+    for (const MenuItem& item : items) {
+        if (item.kind == MenuItem::Kind::Separator) {
+            out << indent + QStringLiteral("-");
+            continue;
+        }
+        out << indent + QString::fromStdString(item.text);
+        if (item.kind == MenuItem::Kind::Popup)
+            describe(item.items, indent + QStringLiteral("  "), out);
+    }
+}
+
+TEST(Menus, EveryMenuResourceAppearsInOrder) {
+    const auto paths = vox::resources::list("menus/");
+    ASSERT_FALSE(paths.empty());
+    for (std::string_view path : paths) {
+        SCOPED_TRACE(std::string(path));
+        const auto parsed = vox::ui::parseMenu(*vox::resources::find(path));
+        ASSERT_TRUE(parsed.ok()) << parsed.error;
+        QMenuBar bar;
+        const auto actions = buildMenuBar(bar, parsed.menu, [](int) {});
+        QStringList shown, expected;
+        describe(bar.actions(), {}, shown);
+        describe(parsed.menu.items, {}, expected);
+        EXPECT_EQ(shown, expected);
+        EXPECT_EQ(actions.size(), vox::ui::commandItems(parsed.menu).size());
+    }
+}
+
+TEST(Menus, StatesAndCommandsOfTheItems) {
+    const auto parsed = vox::ui::parseMenu(R"(
+POPUP "&Datei"
+    ITEM 101 "&Neu" CHECKED
+    SEPARATOR
+    POPUP "&Untermenü"
+        ITEM 102 "&Grau" GRAYED
+    END
+END
+ITEM 103 "&Sofort"
+)");
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    QMenuBar bar;
+    std::vector<int> commands;
+    const auto actions = buildMenuBar(bar, parsed.menu, [&](int id) { commands.push_back(id); });
+    ASSERT_EQ(actions.size(), 3u);
+    QStringList shown;
+    describe(bar.actions(), {}, shown);
+    EXPECT_EQ(shown, (QStringList{"&Datei", "  &Neu", "  -", "  &Untermenü", "    &Grau", "&Sofort"}));
+    EXPECT_TRUE(actions.at(101)->isChecked());
+    EXPECT_FALSE(actions.at(102)->isEnabled());
+    actions.at(101)->trigger();
+    actions.at(103)->trigger();
+    EXPECT_EQ(commands, (std::vector<int>{101, 103}));
+    EXPECT_TRUE(actions.at(101)->isChecked()) << "the program sets check marks, not the click";
+}
+
+class HubProcedure : public vox::ui::WindowProcedure {
+public:
+    std::function<void(vox::ui::MainWindow&)> onCreated;
+    std::vector<int> commands;
+    int paints = 0, closeRequests = 0;
+    void created(vox::ui::MainWindow& w) override {
+        QTimer::singleShot(8000, [&w] { w.destroy(); }); // never hang
+        if (onCreated) onCreated(w);
+    }
+    void command(vox::ui::MainWindow&, int id) override { commands.push_back(id); }
+    void closeRequested(vox::ui::MainWindow& w) override {
+        ++closeRequests;
+        vox::ui::WindowProcedure::closeRequested(w);
+    }
+    void paint(vox::ui::MainWindow&, vox::ui::Painter& p) override {
+        ++paints;
+        p.fillRect(p.area(), {0, 128, 128});
+        p.drawText(10, 10, "Gr\xFC\xDF" "e", {255, 255, 255});
+    }
+};
+
+QMainWindow* shownMainWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* main = qobject_cast<QMainWindow*>(w); main && main->isVisible()) return main;
+    return nullptr;
+}
+
+TEST(MainWindow, ShowsTitleMenuAndPaintingAndClosesThroughTheProcedure) {
+    QtUi ui;
+    HubProcedure proc;
+    QString title;
+    QRgb centre = 0;
+    QStringList menus;
+    proc.onCreated = [&](vox::ui::MainWindow& w) {
+        QMainWindow* main = shownMainWindow();
+        ASSERT_NE(main, nullptr);
+        title = main->windowTitle();
+        for (QAction* a : main->menuBar()->actions()) menus << a->text();
+        const QImage image = main->centralWidget()->grab().toImage();
+        centre = image.pixel(image.width() / 2, image.height() / 2);
+        w.setTitle("Neuer Titel");
+        EXPECT_EQ(main->windowTitle(), QStringLiteral("Neuer Titel"));
+        QAction* about = nullptr;
+        for (QAction* a : main->findChildren<QAction*>())
+            if (a->text() == QStringLiteral("&Programm-Info")) about = a;
+        ASSERT_NE(about, nullptr);
+        w.setMenuEnabled(703, false);
+        EXPECT_FALSE(about->isEnabled());
+        w.setMenuEnabled(703, true);
+        w.setMenuChecked(703, true);
+        EXPECT_TRUE(about->isChecked());
+        about->trigger();
+        main->close(); // the window's close button
+    };
+    const int code = ui.runMainWindow(
+        {"voxlern", "Vokari f\xFCr Windows  1.13", "HAUPTMENUE", "denker", true}, proc);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(title, QStringLiteral("Vokari für Windows  1.13"));
+    ASSERT_FALSE(menus.isEmpty());
+    EXPECT_EQ(menus.first(), QStringLiteral("&Datei"));
+    EXPECT_EQ(centre, qRgb(0, 128, 128));
+    EXPECT_GE(proc.paints, 1);
+    EXPECT_EQ(proc.commands, (std::vector<int>{703}));
+    EXPECT_EQ(proc.closeRequests, 1);
+    EXPECT_EQ(shownMainWindow(), nullptr);
+}
+
+TEST(MainWindow, ClosingCanBeRefusedByTheProcedure) {
+    QtUi ui;
+    struct Stubborn : HubProcedure {
+        void closeRequested(vox::ui::MainWindow&) override { ++closeRequests; }
+    } proc;
+    proc.onCreated = [&](vox::ui::MainWindow& w) {
+        shownMainWindow()->close();
+        EXPECT_NE(shownMainWindow(), nullptr);
+        w.destroy();
+    };
+    EXPECT_EQ(ui.runMainWindow({"voxlern", "Titel", "", "", false}, proc), 0);
+    EXPECT_EQ(proc.closeRequests, 1);
+}
+
+TEST(MainWindow, DestroyEndsOpenDialogsSoTheProgramUnwinds) {
+    QtUi ui;
+    HubProcedure proc;
+    int dialogResult = 0;
+    struct Plain : vox::ui::DialogProcedure {} dialogProc;
+    proc.onCreated = [&](vox::ui::MainWindow& w) {
+        test::whenModal([&](QWidget*) { w.destroy(); });
+        dialogResult = ui.runDialog("INFOBOX", dialogProc);
+    };
+    EXPECT_EQ(ui.runMainWindow({"voxlern", "Titel", "", "", false}, proc), 0);
+    EXPECT_EQ(dialogResult, vox::ui::IdCancel);
+}
+
+} // namespace
+} // namespace vox::qt

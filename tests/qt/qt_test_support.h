@@ -1,0 +1,87 @@
+#pragma once
+// Answering modal windows from a timer, and a test layout with every kind of control.
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <type_traits>
+#include <gtest/gtest.h>
+
+namespace vox::qt::test {
+
+// Calls `answer` once a modal window of type T is up; after `timeoutMs` without
+// one the test fails and every modal window is closed, so nothing hangs.
+template <class T = QWidget>
+void whenModal(std::function<void(std::type_identity_t<T>*)> answer, int timeoutMs = 5000) {
+    auto* timer = new QTimer(qApp);
+    auto waited = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, timer, [=] {
+        *waited += 20;
+        auto* modal = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (modal && modal->isVisible()) {
+            timer->stop();
+            timer->deleteLater();
+            answer(modal);
+            return;
+        }
+        if (*waited > timeoutMs) {
+            timer->stop();
+            timer->deleteLater();
+            ADD_FAILURE() << "no modal window appeared";
+            while (QWidget* w = QApplication::activeModalWidget()) w->hide();
+        }
+    });
+    timer->start(20);
+}
+
+// A key press carrying its text, as a keyboard with that character would send it.
+inline void typeText(QWidget* target, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &release);
+}
+
+inline void pressKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(target, &press);
+}
+
+// Every control kind our layouts use; 2 is the Cancel button.
+inline const char testLayout[] = R"(<?xml version="1.0" encoding="UTF-8"?>
+<ui version="4.0">
+ <class>TESTDIALOG</class>
+ <widget class="QDialog" name="TESTDIALOG">
+  <property name="windowTitle"><string>Testdialog</string></property>
+  <property name="helpKeyword" stdset="0"><string>Programm-Info</string></property>
+  <layout class="QVBoxLayout" name="rows">
+   <item><widget class="QLabel" name="id_110"><property name="text"><string>Beschriftung</string></property></widget></item>
+   <item><widget class="QLineEdit" name="id_101"/></item>
+   <item><widget class="QLineEdit" name="id_102"><property name="echoMode"><enum>QLineEdit::Password</enum></property></widget></item>
+   <item><widget class="QPlainTextEdit" name="id_103"/></item>
+   <item><widget class="QListWidget" name="id_104"><property name="sorted" stdset="0"><bool>true</bool></property></widget></item>
+   <item><widget class="QListWidget" name="id_105"><property name="selectionMode"><enum>QAbstractItemView::ExtendedSelection</enum></property></widget></item>
+   <item><widget class="QCheckBox" name="id_106"><property name="text"><string>&amp;Prüfen</string></property></widget></item>
+   <item>
+    <widget class="QGroupBox" name="id_109">
+     <property name="title"><string>Richtung</string></property>
+     <layout class="QVBoxLayout" name="radios">
+      <item><widget class="QRadioButton" name="id_107"><property name="text"><string>Hin</string></property><property name="checked"><bool>true</bool></property></widget></item>
+      <item><widget class="QRadioButton" name="id_108"><property name="text"><string>Zurück</string></property></widget></item>
+     </layout>
+    </widget>
+   </item>
+   <item><widget class="ProgMeter" name="id_111"/></item>
+   <item><widget class="QPushButton" name="id_1"><property name="text"><string>&amp;OK</string></property><property name="default"><bool>true</bool></property></widget></item>
+   <item><widget class="QPushButton" name="id_2"><property name="text"><string>&amp;Abbruch</string></property></widget></item>
+   <item><widget class="QPushButton" name="id_998"><property name="text"><string>&amp;Hilfe</string></property></widget></item>
+  </layout>
+ </widget>
+ <resources/>
+ <connections/>
+</ui>
+)";
+
+} // namespace vox::qt::test
