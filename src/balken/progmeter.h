@@ -27,7 +27,7 @@ public:
     explicit ProgMeter(QWidget* parent = nullptr);
 
     QString text() const { return text_; }
-    void setText(const QString& text);
+    Q_INVOKABLE void setText(const QString& text);
 
     QSize sizeHint() const override;
 

@@ -39,6 +39,7 @@ LessonKind kindOf(int language1, int language2) {
 
 void InitRecord(Lesson& lesson, int slot, const Configuration* config, bool selected,
                 bool multipleChoice) {
+    if (slot < 1 || slot > maxRecords) return;
     LessonRecord& r = lesson.record(slot);
     r = LessonRecord{};
     r.selected = selected;

@@ -66,9 +66,9 @@ std::string formatRecord(const LessonRecord& r) {
 bool readRecord(LineReader& reader, LessonRecord& r, bool& damagedFile) {
     bool damaged = false;
     auto text = [&](std::string& field) {
-        std::optional<std::string> line = reader.next(maxTextLength);
+        std::optional<std::string_view> line = reader.next();
         if (!line) return false;
-        field = std::move(*line);
+        field.assign(line->substr(0, maxTextLength));
         return true;
     };
     bool complete = text(r.question);

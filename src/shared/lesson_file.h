@@ -24,8 +24,9 @@ struct LessonRead {
 // stored fields are set; the working flags stay as the slots were initialised.
 LessonRead parseLessonInto(std::string_view data, Lesson& lesson, int first = 1);
 
-// Reads the record starting at `reader` position into `record`; false when the file
-// ended inside it (what was read stays).
+// Reads the record starting at `reader` position into `record`; false (and `damaged`
+// set) when the data ended inside it or a number line held no number. What was read
+// stays; a hint whose NUL is missing is not kept.
 class LineReader;
 bool readRecord(LineReader& reader, LessonRecord& record, bool& damaged);
 // Reads over one record.

@@ -16,7 +16,8 @@ std::string withoutPunctuation(std::string_view text) {
     std::string out;
     for (char c : text)
         if (!isPunctuation(c)) out += c;
-    while (!out.empty() && out.back() == ' ') out.pop_back();
+    while (!out.empty() && out.back() == ' ')
+        out.pop_back();
     return out;
 }
 

@@ -1,7 +1,6 @@
 // VOKABELDIALOG and TEXTDIALOG: showing and storing the record, and the commands
 // of the buttons, the Alt keys and the menu.
 #include "editor_state.h"
-
 #include "platform/messages.h"
 #include "shared/lesson_io.h"
 #include "shared/text.h"
@@ -38,16 +37,18 @@ struct Field {
 std::vector<Field> fieldsOf(LessonRecord& r, const EditorState& s) {
     std::vector<Field> fields{{questionField, &r.question, maxTextLength, questionTooLong}};
     for (int i = 0; i < s.side1Count; ++i)
-        fields.push_back({firstSide1Field + i, &r.side1[static_cast<std::size_t>(i)],
-                          maxTextLength, sideTooLong});
+        fields.push_back({firstSide1Field + i, &r.side1[static_cast<std::size_t>(i)], maxTextLength,
+                          sideTooLong});
     for (int i = 0; i < s.side2Count; ++i)
-        fields.push_back({firstSide2Field + i, &r.side2[static_cast<std::size_t>(i)],
-                          maxTextLength, sideTooLong});
+        fields.push_back({firstSide2Field + i, &r.side2[static_cast<std::size_t>(i)], maxTextLength,
+                          sideTooLong});
     fields.push_back({hintField, &r.hint, maxHintLength, hintTooLong});
     return fields;
 }
 
-bool isEditField(int id) { return id >= questionField && id <= hintField; }
+bool isEditField(int id) {
+    return id >= questionField && id <= hintField;
+}
 
 } // namespace
 
@@ -135,12 +136,16 @@ void LessonEditor::move(ui::Dialog& d, int command) {
     Lesson& l = e_.lesson();
     switch (command) {
     case NextCommand:
-        if (l.currentRecord < l.recordCount) ++l.currentRecord;
-        else e_.ui().beep();
+        if (l.currentRecord < l.recordCount)
+            ++l.currentRecord;
+        else
+            e_.ui().beep();
         break;
     case PreviousCommand:
-        if (l.currentRecord >= 2) --l.currentRecord;
-        else e_.ui().beep();
+        if (l.currentRecord >= 2)
+            --l.currentRecord;
+        else
+            e_.ui().beep();
         break;
     case LastCommand:
         l.currentRecord = l.recordCount;
@@ -203,8 +208,7 @@ bool LessonEditor::command(ui::Dialog& d, int id, ui::Notify notify) {
     case DeleteCommand:
         // The shown texts are not stored first: the record is about to go. When it
         // stays, what was typed stays in the fields.
-        if (DeleteRecord(e_.ui(), e_.lesson(), e_.lesson().currentRecord,
-                         e_.config().withHints)) {
+        if (DeleteRecord(e_.ui(), e_.lesson(), e_.lesson().currentRecord, e_.config().withHints)) {
             e_.state.changed = true;
             show(d);
         }

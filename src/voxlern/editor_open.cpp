@@ -2,7 +2,6 @@
 // and the dialog of its kind.
 #include "editor.h"
 #include "editor_state.h"
-
 #include "platform/messages.h"
 #include "shared/file_dialog.h"
 #include "shared/files.h"

@@ -1,7 +1,6 @@
 // OPTIONENDIALOG: when the shown record's hint appears and to which side it
 // belongs, and copying the hint of another record.
 #include "editor_state.h"
-
 #include "shared/lesson_io.h"
 #include "shared/text.h"
 

@@ -1,6 +1,5 @@
 // Appending, ending the editing with its saves, and the record's sound.
 #include "editor_state.h"
-
 #include "platform/messages.h"
 #include "shared/file_dialog.h"
 #include "shared/files.h"
@@ -14,7 +13,9 @@
 namespace vox::hub::editor {
 namespace {
 
-bool lacksFirstSolution(const LessonRecord& r) { return r.side2[0].empty(); }
+bool lacksFirstSolution(const LessonRecord& r) {
+    return r.side2[0].empty();
+}
 
 // The file name without its directory.
 std::string baseName(std::string_view path) {

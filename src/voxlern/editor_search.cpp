@@ -1,6 +1,5 @@
 // KURZSUCHE: the quick search inside the edited lesson, always from record 1.
 #include "editor_state.h"
-
 #include "platform/messages.h"
 #include "shared/text.h"
 

@@ -1,9 +1,11 @@
 #include "hub.h"
 
+#include "chooser.h"
 #include "editor.h"
 #include "platform/messages.h"
 #include "settings.h"
 #include "quiz_session.h"
+#include "results.h"
 #include "shared/config_dialogs.h"
 #include "shared/password.h"
 #include "shared/files.h"
@@ -92,6 +94,14 @@ void Hub::command(ui::MainWindow& window, int id) {
     case 201:
     case 202:
         QuizSingleLesson(ctx_, id == 202);
+        break;
+    case 203:
+    case 204:
+        QuizSeveralLessons(ctx_, id == 204);
+        break;
+    case 206:
+    case 207:
+        ShowResults(ctx_, id == 206);
         break;
     case 205:
         StartSibling(ctx_, Companion::GapQuiz, siblingArguments(ctx_, Companion::GapQuiz));

@@ -33,7 +33,8 @@ void showSuggestions(Quiz& quiz, ui::Dialog& d) {
         s.suggestions = vocabularySuggestions(ctx.lesson, ctx.random, ctx.clock);
         for (int k = 0; k < 5; ++k) {
             d.setChecked(firstChoice + k, false);
-            d.setText(firstChoiceText + k, s.suggestions.suggestions[static_cast<std::size_t>(k)].side2[0]);
+            d.setText(firstChoiceText + k,
+                      s.suggestions.suggestions[static_cast<std::size_t>(k)].side2[0]);
         }
         return;
     }
@@ -41,7 +42,7 @@ void showSuggestions(Quiz& quiz, ui::Dialog& d) {
     const int n = s.suggestions.optionCount;
     const LessonRecord& copy = s.suggestions.suggestions[0];
     for (int k = 0; k < 4; ++k) {
-        if (k < n) d.setChecked(firstChoice + k, false);
+        d.setChecked(firstChoice + k, false);
         // Options without an alternative cannot be chosen. A record without any
         // (side2[1] empty) is shown without choices; only "Lösung" ends it, and it
         // counts as not known.
@@ -165,8 +166,10 @@ void ShowRecord(Quiz& quiz, ui::Dialog& d) {
         d.setText(104 + k, r.side1[static_cast<std::size_t>(k)]);
     d.setText(112, HintDueNow(lesson, false, s.isVocabulary) ? r.hint : std::string());
     d.setVisible(122, !r.soundFile.empty() && (c.speechAlways || r.sidesSwapped));
-    if (s.withSuggestions) showSuggestions(quiz, d);
-    else if (!c.keepAnswerField) clearAnswerField(d);
+    if (s.withSuggestions)
+        showSuggestions(quiz, d);
+    else if (!c.keepAnswerField)
+        clearAnswerField(d);
 }
 
 void NextOpenRecord(Quiz& quiz, ui::Dialog& d) {
@@ -219,7 +222,9 @@ BalanceInput quizBalanceInput(const Quiz& quiz) {
     return in;
 }
 
-void ShowQuizBalance(Quiz& quiz) { quiz.ctx.balance.ShowBalance(quizBalanceInput(quiz)); }
+void ShowQuizBalance(Quiz& quiz) {
+    quiz.ctx.balance.ShowBalance(quizBalanceInput(quiz));
+}
 
 void PlayRecordSound(Quiz& quiz) {
     const std::string& name = quiz.shown().soundFile;

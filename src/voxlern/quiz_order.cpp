@@ -56,7 +56,8 @@ void compactUnknown(Lesson& lesson) {
 
 int countSelected(const Lesson& lesson) {
     int n = 0;
-    for (int i = 1; i <= lesson.recordCount; ++i) n += lesson.record(i).selected ? 1 : 0;
+    for (int i = 1; i <= lesson.recordCount; ++i)
+        n += lesson.record(i).selected ? 1 : 0;
     return n;
 }
 
@@ -69,7 +70,8 @@ int PickDistractor(const Lesson& lesson, int shown, const std::vector<int>& excl
     };
     // Without any record left to offer the draws would never end.
     bool any = false;
-    for (int r = 1; r <= count && !any; ++r) any = !taken(r);
+    for (int r = 1; r <= count && !any; ++r)
+        any = !taken(r);
     if (!any) return 0;
     const bool verb = lesson.record(shown).isVerb;
     for (int draws = 1;; ++draws) {
@@ -100,7 +102,8 @@ SuggestionSet multipleChoiceSuggestions(const LessonRecord& shown, QuizRandom& r
                                         const Clock& clock) {
     SuggestionSet set;
     int n = 0;
-    while (n < 4 && !shown.side2[static_cast<std::size_t>(n)].empty()) ++n;
+    while (n < 4 && !shown.side2[static_cast<std::size_t>(n)].empty())
+        ++n;
     LessonRecord& copy = set.suggestions[0];
     copy = shown;
     set.correctOption = 1;
@@ -112,8 +115,10 @@ SuggestionSet multipleChoiceSuggestions(const LessonRecord& shown, QuizRandom& r
         int q = random.from1(n);
         std::swap(copy.side2[static_cast<std::size_t>(p - 1)],
                   copy.side2[static_cast<std::size_t>(q - 1)]);
-        if (set.correctOption == p) set.correctOption = q;
-        else if (set.correctOption == q) set.correctOption = p;
+        if (set.correctOption == p)
+            set.correctOption = q;
+        else if (set.correctOption == q)
+            set.correctOption = p;
     }
     return set;
 }

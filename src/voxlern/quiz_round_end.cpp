@@ -40,7 +40,9 @@ private:
 
 // Records of slots 1..last as the lesson holds them, whatever the rounds left in
 // recordCount.
-int lastRecord(const Lesson& lesson) { return std::max(lesson.recordCount, lesson.loadedCount); }
+int lastRecord(const Lesson& lesson) {
+    return std::max(lesson.recordCount, lesson.loadedCount);
+}
 
 } // namespace
 

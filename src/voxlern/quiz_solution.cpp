@@ -68,14 +68,16 @@ void ShowSolution(Quiz& quiz, ui::Dialog& d) {
     const Configuration& c = quiz.config();
     if (quiz.shown().selected && !(c.repeatWrongAnswers && s.repeating)) ++s.unknownCount;
     d.setText(112, HintDueNow(quiz.ctx.lesson, true, s.isVocabulary) ? quiz.shown().hint
-                                                                      : std::string());
+                                                                     : std::string());
     d.selectText(112, 0, 0);
     SolutionDialog dialog(quiz);
     quiz.ctx.ui.runDialog("LOESUNGSDIALOG", dialog);
     if (!c.keepAnswerField && d.hasControl(110)) d.setText(110, "");
     if (quiz.shown().selected && !s.rightAnswerContext) {
-        if (!c.repeatWrongAnswers || s.recordDone) NextOpenRecord(quiz, d);
-        else StartRepetition(quiz);
+        if (!c.repeatWrongAnswers || s.recordDone)
+            NextOpenRecord(quiz, d);
+        else
+            StartRepetition(quiz);
     }
 }
 

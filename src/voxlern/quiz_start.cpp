@@ -93,8 +93,10 @@ void playRound(Quiz& quiz) {
 
     const LessonRecord& first = lesson.record(1);
     s.isVocabulary = first.language1 < 8;
-    if (first.language2 == 10) s.withSuggestions = true;
-    else if (!s.isVocabulary) s.withSuggestions = false;
+    if (first.language2 == 10)
+        s.withSuggestions = true;
+    else if (!s.isVocabulary)
+        s.withSuggestions = false;
     s.maxPoints = s.isVocabulary && s.withSuggestions ? 80 : 100;
 
     if (s.withSuggestions && s.isVocabulary && lesson.recordCount < 10) {

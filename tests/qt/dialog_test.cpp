@@ -48,7 +48,8 @@ TEST(DialogFlow, InfoboxShowsTheTextsOfInitAndEndsWithOk) {
     Recorder proc;
     proc.onInit = [](Dialog& d) {
         d.setText(101, "1.13");
-        d.setText(102, "M\xE4" "rz 1994"); // Windows-1252 as the programs pass it
+        d.setText(102, "M\xE4"
+                       "rz 1994"); // Windows-1252 as the programs pass it
     };
     QString version, date;
     test::whenModal([&](QWidget* dialog) {
@@ -88,9 +89,8 @@ protected:
     void open() {
         loaded_ = loadLayout(QByteArray(test::testLayout), nullptr, nullptr);
         ASSERT_TRUE(loaded_.dialog) << loaded_.error.toStdString();
-        dialog_.emplace("TESTDIALOG", *loaded_.dialog, proc_, [this](const QString& keyword) {
-            helpKeywords_ << keyword;
-        });
+        dialog_.emplace("TESTDIALOG", *loaded_.dialog, proc_,
+                        [this](const QString& keyword) { helpKeywords_ << keyword; });
         ASSERT_TRUE(dialog_->prepare());
         widget()->show();
         widget()->activateWindow();
@@ -134,9 +134,9 @@ TEST_F(DialogTest, HelpButtonAndF1OpenTheHelpAtTheKeyword) {
     test::pressKey(control<QLineEdit>("id_101"), Qt::Key_F1);
     dialog_->setHelpKeyword("Abfragen");
     test::pressKey(widget(), Qt::Key_F1);
-    EXPECT_EQ(helpKeywords_, (QStringList{QStringLiteral("Programm-Info"),
-                                          QStringLiteral("Programm-Info"),
-                                          QStringLiteral("Abfragen")}));
+    EXPECT_EQ(helpKeywords_,
+              (QStringList{QStringLiteral("Programm-Info"), QStringLiteral("Programm-Info"),
+                           QStringLiteral("Abfragen")}));
     EXPECT_FALSE(dialog_->ended());
 }
 
@@ -160,16 +160,16 @@ TEST_F(DialogTest, UserActionsReportCommandsProgramChangesDoNot) {
     control<QLineEdit>("id_101")->setFocus(Qt::TabFocusReason);
     control<QPushButton>("id_2")->setFocus(Qt::TabFocusReason);
     const std::vector<Command> expected{
-        {106, Notify::Clicked},          {101, Notify::EditChanged},
-        {103, Notify::EditChanged},      {104, Notify::SelectionChanged},
-        {104, Notify::DoubleClicked},    {102, Notify::FocusLost},
+        {106, Notify::Clicked},          {101, Notify::EditChanged},   {103, Notify::EditChanged},
+        {104, Notify::SelectionChanged}, {104, Notify::DoubleClicked}, {102, Notify::FocusLost},
         {101, Notify::FocusLost}};
     EXPECT_EQ(proc_.commands, expected);
 }
 
 TEST_F(DialogTest, TextsRoundTripThroughEveryControlKind) {
     open();
-    const std::string accented = "Stra\xDF" "e \x80 \xE9l\xE8ve"; // Straße € élève
+    const std::string accented = "Stra\xDF"
+                                 "e \x80 \xE9l\xE8ve"; // Straße € élève
     for (int id : {110, 101, 102, 106, 109, 111}) {
         dialog_->setText(id, accented);
         EXPECT_EQ(dialog_->text(id), accented) << id;
@@ -216,7 +216,8 @@ TEST_F(DialogTest, SortedListsKeepTheirOrderIgnoringCase) {
     for (const char* item : {"beta", "Alpha", "zeta", "\xC4pfel", "alpha"})
         dialog_->listAdd(104, item);
     std::vector<std::string> items;
-    for (int i = 0; i < dialog_->listCount(104); ++i) items.push_back(dialog_->listItem(104, i));
+    for (int i = 0; i < dialog_->listCount(104); ++i)
+        items.push_back(dialog_->listItem(104, i));
     EXPECT_EQ(items, (std::vector<std::string>{"Alpha", "alpha", "\xC4pfel", "beta", "zeta"}));
     EXPECT_EQ(dialog_->listAdd(104, "Gamma"), 4);
     EXPECT_EQ(dialog_->listAdd(105, "unsortiert"), 0);

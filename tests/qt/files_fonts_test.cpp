@@ -1,7 +1,6 @@
 // The common file dialog and the font dialog, answered like a user would.
-#include "qt_test_support.h"
-
 #include "platform/qt/qt_ui.h"
+#include "qt_test_support.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -60,8 +59,9 @@ TEST_F(ChooseFileTest, SaveAddsTheDefaultExtensionInTheCurrentDirectory) {
     const FileChoice choice = choose(lessonRequest(false), QStringLiteral("neu"));
     ASSERT_EQ(choice.status, FileChoice::Status::Chosen);
     EXPECT_EQ(QString::fromStdString(choice.path), QDir(dir_.path()).filePath("neu.vwd"));
-    EXPECT_EQ(filters_, (QStringList{QStringLiteral("Vokari für Windows (*.vwd)"),
-                                     QStringLiteral("Vokari für DOS (ab Version 3.0) (*.vda *.vgr)")}));
+    EXPECT_EQ(filters_,
+              (QStringList{QStringLiteral("Vokari für Windows (*.vwd)"),
+                           QStringLiteral("Vokari für DOS (ab Version 3.0) (*.vda *.vgr)")}));
     EXPECT_EQ(directory_, QDir(dir_.path()).absolutePath());
 }
 
@@ -84,30 +84,36 @@ TEST_F(ChooseFileTest, NameWindows1252CannotHoldFails) {
     EXPECT_TRUE(choice.path.empty());
 }
 
-TEST(ChooseFont, SizesOutsideTheRangeAreRefused) {
+TEST(ChooseFont, OpensOnTheCurrentFontAndRefusesSizesOutsideTheRange) {
     QtUi ui;
+    QFont opened;
     bool refused = false;
     test::whenModal<QFontDialog>([&](QFontDialog* dialog) {
+        opened = dialog->currentFont();
         QFont font(QStringLiteral("DejaVu Sans"));
+        font.setStyleName(QStringLiteral("Bold"));
         font.setPointSize(30);
         dialog->setCurrentFont(font);
         test::whenModal<QMessageBox>([](QMessageBox* box) { box->accept(); });
         dialog->accept();
         refused = dialog->isVisible();
         font.setPointSize(12);
-        font.setBold(true);
-        font.setItalic(true);
+        font.setUnderline(true);
         dialog->setCurrentFont(font);
         dialog->accept();
     });
     const auto choice = ui.chooseFont({"DejaVu Sans", 10, 400, false, false, false}, 8, 14);
+    EXPECT_EQ(opened.family(), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(opened.pointSize(), 10);
+    EXPECT_FALSE(opened.italic());
+    EXPECT_EQ(opened.weight(), QFont::Normal);
     EXPECT_TRUE(refused);
     ASSERT_TRUE(choice.has_value());
     EXPECT_EQ(choice->face, "DejaVu Sans");
     EXPECT_EQ(choice->pointSize, 12);
     EXPECT_EQ(choice->weight, 700);
-    EXPECT_TRUE(choice->italic);
-    EXPECT_FALSE(choice->underline);
+    EXPECT_FALSE(choice->italic);
+    EXPECT_TRUE(choice->underline);
 }
 
 TEST(ChooseFont, CancelGivesNothing) {

@@ -1,10 +1,9 @@
 // The help window: pages by keyword, the index for anything unknown.
-#include "qt_test_support.h"
-
 #include "platform/qt/help_window.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_ui.h"
 #include "platform/resources.h"
+#include "qt_test_support.h"
 
 #include <QTextBrowser>
 
@@ -26,7 +25,8 @@ QString shownPage() {
 TEST(Help, KeywordOpensItsPageUnknownOpensTheIndex) {
     const auto index = vox::resources::find("help/index.txt");
     ASSERT_TRUE(index);
-    const auto entries = parseHelpIndex(QByteArray(index->data(), static_cast<qsizetype>(index->size())));
+    const auto entries =
+        parseHelpIndex(QByteArray(index->data(), static_cast<qsizetype>(index->size())));
     ASSERT_FALSE(entries.empty());
     const HelpEntry& last = entries.back();
 
@@ -47,13 +47,14 @@ TEST(Help, KeywordOpensItsPageUnknownOpensTheIndex) {
 }
 
 TEST(Help, IndexLinesNeedKeywordAndFile) {
-    const auto entries = parseHelpIndex(
-        "# Kommentar\n"
-        "Begr\xC3\xBC\xC3\x9F" "ung|begruessung.html|Die Begr\xC3\xBC\xC3\x9F" "ung\r\n"
-        "ohne Titel|seite.html|\n"
-        "zu|wenig\n"
-        "|leer.html|Kein Stichwort\n"
-        "a|b|c|d\n");
+    const auto entries = parseHelpIndex("# Kommentar\n"
+                                        "Begr\xC3\xBC\xC3\x9F"
+                                        "ung|begruessung.html|Die Begr\xC3\xBC\xC3\x9F"
+                                        "ung\r\n"
+                                        "ohne Titel|seite.html|\n"
+                                        "zu|wenig\n"
+                                        "|leer.html|Kein Stichwort\n"
+                                        "a|b|c|d\n");
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].keyword, QStringLiteral("Begrüßung"));
     EXPECT_EQ(entries[0].title, QStringLiteral("Die Begrüßung"));

@@ -43,7 +43,8 @@ TEST(Instances, SecondClaimOfAClassFails) {
 TEST(Instances, NamesHoldClassAndUserInPlainCharacters) {
     const QString name = instanceServerName("Gap/Quiz \xE4");
     EXPECT_TRUE(name.startsWith(QStringLiteral("vokari-gap_quiz__-"))) << name.toStdString();
-    for (QChar c : name) EXPECT_TRUE(c.isLetterOrNumber() || c == '-' || c == '_') << name.toStdString();
+    for (QChar c : name)
+        EXPECT_TRUE(c.isLetterOrNumber() || c == '-' || c == '_') << name.toStdString();
 }
 
 #ifdef Q_OS_UNIX
@@ -116,7 +117,8 @@ TEST(Instances, CloseRequestBeforeTheWindowIsKeptForIt) {
         delivered = QtUi().requestClose(cls);
         done = true;
     });
-    while (!done) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    while (!done)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     peer.join();
     QCoreApplication::processEvents();
     ASSERT_TRUE(delivered);

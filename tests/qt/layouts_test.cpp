@@ -1,6 +1,7 @@
 // Every dialog layout of the resources opens, follows our conventions and renders.
 #include "platform/qt/help_window.h"
 #include "platform/qt/layout_loader.h"
+#include "platform/qt/qt_dialog.h"
 #include "platform/resources.h"
 #include "qt_test_support.h"
 
@@ -55,9 +56,11 @@ TEST(Layouts, EveryDialogLoadsWithUniqueIdsAndRenders) {
             EXPECT_TRUE(helpKeywords.count(keyword.toLower()))
                 << "no help page for " << keyword.toStdString();
         }
-        for (const QLabel* label : dialog.findChildren<QLabel*>())
-            if (label->property("picture").isValid())
+        for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+            if (label->property("picture").isValid()) {
                 EXPECT_FALSE(label->pixmap().isNull()) << "picture missing";
+            }
+        }
 
         dialog.show();
         EXPECT_FALSE(dialog.windowFlags() & Qt::WindowContextHelpButtonHint);
@@ -92,6 +95,12 @@ TEST(Layouts, ProgMeterComesFromTheBarLibrary) {
     EXPECT_FALSE(isPlaceholder(meter));
     EXPECT_TRUE(meter->isVisible());
     EXPECT_GE(meter->metaObject()->indexOfProperty("text"), 0);
+
+    vox::ui::DialogProcedure plain;
+    QtDialog dialog("TESTDIALOG", *loaded.dialog, plain, nullptr);
+    dialog.setText(111, "50");
+    EXPECT_EQ(meter->property("text").toString(), QStringLiteral("50"));
+    EXPECT_EQ(dialog.text(111), "50");
 }
 
 TEST(Layouts, DamagedLayoutsFailWithoutCrash) {
@@ -103,10 +112,11 @@ TEST(Layouts, DamagedLayoutsFailWithoutCrash) {
 }
 
 TEST(Layouts, ControlIdsComeFromObjectNames) {
-    const std::pair<const char*, int> cases[] = {
-        {"id_110", 110}, {"id_1", 1}, {"id_998", 998}, {"id_", 0},
-        {"id_x1", 0},    {"id_0", 0}, {"title", 0},    {"ID_5", 0}};
-    for (const auto& [name, id] : cases) EXPECT_EQ(controlId(QString::fromLatin1(name)), id) << name;
+    const std::pair<const char*, int> cases[] = {{"id_110", 110}, {"id_1", 1},  {"id_998", 998},
+                                                 {"id_", 0},      {"id_x1", 0}, {"id_0", 0},
+                                                 {"title", 0},    {"ID_5", 0}};
+    for (const auto& [name, id] : cases)
+        EXPECT_EQ(controlId(QString::fromLatin1(name)), id) << name;
 }
 
 } // namespace

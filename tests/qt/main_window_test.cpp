@@ -1,9 +1,8 @@
 // Main windows: menus from menu resources, painting, commands, closing.
-#include "qt_test_support.h"
-
 #include "platform/qt/main_window.h"
 #include "platform/qt/qt_ui.h"
 #include "platform/resources.h"
+#include "qt_test_support.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -74,7 +73,8 @@ ITEM 103 "&Sofort"
     ASSERT_EQ(actions.size(), 3u);
     QStringList shown;
     describe(bar.actions(), {}, shown);
-    EXPECT_EQ(shown, (QStringList{"&Datei", "  &Neu", "  -", "  &Untermenü", "    &Grau", "&Sofort"}));
+    EXPECT_EQ(shown,
+              (QStringList{"&Datei", "  &Neu", "  -", "  &Untermenü", "    &Grau", "&Sofort"}));
     EXPECT_TRUE(actions.at(101)->isChecked());
     EXPECT_FALSE(actions.at(102)->isEnabled());
     actions.at(101)->trigger();
@@ -100,7 +100,10 @@ public:
     void paint(vox::ui::MainWindow&, vox::ui::Painter& p) override {
         ++paints;
         p.fillRect(p.area(), {0, 128, 128});
-        p.drawText(10, 10, "Gr\xFC\xDF" "e", {255, 255, 255});
+        p.drawText(10, 10,
+                   "Gr\xFC\xDF"
+                   "e",
+                   {255, 255, 255});
     }
 };
 
@@ -120,7 +123,8 @@ TEST(MainWindow, ShowsTitleMenuAndPaintingAndClosesThroughTheProcedure) {
         QMainWindow* main = shownMainWindow();
         ASSERT_NE(main, nullptr);
         title = main->windowTitle();
-        for (QAction* a : main->menuBar()->actions()) menus << a->text();
+        for (QAction* a : main->menuBar()->actions())
+            menus << a->text();
         const QImage image = main->centralWidget()->grab().toImage();
         centre = image.pixel(image.width() / 2, image.height() / 2);
         w.setTitle("Neuer Titel");
@@ -168,7 +172,8 @@ TEST(MainWindow, DestroyEndsOpenDialogsSoTheProgramUnwinds) {
     QtUi ui;
     HubProcedure proc;
     int dialogResult = 0;
-    struct Plain : vox::ui::DialogProcedure {} dialogProc;
+    struct Plain : vox::ui::DialogProcedure {
+    } dialogProc;
     proc.onCreated = [&](vox::ui::MainWindow& w) {
         test::whenModal([&](QWidget*) { w.destroy(); });
         dialogResult = ui.runDialog("INFOBOX", dialogProc);

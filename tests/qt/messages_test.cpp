@@ -1,8 +1,7 @@
 // Message boxes: icon of the kind, German buttons, the answer.
-#include "qt_test_support.h"
-
 #include "platform/messages.h"
 #include "platform/qt/qt_ui.h"
+#include "qt_test_support.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -23,8 +22,8 @@ TEST(Messages, QuestionShowsJaNeinAndReturnsTheAnswer) {
             no = box->button(QMessageBox::No)->text();
             box->button(button)->click();
         });
-        const bool answer = vox::ui::askYesNo(ui, "Lektion speichern",
-                                              "Wollen Sie die \xC4nderungen speichern?");
+        const bool answer =
+            vox::ui::askYesNo(ui, "Lektion speichern", "Wollen Sie die \xC4nderungen speichern?");
         EXPECT_EQ(answer, button == QMessageBox::Yes);
         EXPECT_EQ(caption, QStringLiteral("Lektion speichern"));
         EXPECT_EQ(text, QStringLiteral("Wollen Sie die Änderungen speichern?"));

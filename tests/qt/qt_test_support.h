@@ -6,8 +6,8 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
-#include <type_traits>
 #include <gtest/gtest.h>
+#include <type_traits>
 
 namespace vox::qt::test {
 
@@ -30,7 +30,8 @@ void whenModal(std::function<void(std::type_identity_t<T>*)> answer, int timeout
             timer->stop();
             timer->deleteLater();
             ADD_FAILURE() << "no modal window appeared";
-            while (QWidget* w = QApplication::activeModalWidget()) w->hide();
+            while (QWidget* w = QApplication::activeModalWidget())
+                w->hide();
         }
     });
     timer->start(20);

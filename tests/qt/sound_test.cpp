@@ -13,13 +13,16 @@ namespace {
 using Bytes = std::vector<unsigned char>;
 
 void put32(Bytes& b, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) b.push_back(static_cast<unsigned char>(v >> (8 * i)));
+    for (int i = 0; i < 4; ++i)
+        b.push_back(static_cast<unsigned char>(v >> (8 * i)));
 }
 void put16(Bytes& b, std::uint16_t v) {
     b.push_back(static_cast<unsigned char>(v));
     b.push_back(static_cast<unsigned char>(v >> 8));
 }
-void tag(Bytes& b, const char* t) { b.insert(b.end(), t, t + 4); }
+void tag(Bytes& b, const char* t) {
+    b.insert(b.end(), t, t + 4);
+}
 
 void fmtChunk(Bytes& b, std::uint16_t format, std::uint16_t channels, std::uint32_t rate,
               std::uint16_t bits) {
@@ -97,7 +100,8 @@ TEST(WavHeader, DamagedHeadersAreNoWav) {
     put32(late, 0);
     fmtChunk(late, 1, 1, 8000, 16);
     cases.push_back({"data first", late});
-    for (const auto& [name, bytes] : cases) EXPECT_FALSE(parse(bytes, bytes.size() + 1)) << name;
+    for (const auto& [name, bytes] : cases)
+        EXPECT_FALSE(parse(bytes, bytes.size() + 1)) << name;
 }
 
 class SoundTest : public ::testing::Test {

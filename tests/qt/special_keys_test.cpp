@@ -1,8 +1,7 @@
 // Special-character keys type their text into the focused edit field.
-#include "qt_test_support.h"
-
 #include "platform/qt/qt_ui.h"
 #include "platform/qt/special_keys.h"
+#include "qt_test_support.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -41,8 +40,8 @@ class SpecialKeysTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::vector<std::string> texts(20);
-        texts[0] = "\xE7";     // ç
-        texts[1] = "\xC7";     // Ç
+        texts[0] = "\xE7";      // ç
+        texts[1] = "\xC7";      // Ç
         texts[19] = "\xF4\x80"; // ô€
         ui_.setSpecialKeys(texts);
     }

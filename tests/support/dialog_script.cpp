@@ -81,6 +81,10 @@ DialogScript& DialogScript::escape() {
     return add("escape()", [](DialogRun& d) { d.userEscape(); });
 }
 
+DialogScript& DialogScript::menu(int id) {
+    return add(call("menu", id), [id](DialogRun& d) { d.userMenu(id); });
+}
+
 DialogScript& DialogScript::run(std::function<void(ui::Dialog&)> step) {
     return add("run(...)", [s = std::move(step)](DialogRun& d) { s(d); });
 }

@@ -183,6 +183,7 @@ Result<LayoutInfo> parseLayout(std::string_view uiFile) {
     info.name = utf8ToCp1252(root->attribute("name"));
     info.caption = stringProperty(*root, "windowTitle");
     info.helpKeyword = stringProperty(*root, "helpKeyword");
+    info.menu = stringProperty(*root, "menu");
     if (Status s = collect(*root, root->attribute("name"), info); !s) return Error{s.error()};
     return info;
 }

@@ -49,6 +49,8 @@ struct LayoutInfo {
     std::string name;
     std::string caption;               // windowTitle of the root widget
     std::string helpKeyword;           // dynamic property of the root widget
+    std::string menu;                  // dynamic property "menu": a menu resource, or empty
+    std::vector<int> menuCommands;     // its command ids, filled in by whoever loads the menu
     std::vector<ControlInfo> controls; // in file order
 
     const ControlInfo* control(int id) const;

@@ -240,6 +240,13 @@ void DialogRun::userEscape() {
     if (hasControl(ui::IdCancel)) deliver(ui::IdCancel, ui::Notify::Clicked);
 }
 
+void DialogRun::userMenu(int id) {
+    const std::vector<int>& items = layout_.menuCommands;
+    if (std::find(items.begin(), items.end(), id) == items.end())
+        fail(op("menu", id) + ": the dialog's menu has no command " + std::to_string(id));
+    deliver(id, ui::Notify::Clicked);
+}
+
 // ---- ui::Dialog
 
 std::string DialogRun::text(int id) const {

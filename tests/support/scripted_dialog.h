@@ -86,6 +86,8 @@ public:
     DialogScript& leave(int id);
     // The Escape key: command 2 when the layout has a control 2, else nothing.
     DialogScript& escape();
+    // An item of the dialog's menu: Clicked with the item's id.
+    DialogScript& menu(int id);
     // A custom step working on the dialog directly.
     DialogScript& run(std::function<void(ui::Dialog&)> step);
 
@@ -140,6 +142,7 @@ public:
     void userFocus(int id);
     void userLeave(int id);
     void userEscape();
+    void userMenu(int id);
 
     // ui::Dialog
     std::string_view layoutName() const override { return layout_.name; }

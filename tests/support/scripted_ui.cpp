@@ -172,6 +172,15 @@ int ScriptedUi::runDialog(std::string_view layout, ui::DialogProcedure& procedur
     if (!file) fail("no layout " + path);
     Result<LayoutInfo> info = parseLayout(*file);
     if (!info) fail(path + ": " + info.error());
+    if (!info->menu.empty()) {
+        std::string menuPath = "menus/" + info->menu + ".menu";
+        std::optional<std::string> menuFile = resource(menuPath);
+        if (!menuFile) fail(path + ": no menu " + menuPath);
+        ui::MenuParse parsed = ui::parseMenu(*menuFile);
+        if (!parsed.ok()) fail(menuPath + ": " + parsed.error);
+        for (const ui::MenuItem* item : ui::commandItems(parsed.menu))
+            info->menuCommands.push_back(item->id);
+    }
 
     // Recorded in the order of opening; a nested dialog may grow the list meanwhile.
     std::size_t index = dialogs_.size();

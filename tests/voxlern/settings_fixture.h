@@ -26,8 +26,9 @@ protected:
     // configFilePath of a hub started in the test's directory.
     static std::string configPath() { return currentDirectory() + "voxlern.cfg"; }
     std::string saveQuestion(const std::string& user) const {
-        return user + ", möchten Sie, daß die momentanen Einstellungen in der "
-                      "Konfigurationsdatei " +
+        return user +
+               ", möchten Sie, daß die momentanen Einstellungen in der "
+               "Konfigurationsdatei " +
                configPath() + " gespeichert werden ?";
     }
 

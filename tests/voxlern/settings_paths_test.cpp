@@ -10,7 +10,7 @@ class PathsTest : public SettingsTest {
 protected:
     Configuration paths() {
         Configuration c = knownUser();
-        c.startDirectory = "C:\\VOKARI\\LEKTION";
+        c.startDirectory = dir.path(); // the hub changes into it at start
         c.pictureViewer = "C:\\VOKARI\\PICSHOW.EXE";
         c.soundRightAnswer = "richtig.wav";
         c.soundWrongAnswer = "falsch.wav";
@@ -41,12 +41,13 @@ TEST_F(PathsTest, OpensWithEveryPathAndSavesAfterYesWithoutTestingAnything) {
     const DialogRecord& d = ui.dialogs().at(0);
     EXPECT_EQ(d.opened.caption, "Pfade und Dateinamen");
     EXPECT_EQ(d.helpKeyword, "Pfade festlegen");
-    EXPECT_EQ(d.opened.text(101), "C:\\VOKARI\\LEKTION");
+    EXPECT_EQ(d.opened.text(101), dir.path());
     EXPECT_FALSE(d.opened.checked(102));
     EXPECT_EQ(d.opened.text(103), "C:\\VOKARI\\PICSHOW.EXE");
-    const char* sounds[] = {"richtig.wav", "falsch.wav", "applaus.wav",
+    const char* sounds[] = {"richtig.wav", "falsch.wav",  "applaus.wav",
                             "bilanz.wav",  "loesung.wav", "tip.wav"};
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(d.opened.text(300 + i), sounds[i]);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(d.opened.text(300 + i), sounds[i]);
     ASSERT_EQ(ui.messages().size(), 1u); // only the question
     EXPECT_EQ(ui.messages()[0].text, saveQuestion("Anna"));
 
@@ -70,7 +71,7 @@ TEST_F(PathsTest, OpensWithEveryPathAndSavesAfterYesWithoutTestingAnything) {
 TEST_F(PathsTest, UpdatingTheStartDirectoryAtExitStoresWhereTheHubEnds) {
     start(paths());
     ui.menu(608);
-    ui.dialog("PFADDIALOG").check(102).press(1);
+    ui.dialog("PFADDIALOG").type(101, "/anderswo").check(102).press(1);
     ui.answer("Konfiguration speichern", Reply::Yes);
     runHub();
     std::vector<std::string> lines = dir.lines("voxlern.cfg");
@@ -99,7 +100,7 @@ TEST_F(PathsTest, CancelChangesNothing) {
     runHub();
     EXPECT_TRUE(ui.messages().empty());
     expectUnchanged();
-    EXPECT_EQ(ui.dialogs().at(1).opened.text(101), "C:\\VOKARI\\LEKTION");
+    EXPECT_EQ(ui.dialogs().at(1).opened.text(101), dir.path());
     EXPECT_FALSE(ui.dialogs().at(1).opened.checked(102));
     EXPECT_EQ(ui.dialogs().at(1).opened.text(300), "richtig.wav");
 }

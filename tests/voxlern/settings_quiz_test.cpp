@@ -13,8 +13,8 @@ constexpr std::string_view invalidTime = "Sie haben in einem der Eingabefelder e
 
 struct Box {
     int id;
-    int line;                      // in voxlern.cfg
-    bool Configuration::*setting;  // nullptr: "Ohne Hinweise", the inverse of withHints
+    int line;                     // in voxlern.cfg
+    bool Configuration::*setting; // nullptr: "Ohne Hinweise", the inverse of withHints
 };
 
 const Box boxes[] = {
@@ -146,9 +146,9 @@ TEST(SecondsField, TakesZeroToNinetyNineOnly) {
         std::optional<int> seconds;
     };
     const Case cases[] = {
-        {"0", 0},     {"99", 99},  {" 7", 7},  {"7 ", 7}, {"+5", 5},         {"-0", 0},
-        {"100", {}},  {"-1", {}},  {"8a", {}}, {"", {}},  {" ", {}},         {"a8", {}},
-        {"1 2", {}},  {"00099", 99}, {"000099", {}}, // longer than the field holds
+        {"0", 0},      {"99", 99},    {" 7", 7},      {"7 ", 7}, {"+5", 5}, {"-0", 0},
+        {"100", {}},   {"-1", {}},    {"8a", {}},     {"", {}},  {" ", {}}, {"a8", {}},
+        {"1 2", {}},   {"00099", 99}, {"000099", {}}, // longer than the field holds
         {"99999", {}},
     };
     for (const Case& c : cases)
@@ -185,7 +185,8 @@ TEST_F(QuizSettingsTest, ATipOfAnotherValueChecksNoButtonAndStaysUntilOneIsChose
     ui.dialog("ABFRAGEOPTIONEN").check(112).press(1);
     runHub();
     for (int i = 0; i < 2; ++i)
-        for (int id : {112, 113, 114}) EXPECT_FALSE(ui.dialogs().at(i).opened.checked(id));
+        for (int id : {112, 113, 114})
+            EXPECT_FALSE(ui.dialogs().at(i).opened.checked(id));
     EXPECT_EQ(dir.lines("voxlern.cfg").at(23), "40");
 }
 

@@ -14,13 +14,12 @@ bool QtUi::loadControlLibrary(std::string_view name) {
     // The old name "balken.dll" means the library of this platform.
     if (base.endsWith(QLatin1String(".dll"), Qt::CaseInsensitive)) base.chop(4);
     if (base.isEmpty()) return false;
-    const QStringList candidates{QDir(QCoreApplication::applicationDirPath()).filePath(base),
-                                 base};
+    const QStringList candidates{QDir(QCoreApplication::applicationDirPath()).filePath(base), base};
     for (const QString& candidate : candidates) {
         auto library = std::make_unique<QLibrary>(candidate);
         if (!library->load()) continue;
-        auto factory = reinterpret_cast<ProgMeterFactory>(
-            library->resolve("balken_create_progmeter"));
+        auto factory =
+            reinterpret_cast<ProgMeterFactory>(library->resolve("balken_create_progmeter"));
         if (!factory) {
             library->unload();
             continue;

@@ -20,11 +20,12 @@ int QtUi::runDialog(std::string_view layout, vox::ui::DialogProcedure& procedure
         qWarning("dialog layout %s: %s", path.c_str(), qUtf8Printable(loaded.error));
         return -1;
     }
-    QtDialog dialog(std::string(layout), *loaded.dialog, procedure,
-                    [this](const QString& keyword) {
-                        if (keyword.isEmpty()) help().showIndex();
-                        else help().showKeyword(keyword);
-                    });
+    QtDialog dialog(std::string(layout), *loaded.dialog, procedure, [this](const QString& keyword) {
+        if (keyword.isEmpty())
+            help().showIndex();
+        else
+            help().showKeyword(keyword);
+    });
     return dialog.run();
 }
 

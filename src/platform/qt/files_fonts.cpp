@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QMessageBox>
 #include <algorithm>
@@ -32,6 +33,15 @@ QFont toQFont(const FontChoice& choice) {
     font.setItalic(choice.italic);
     font.setUnderline(choice.underline);
     font.setStrikeOut(choice.strikeOut);
+    // The dialog finds its style by name, and a family whose plain style is
+    // called "Book" would otherwise open on its first style (often "Oblique").
+    QString bestStyle;
+    for (const QString& style : QFontDatabase::styles(font.family())) {
+        const QFont candidate = QFontDatabase::font(font.family(), style, font.pointSize());
+        if (candidate.weight() != font.weight() || candidate.italic() != font.italic()) continue;
+        if (bestStyle.isEmpty() || style.size() < bestStyle.size()) bestStyle = style;
+    }
+    if (!bestStyle.isEmpty()) font.setStyleName(bestStyle);
     return font;
 }
 
@@ -76,7 +86,8 @@ private:
 FileChoice QtUi::chooseFile(const vox::ui::FileRequest& request) {
     QFileDialog dialog(activeOwner());
     QStringList filters;
-    for (const auto& filter : request.filters) filters << nameFilter(filter);
+    for (const auto& filter : request.filters)
+        filters << nameFilter(filter);
     if (!filters.isEmpty()) dialog.setNameFilters(filters);
     dialog.setDirectory(QDir::currentPath());
     if (request.open) {

@@ -18,8 +18,8 @@ constexpr char indexPage[] = "index.html";
 
 std::optional<QByteArray> helpResource(const QString& file) {
     const QByteArray path = QStringLiteral("help/%1").arg(file).toUtf8();
-    const auto data =
-        vox::resources::find(std::string_view(path.constData(), static_cast<std::size_t>(path.size())));
+    const auto data = vox::resources::find(
+        std::string_view(path.constData(), static_cast<std::size_t>(path.size())));
     if (!data) return std::nullopt;
     return QByteArray(data->data(), static_cast<qsizetype>(data->size()));
 }
@@ -32,7 +32,8 @@ public:
     QVariant loadResource(int type, const QUrl& name) override {
         if (name.scheme().isEmpty() || name.scheme() == QLatin1String("file")) {
             QString file = name.path();
-            while (file.startsWith(QLatin1Char('/'))) file.remove(0, 1);
+            while (file.startsWith(QLatin1Char('/')))
+                file.remove(0, 1);
             if (const auto bytes = helpResource(file)) {
                 if (type == QTextDocument::HtmlResource) return QString::fromUtf8(*bytes);
                 return *bytes;
@@ -72,7 +73,8 @@ HelpWindow::HelpWindow() {
     auto* splitter = new QSplitter(window_.get());
     index_ = new QListWidget(splitter);
     index_->setObjectName(QStringLiteral("helpIndex"));
-    for (const HelpEntry& entry : entries_) index_->addItem(entry.title);
+    for (const HelpEntry& entry : entries_)
+        index_->addItem(entry.title);
     browser_ = new HelpBrowser(splitter);
     browser_->setObjectName(QStringLiteral("helpPage"));
     browser_->setOpenExternalLinks(true);
@@ -124,13 +126,19 @@ void HelpWindow::showIndex() {
     present();
 }
 
-void HelpWindow::close() { window_->close(); }
+void HelpWindow::close() {
+    window_->close();
+}
 
-bool HelpWindow::isWindow(const QWidget* w) const { return w && w == window_.get(); }
+bool HelpWindow::isWindow(const QWidget* w) const {
+    return w && w == window_.get();
+}
 
 void HelpWindow::showPage(const QString& file) {
-    if (helpResource(file)) browser_->setSource(QUrl(file));
-    else browser_->setHtml(QStringLiteral("<p>Zu diesem Thema gibt es noch keine Hilfeseite.</p>"));
+    if (helpResource(file))
+        browser_->setSource(QUrl(file));
+    else
+        browser_->setHtml(QStringLiteral("<p>Zu diesem Thema gibt es noch keine Hilfeseite.</p>"));
 }
 
 void HelpWindow::present() {
@@ -144,9 +152,13 @@ HelpWindow& QtUi::help() {
     return *help_;
 }
 
-void QtUi::showHelp(std::string_view keyword) { help().showKeyword(fromWin(keyword)); }
+void QtUi::showHelp(std::string_view keyword) {
+    help().showKeyword(fromWin(keyword));
+}
 
-void QtUi::showHelpIndex() { help().showIndex(); }
+void QtUi::showHelpIndex() {
+    help().showIndex();
+}
 
 void QtUi::closeHelp() {
     if (help_) help_->close();

@@ -21,8 +21,8 @@ constexpr int requestTimeoutMs = 3000;
 QString plainName(const QString& text) {
     QString out;
     for (QChar c : text.toLower())
-        out += (c.isLetterOrNumber() && c.unicode() < 128) || c == QLatin1Char('_') ? c
-                                                                                      : QChar('_');
+        out +=
+            (c.isLetterOrNumber() && c.unicode() < 128) || c == QLatin1Char('_') ? c : QChar('_');
     return out;
 }
 
@@ -45,8 +45,8 @@ bool someoneListens(const QString& name) {
 } // namespace
 
 QString instanceServerName(std::string_view programClass) {
-    return QStringLiteral("vokari-%1-%2").arg(plainName(fromWin(programClass)),
-                                              plainName(userName()));
+    return QStringLiteral("vokari-%1-%2")
+        .arg(plainName(fromWin(programClass)), plainName(userName()));
 }
 
 bool sendCloseRequest(const QString& serverName, int timeoutMs) {
@@ -114,10 +114,10 @@ bool QtUi::requestClose(std::string_view programClass) {
     return sendCloseRequest(instanceServerName(programClass), requestTimeoutMs);
 }
 
-bool QtUi::startProgram(const std::string& executable,
-                        const std::vector<std::string>& arguments) {
+bool QtUi::startProgram(const std::string& executable, const std::vector<std::string>& arguments) {
     QStringList args;
-    for (const std::string& argument : arguments) args << fromWin(argument);
+    for (const std::string& argument : arguments)
+        args << fromWin(argument);
     return QProcess::startDetached(fromWin(executable), args);
 }
 

@@ -24,8 +24,7 @@ class LayoutLoader final : public QUiLoader {
 public:
     explicit LayoutLoader(ProgMeterFactory progMeter) : progMeter_(progMeter) {}
 
-    QWidget* createWidget(const QString& className, QWidget* parent,
-                          const QString& name) override {
+    QWidget* createWidget(const QString& className, QWidget* parent, const QString& name) override {
         const bool root = first_;
         first_ = false;
         QWidget* w = nullptr;
@@ -82,11 +81,12 @@ void applyConventions(LayoutDialog& dialog) {
     for (QListWidget* list : dialog.findChildren<QListWidget*>()) {
         if (!isSortedList(*list) || list->count() < 2) continue;
         std::vector<QListWidgetItem*> items;
-        while (list->count() > 0) items.push_back(list->takeItem(0));
-        std::stable_sort(items.begin(), items.end(), [&](auto* a, auto* b) {
-            return order.compare(a->text(), b->text()) < 0;
-        });
-        for (QListWidgetItem* item : items) list->addItem(item);
+        while (list->count() > 0)
+            items.push_back(list->takeItem(0));
+        std::stable_sort(items.begin(), items.end(),
+                         [&](auto* a, auto* b) { return order.compare(a->text(), b->text()) < 0; });
+        for (QListWidgetItem* item : items)
+            list->addItem(item);
     }
     for (QWidget* w : dialog.findChildren<QWidget*>()) {
         if (controlId(w->objectName()) == 0 || isPlaceholder(w)) continue;
@@ -95,15 +95,19 @@ void applyConventions(LayoutDialog& dialog) {
         policy.setRetainSizeWhenHidden(true);
         w->setSizePolicy(policy);
     }
-    if (QLayout* layout = dialog.layout()) layout->setSizeConstraint(QLayout::SetFixedSize);
-    else dialog.setFixedSize(dialog.size());
+    if (QLayout* layout = dialog.layout())
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+    else
+        dialog.setFixedSize(dialog.size());
 }
 
 } // namespace
 
 void LayoutDialog::reject() {
-    if (onEscape) onEscape();
-    else QDialog::reject();
+    if (onEscape)
+        onEscape();
+    else
+        QDialog::reject();
 }
 
 void LayoutDialog::keyPressEvent(QKeyEvent* e) {
@@ -146,9 +150,13 @@ int controlId(const QString& objectName) {
     return ok && id > 0 ? id : 0;
 }
 
-bool isProgMeter(const QWidget* w) { return w && w->property(progMeterProperty).toBool(); }
+bool isProgMeter(const QWidget* w) {
+    return w && w->property(progMeterProperty).toBool();
+}
 
-bool isPlaceholder(const QWidget* w) { return w && w->property(placeholderProperty).toBool(); }
+bool isPlaceholder(const QWidget* w) {
+    return w && w->property(placeholderProperty).toBool();
+}
 
 QCollator listCollator() {
     QCollator order(QLocale(QLocale::German, QLocale::Germany));
@@ -156,14 +164,18 @@ QCollator listCollator() {
     return order;
 }
 
-bool isSortedList(const QListWidget& list) { return list.property("sorted").toBool(); }
+bool isSortedList(const QListWidget& list) {
+    return list.property("sorted").toBool();
+}
 
 int sortedPosition(const QListWidget& list, const QString& text, const QCollator& order) {
     int low = 0, high = list.count();
     while (low < high) {
         const int mid = low + (high - low) / 2;
-        if (order.compare(list.item(mid)->text(), text) <= 0) low = mid + 1;
-        else high = mid;
+        if (order.compare(list.item(mid)->text(), text) <= 0)
+            low = mid + 1;
+        else
+            high = mid;
     }
     return low;
 }

@@ -21,7 +21,9 @@ using vox::ui::MenuItem;
 
 namespace {
 
-QColor qColor(vox::ui::Color c) { return QColor(c.r, c.g, c.b); }
+QColor qColor(vox::ui::Color c) {
+    return QColor(c.r, c.g, c.b);
+}
 
 // The program's drawing on the client area, with Windows-1252 texts.
 class QtPainter final : public vox::ui::Painter {
@@ -87,8 +89,12 @@ void addItems(QMenu& menu, const std::vector<MenuItem>& items, std::map<int, QAc
               const std::function<void(int)>& command) {
     for (const MenuItem& item : items) {
         switch (item.kind) {
-        case MenuItem::Kind::Separator: menu.addSeparator(); break;
-        case MenuItem::Kind::Command: addCommand(menu, item, actions, command); break;
+        case MenuItem::Kind::Separator:
+            menu.addSeparator();
+            break;
+        case MenuItem::Kind::Command:
+            addCommand(menu, item, actions, command);
+            break;
         case MenuItem::Kind::Popup: {
             QMenu* sub = menu.addMenu(QString::fromStdString(item.text));
             sub->setEnabled(!item.grayed);
@@ -106,8 +112,12 @@ std::map<int, QAction*> buildMenuBar(QMenuBar& bar, const vox::ui::Menu& menu,
     std::map<int, QAction*> actions;
     for (const MenuItem& item : menu.items) {
         switch (item.kind) {
-        case MenuItem::Kind::Separator: bar.addSeparator(); break;
-        case MenuItem::Kind::Command: addCommand(bar, item, actions, command); break;
+        case MenuItem::Kind::Separator:
+            bar.addSeparator();
+            break;
+        case MenuItem::Kind::Command:
+            addCommand(bar, item, actions, command);
+            break;
         case MenuItem::Kind::Popup: {
             QMenu* sub = bar.addMenu(QString::fromStdString(item.text));
             sub->setEnabled(!item.grayed);
@@ -124,8 +134,7 @@ void MainFrame::closeEvent(QCloseEvent* e) {
     if (onClose) onClose();
 }
 
-QtMainWindow::QtMainWindow(const vox::ui::MainWindowSpec& spec,
-                           vox::ui::WindowProcedure& procedure)
+QtMainWindow::QtMainWindow(const vox::ui::MainWindowSpec& spec, vox::ui::WindowProcedure& procedure)
     : spec_(spec), procedure_(procedure), frame_(std::make_unique<MainFrame>()) {
     frame_->setObjectName(QString::fromStdString(spec.windowClass));
     frame_->setWindowTitle(fromWin(spec.title));
@@ -160,8 +169,10 @@ QtMainWindow::~QtMainWindow() {
 int QtMainWindow::run() {
     QEventLoop loop;
     loop_ = &loop;
-    if (spec_.maximised) frame_->showMaximized();
-    else frame_->show();
+    if (spec_.maximised)
+        frame_->showMaximized();
+    else
+        frame_->show();
     // After showing, so what the procedure opens at start appears over the window.
     procedure_.created(*this);
     if (!destroyed_) loop.exec();
@@ -178,7 +189,9 @@ QAction* QtMainWindow::action(int id) const {
     return it == actions_.end() ? nullptr : it->second;
 }
 
-void QtMainWindow::setTitle(std::string_view title) { frame_->setWindowTitle(fromWin(title)); }
+void QtMainWindow::setTitle(std::string_view title) {
+    frame_->setWindowTitle(fromWin(title));
+}
 
 void QtMainWindow::setMenuChecked(int id, bool on) {
     if (QAction* a = action(id)) {
@@ -208,8 +221,7 @@ void QtMainWindow::destroy() {
     if (loop_) loop_->exit(0);
 }
 
-int QtUi::runMainWindow(const vox::ui::MainWindowSpec& spec,
-                        vox::ui::WindowProcedure& procedure) {
+int QtUi::runMainWindow(const vox::ui::MainWindowSpec& spec, vox::ui::WindowProcedure& procedure) {
     QtMainWindow window(spec, procedure);
     mainWindow_ = &window;
     if (closePending_) {
@@ -222,8 +234,10 @@ int QtUi::runMainWindow(const vox::ui::MainWindowSpec& spec,
 }
 
 void QtUi::onCloseRequest() {
-    if (mainWindow_) mainWindow_->requestClose();
-    else closePending_ = true;
+    if (mainWindow_)
+        mainWindow_->requestClose();
+    else
+        closePending_ = true;
 }
 
 } // namespace vox::qt

@@ -20,7 +20,8 @@ QSize bounded(QSize size) {
 
 QPixmap resourcePixmap(const QString& path, qreal devicePixelRatio, QSize size) {
     const QByteArray key = path.toUtf8();
-    const auto data = vox::resources::find(std::string_view(key.constData(), static_cast<std::size_t>(key.size())));
+    const auto data = vox::resources::find(
+        std::string_view(key.constData(), static_cast<std::size_t>(key.size())));
     if (!data) return {};
     const QByteArray bytes =
         QByteArray::fromRawData(data->data(), static_cast<qsizetype>(data->size()));
@@ -39,8 +40,8 @@ QPixmap resourcePixmap(const QString& path, qreal devicePixelRatio, QSize size) 
     }
     QPixmap pixmap;
     if (!pixmap.loadFromData(bytes)) return {};
-    if (!size.isEmpty()) pixmap = pixmap.scaled(bounded(size), Qt::KeepAspectRatio,
-                                                Qt::SmoothTransformation);
+    if (!size.isEmpty())
+        pixmap = pixmap.scaled(bounded(size), Qt::KeepAspectRatio, Qt::SmoothTransformation);
     return pixmap;
 }
 

@@ -36,8 +36,10 @@ bool isInputControl(const QWidget* w) {
 }
 
 void selectAllText(QWidget* w) {
-    if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->selectAll();
-    else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) plain->selectAll();
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        edit->selectAll();
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(w))
+        plain->selectAll();
 }
 
 } // namespace
@@ -53,7 +55,8 @@ QtDialog::QtDialog(std::string layoutName, LayoutDialog& widget,
 }
 
 QtDialog::~QtDialog() {
-    for (const auto& c : connections_) QObject::disconnect(c);
+    for (const auto& c : connections_)
+        QObject::disconnect(c);
     widget_.onEscape = nullptr;
     widget_.onHelpKey = nullptr;
 }
@@ -83,8 +86,8 @@ void QtDialog::connectControl(int id, QWidget* w) {
         connections_.push_back(
             QObject::connect(button, &QAbstractButton::clicked, notify(Notify::Clicked)));
     } else if (auto* list = qobject_cast<QListWidget*>(w)) {
-        connections_.push_back(QObject::connect(list, &QListWidget::itemDoubleClicked,
-                                                notify(Notify::DoubleClicked)));
+        connections_.push_back(
+            QObject::connect(list, &QListWidget::itemDoubleClicked, notify(Notify::DoubleClicked)));
         const bool single = list->selectionMode() == QAbstractItemView::SingleSelection ||
                             list->selectionMode() == QAbstractItemView::NoSelection;
         if (single)
@@ -97,8 +100,8 @@ void QtDialog::connectControl(int id, QWidget* w) {
         connections_.push_back(
             QObject::connect(edit, &QLineEdit::textEdited, notify(Notify::EditChanged)));
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) {
-        connections_.push_back(QObject::connect(plain, &QPlainTextEdit::textChanged,
-                                                notify(Notify::EditChanged)));
+        connections_.push_back(
+            QObject::connect(plain, &QPlainTextEdit::textChanged, notify(Notify::EditChanged)));
     }
 }
 
@@ -106,8 +109,10 @@ void QtDialog::dispatch(int id, Notify notify) {
     if (ended_ || quiet_ > 0) return;
     const bool handled = procedure_.command(*this, id, notify);
     if (handled || ended_ || notify != Notify::Clicked) return;
-    if (id == vox::ui::IdOk || id == vox::ui::IdCancel) end(id);
-    else if (id == vox::ui::IdHelp) openHelp();
+    if (id == vox::ui::IdOk || id == vox::ui::IdCancel)
+        end(id);
+    else if (id == vox::ui::IdHelp)
+        openHelp();
 }
 
 void QtDialog::escape() {
@@ -153,7 +158,9 @@ QWidget* QtDialog::control(int id) const {
     return it == controls_.end() ? nullptr : it->second;
 }
 
-bool QtDialog::hasControl(int id) const { return control(id) != nullptr; }
+bool QtDialog::hasControl(int id) const {
+    return control(id) != nullptr;
+}
 
 std::string QtDialog::text(int id) const {
     QWidget* w = control(id);
@@ -196,7 +203,9 @@ void QtDialog::setText(int id, std::string_view text) {
     }
 }
 
-void QtDialog::setCaption(std::string_view caption) { widget_.setWindowTitle(fromWin(caption)); }
+void QtDialog::setCaption(std::string_view caption) {
+    widget_.setWindowTitle(fromWin(caption));
+}
 
 bool QtDialog::isChecked(int id) const {
     const auto* button = control<QAbstractButton>(id);
@@ -248,8 +257,8 @@ void QtDialog::selectText(int id, int from, int to) {
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) {
         const QString content = plain->toPlainText();
         const int start = plainPosition(content, std::max(from, 0));
-        const int stop = to < 0 ? static_cast<int>(content.size())
-                                : std::max(start, plainPosition(content, to));
+        const int stop =
+            to < 0 ? static_cast<int>(content.size()) : std::max(start, plainPosition(content, to));
         QTextCursor cursor = plain->textCursor();
         cursor.setPosition(start);
         cursor.setPosition(stop, QTextCursor::KeepAnchor);
@@ -257,7 +266,9 @@ void QtDialog::selectText(int id, int from, int to) {
     }
 }
 
-void QtDialog::setHelpKeyword(std::string_view keyword) { helpKeyword_ = fromWin(keyword); }
+void QtDialog::setHelpKeyword(std::string_view keyword) {
+    helpKeyword_ = fromWin(keyword);
+}
 
 void QtDialog::end(int result) {
     if (ended_) return;

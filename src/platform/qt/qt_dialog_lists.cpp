@@ -13,7 +13,9 @@ bool singleSelection(const QListWidget& list) {
            list.selectionMode() == QAbstractItemView::NoSelection;
 }
 
-bool validRow(const QListWidget& list, int index) { return index >= 0 && index < list.count(); }
+bool validRow(const QListWidget& list, int index) {
+    return index >= 0 && index < list.count();
+}
 
 } // namespace
 
@@ -69,8 +71,10 @@ void QtDialog::listSelect(int id, int index) {
         list->setCurrentRow(-1, QItemSelectionModel::NoUpdate);
         return;
     }
-    if (singleSelection(*list)) list->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
-    else list->setCurrentRow(index, QItemSelectionModel::NoUpdate);
+    if (singleSelection(*list))
+        list->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+    else
+        list->setCurrentRow(index, QItemSelectionModel::NoUpdate);
     list->scrollToItem(list->item(index));
 }
 
@@ -78,7 +82,8 @@ std::vector<int> QtDialog::listSelections(int id) const {
     std::vector<int> rows;
     const auto* list = control<QListWidget>(id);
     if (!list) return rows;
-    for (const QListWidgetItem* item : list->selectedItems()) rows.push_back(list->row(item));
+    for (const QListWidgetItem* item : list->selectedItems())
+        rows.push_back(list->row(item));
     std::sort(rows.begin(), rows.end());
     return rows;
 }
@@ -88,7 +93,8 @@ void QtDialog::listSetSelected(int id, int index, bool on) {
     if (!list) return;
     Quiet quiet(*this);
     if (index == -1) {
-        for (int row = 0; row < list->count(); ++row) list->item(row)->setSelected(on);
+        for (int row = 0; row < list->count(); ++row)
+            list->item(row)->setSelected(on);
     } else if (validRow(*list, index)) {
         list->item(index)->setSelected(on);
     }

@@ -39,7 +39,9 @@ QtUi::QtUi() = default;
 
 QtUi::~QtUi() = default;
 
-void QtUi::beep() { QApplication::beep(); }
+void QtUi::beep() {
+    QApplication::beep();
+}
 
 QWidget* QtUi::activeOwner() const {
     if (QWidget* modal = QApplication::activeModalWidget()) return modal;

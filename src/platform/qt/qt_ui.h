@@ -41,8 +41,8 @@ public:
     int runDialog(std::string_view layout, vox::ui::DialogProcedure& procedure) override;
 
     vox::ui::FileChoice chooseFile(const vox::ui::FileRequest& request) override;
-    std::optional<vox::ui::FontChoice> chooseFont(const vox::ui::FontChoice& current,
-                                                  int minPoints, int maxPoints) override;
+    std::optional<vox::ui::FontChoice> chooseFont(const vox::ui::FontChoice& current, int minPoints,
+                                                  int maxPoints) override;
 
     void showHelp(std::string_view keyword) override;
     void showHelpIndex() override;

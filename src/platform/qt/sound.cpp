@@ -22,10 +22,9 @@ std::optional<WavInfo> readWavInfo(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     const QByteArray head = file.read(headBytes);
-    return parseWavHeader(
-        std::span(reinterpret_cast<const unsigned char*>(head.constData()),
-                  static_cast<std::size_t>(head.size())),
-        static_cast<std::uint64_t>(file.size()));
+    return parseWavHeader(std::span(reinterpret_cast<const unsigned char*>(head.constData()),
+                                    static_cast<std::size_t>(head.size())),
+                          static_cast<std::uint64_t>(file.size()));
 }
 
 } // namespace
@@ -50,16 +49,18 @@ void SoundPlayer::play(const QString& path, bool wait) {
     QTimer limit;
     limit.setSingleShot(true);
     QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
-    QObject::connect(effect_.get(), &QSoundEffect::playingChanged, &loop, [&] {
-        if (!effect_->isPlaying()) loop.quit();
+    QSoundEffect* effect = effect_.get();
+    QObject::connect(effect, &QSoundEffect::playingChanged, &loop, [&] {
+        if (!effect->isPlaying()) loop.quit();
     });
-    QObject::connect(effect_.get(), &QSoundEffect::statusChanged, &loop, [&] {
-        if (effect_->status() == QSoundEffect::Error) loop.quit();
+    QObject::connect(effect, &QSoundEffect::statusChanged, &loop, [&] {
+        if (effect->status() == QSoundEffect::Error) loop.quit();
     });
     const std::uint64_t bound = std::min<std::uint64_t>(info->durationMs(), 600'000);
     limit.start(static_cast<int>(bound) + slackMs);
     // The user waits for the sound as for any other command.
     loop.exec(QEventLoop::ExcludeUserInputEvents);
+    QObject::disconnect(effect, nullptr, &loop, nullptr);
     effect_.reset();
 }
 

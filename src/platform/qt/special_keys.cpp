@@ -34,7 +34,9 @@ bool insertInto(QObject* target, const QString& text) {
 
 } // namespace
 
-SpecialKeyFilter::SpecialKeyFilter() { qApp->installEventFilter(this); }
+SpecialKeyFilter::SpecialKeyFilter() {
+    qApp->installEventFilter(this);
+}
 
 SpecialKeyFilter::~SpecialKeyFilter() {
     if (qApp) qApp->removeEventFilter(this);
@@ -42,8 +44,10 @@ SpecialKeyFilter::~SpecialKeyFilter() {
 
 int SpecialKeyFilter::entryOf(int key, Qt::KeyboardModifiers modifiers) {
     int slot = -1;
-    if (key >= Qt::Key_F2 && key <= Qt::Key_F9) slot = key - Qt::Key_F2;
-    else if (key == Qt::Key_F11 || key == Qt::Key_F12) slot = 8 + (key - Qt::Key_F11);
+    if (key >= Qt::Key_F2 && key <= Qt::Key_F9)
+        slot = key - Qt::Key_F2;
+    else if (key == Qt::Key_F11 || key == Qt::Key_F12)
+        slot = 8 + (key - Qt::Key_F11);
     if (slot < 0) return -1;
     const Qt::KeyboardModifiers relevant =
         modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
@@ -64,7 +68,8 @@ bool SpecialKeyFilter::eventFilter(QObject* watched, QEvent* event) {
 void QtUi::setSpecialKeys(const std::vector<std::string>& texts) {
     if (!specialKeys_) specialKeys_ = std::make_unique<SpecialKeyFilter>();
     QStringList list;
-    for (const std::string& text : texts) list << fromWin(text);
+    for (const std::string& text : texts)
+        list << fromWin(text);
     specialKeys_->setTexts(std::move(list));
 }
 

@@ -1,0 +1,146 @@
+// OEFFNEN: several lessons of one kind and language pair, from any directory.
+#include "chooser.h"
+#include "directory_list.h"
+#include "platform/messages.h"
+#include "shared/lesson_io.h"
+#include "shared/text.h"
+
+#include <algorithm>
+
+namespace vox::hub {
+namespace {
+
+constexpr int fileList = 102;
+constexpr int directoryList = 103;
+constexpr int pathText = 104;
+constexpr std::size_t pathLength = 125;
+
+class LessonChooser final : public ui::DialogProcedure {
+public:
+    LessonChooser(HubContext& ctx, std::string_view filePattern, std::string_view directoryPattern,
+                  std::vector<std::string>& names)
+        : ctx_(ctx), filePattern_(filePattern), directoryPattern_(directoryPattern), names_(names) {
+    }
+
+    void init(ui::Dialog& d) override {
+        fill(d);
+        d.setFocus(fileList);
+    }
+
+    bool command(ui::Dialog& d, int id, ui::Notify n) override {
+        if (id == fileList && n == ui::Notify::SelectionChanged) {
+            if (!checking_) checkNewEntries(d);
+            return true;
+        }
+        if (id == directoryList && n == ui::Notify::DoubleClicked) {
+            changeDirectory(d);
+            return true;
+        }
+        if (id == ui::IdOk && n == ui::Notify::Clicked) {
+            accept(d);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    void fill(ui::Dialog& d) {
+        d.setText(pathText, cut(shownDirectory(), pathLength));
+        d.listClear(fileList);
+        for (const std::string& name : listFiles(filePattern_, false))
+            d.listAdd(fileList, name);
+        fillDirectoryList(d, directoryList, directoryPattern_);
+        selected_.clear();
+        reference1_ = reference2_ = 0;
+    }
+
+    void changeDirectory(ui::Dialog& d) {
+        const int entry = d.listSelection(directoryList);
+        if (entry < 0) return;
+        if (enterListedDirectory(d.listItem(directoryList, entry))) {
+            fill(d);
+        } else {
+            // Gone or not accessible: stay here, with the list as it is now.
+            fillDirectoryList(d, directoryList, directoryPattern_);
+        }
+    }
+
+    // Every entry selected since the last notification is checked. The learner
+    // selects one at a time; a list that can select a range at once gets each
+    // entry of the range checked.
+    void checkNewEntries(ui::Dialog& d) {
+        checking_ = true;
+        for (int entry : d.listSelections(fileList))
+            if (!std::binary_search(selected_.begin(), selected_.end(), entry)) check(d, entry);
+        selected_ = d.listSelections(fileList);
+        checking_ = false;
+    }
+
+    void check(ui::Dialog& d, int entry) {
+        Lesson& lesson = ctx_.lesson;
+        lesson.currentFileName = d.listItem(fileList, entry);
+        InitRecords(lesson, &ctx_.settings.config, true, false);
+        LoadLesson(ctx_.ui, lesson);
+        // A lesson without records has no kind that could match.
+        bool same = lesson.recordCount > 0;
+        if (same) {
+            const LessonRecord& first = lesson.record(1);
+            // Both codes are taken or compared, as the second may still be unset.
+            const bool sameFirst = takeOrCompare(reference1_, first.language1);
+            const bool sameSecond = takeOrCompare(reference2_, first.language2);
+            same = sameFirst && sameSecond;
+        }
+        if (!same) {
+            ui::showError(ctx_.ui, "Querbeet-Auswahl",
+                          "Der Typ dieser Lektion entspricht nicht der bisherigen Auswahl. Bitte "
+                          "wählen Sie nur Lektionen gleichen Typs und gleicher Sprache.",
+                          false);
+            d.listSetSelected(fileList, entry, false);
+        }
+        FreeRecords(lesson);
+    }
+
+    // 0 means no reference yet: the first accepted lesson sets it.
+    static bool takeOrCompare(std::uint8_t& reference, std::uint8_t code) {
+        if (reference == 0) {
+            reference = code;
+            return true;
+        }
+        return reference == code;
+    }
+
+    void accept(ui::Dialog& d) {
+        const std::vector<int> entries = d.listSelections(fileList);
+        const int count = static_cast<int>(entries.size());
+        if (count < minMixedLessons || count > maxMixedLessons) {
+            ui::showError(ctx_.ui, "Querbeet-Abfrage",
+                          "Um eine Querbeetabfrage zu starten, müssen Sie mehrere Lektionen "
+                          "auswählen. Tun Sie dies, indem Sie mindestens 2 und höchstens 50 Namen "
+                          "markieren.");
+            return;
+        }
+        names_.clear();
+        for (int entry : entries)
+            names_.push_back(d.listItem(fileList, entry));
+        d.end(ui::IdOk);
+    }
+
+    HubContext& ctx_;
+    std::string filePattern_, directoryPattern_;
+    std::vector<std::string>& names_;
+    std::vector<int> selected_; // entries of the file list at the last notification, ascending
+    std::uint8_t reference1_ = 0, reference2_ = 0;
+    bool checking_ = false;
+};
+
+} // namespace
+
+std::vector<std::string> ChooseLessons(HubContext& ctx, std::string_view filePattern,
+                                       std::string_view directoryPattern) {
+    std::vector<std::string> names;
+    LessonChooser chooser(ctx, filePattern, directoryPattern, names);
+    if (ctx.ui.runDialog("OEFFNEN", chooser) != ui::IdOk) names.clear();
+    return names;
+}
+
+} // namespace vox::hub

@@ -1,0 +1,63 @@
+#pragma once
+// The lesson editor's tests: a hub of a known user in a scratch directory, and
+// lessons written there as files.
+
+#include "hub_fixture.h"
+#include "shared/lesson_file.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vox::test {
+
+class EditorTest : public HubTest {
+protected:
+    EditorTest() { writeConfig(knownUser()); }
+
+    static LessonRecord vocabulary(std::string_view side1, std::string_view side2,
+                                   std::string_view hint = {}) {
+        LessonRecord r;
+        r.question = "Frage";
+        r.side1[0] = side1;
+        r.side2[0] = side2;
+        r.hint = hint;
+        r.language1 = 1;
+        r.language2 = 2;
+        return r;
+    }
+    static LessonRecord shortText(std::string_view source, std::string_view solution) {
+        LessonRecord r = vocabulary(source, solution);
+        r.language1 = 8;
+        r.language2 = 9;
+        return r;
+    }
+    // Vocabulary records "w1"/"t1" .. "wn"/"tn".
+    static std::vector<LessonRecord> numbered(int n) {
+        std::vector<LessonRecord> out;
+        for (int i = 1; i <= n; ++i)
+            out.push_back(vocabulary("w" + std::to_string(i), "t" + std::to_string(i)));
+        return out;
+    }
+    static std::string bytes(const std::vector<LessonRecord>& records) {
+        std::string out;
+        for (const LessonRecord& r : records)
+            out += formatRecord(r);
+        return out;
+    }
+    void writeLesson(std::string_view name, const std::vector<LessonRecord>& records) {
+        dir.write(name, bytes(records));
+    }
+    // Menu 104 on an existing lesson; the editor's steps follow.
+    DialogScript& edit(std::string_view name, std::string_view layout = "VOKABELDIALOG") {
+        ui.menu(104).chooseFile(dir.file(name));
+        return ui.dialog(layout);
+    }
+    // The editor is the first dialog of these tests.
+    const DialogRecord& editor() const { return ui.dialogs().at(0); }
+    static std::string status(int n, int count) {
+        return "Satz " + std::to_string(n) + " von " + std::to_string(count);
+    }
+};
+
+} // namespace vox::test

@@ -1,0 +1,222 @@
+// The lesson editor's checks and tools: over-long texts, hint options, the quick
+// search, sounds, help.
+#include "editor_fixture.h"
+#include "voxlern/editor_state.h"
+
+namespace vox::test {
+namespace {
+
+using ui::Icon;
+using ui::Reply;
+
+struct TooLong {
+    int field;
+    std::size_t limit;
+    std::string_view text;
+    friend void PrintTo(const TooLong& t, std::ostream* os) { *os << "field " << t.field; }
+};
+
+class StoreMessageTest : public EditorTest, public ::testing::WithParamInterface<TooLong> {};
+
+TEST_P(StoreMessageTest, OverLongTextKeepsTheRecordShownUntilItIsShortened) {
+    const TooLong& p = GetParam();
+    writeLesson("l.vwd", numbered(2));
+    edit("l.vwd")
+        .type(p.field, std::string(p.limit + 1, 'x'))
+        .press(116)
+        .run([&p](ui::Dialog& d) {
+            EXPECT_EQ(d.text(123), "Satz 1 von 2");
+            EXPECT_EQ(d.text(p.field).size(), p.limit + 1);
+            EXPECT_EQ(d.focusedControl(), p.field);
+        })
+        .press(2) // ending fails the same way: the dialog stays open
+        .type(p.field, std::string(p.limit, 'x'))
+        .press(116)
+        .run([](ui::Dialog& d) { EXPECT_EQ(d.text(123), "Satz 2 von 2"); })
+        .press(2);
+    ui.answer("Speichern", Reply::No);
+    runHub();
+    ASSERT_EQ(ui.messages().size(), 3u);
+    for (int i : {0, 1}) {
+        EXPECT_EQ(ui.messages()[i].caption, "Hinweis");
+        EXPECT_EQ(ui.messages()[i].text, p.text);
+        EXPECT_EQ(ui.messages()[i].icon, Icon::Information);
+        EXPECT_TRUE(ui.messages()[i].beep);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, StoreMessageTest,
+    ::testing::Values(
+        TooLong{101, 100,
+                "Sie haben im Fragefeld einen längeren Text eingegeben als zulässig. Bitte kürzen "
+                "Sie den entsprechenden Text."},
+        TooLong{106, 100,
+                "Sie haben im Vokabel-, Ausgangs- oderLösungsfeld einen längeren Text eingegeben "
+                "als zulässig. Bitte kürzen Sie den entsprechenden Text."},
+        TooLong{111, 100,
+                "Sie haben im Vokabel-, Ausgangs- oderLösungsfeld einen längeren Text eingegeben "
+                "als zulässig. Bitte kürzen Sie den entsprechenden Text."},
+        TooLong{112, 500,
+                "Sie haben im Hinweisfeld einen längeren Text eingegeben als zulässig. Bitte "
+                "kürzen Sie den entsprechenden Text."}));
+
+struct CopyCase {
+    std::string_view recordNumber;
+    std::string_view hint; // of record 1 afterwards
+    friend void PrintTo(const CopyCase& c, std::ostream* os) {
+        *os << "Satznr \"" << c.recordNumber << "\"";
+    }
+};
+
+class HintOptionsTest : public EditorTest, public ::testing::WithParamInterface<CopyCase> {};
+
+TEST_P(HintOptionsTest, RecordNumberCopiesAHintAndTheButtonsAlwaysCount) {
+    writeLesson("l.vwd", {vocabulary("a", "b", "eigener"), vocabulary("c", "d", "zweiter"),
+                          vocabulary("e", "f", "dritter")});
+    edit("l.vwd").press(120).press(2);
+    ui.dialog("OPTIONENDIALOG").check(101).check(104).type(105, GetParam().recordNumber).press(1);
+    ui.answer("Speichern", Reply::Yes);
+    runHub();
+    const DialogRecord& options = ui.dialogs().at(1);
+    EXPECT_EQ(options.opened.text(103), "Deutsch");
+    EXPECT_EQ(options.opened.text(104), "Englisch");
+    EXPECT_TRUE(options.opened.checked(102));
+    EXPECT_TRUE(options.opened.checked(103));
+    EXPECT_EQ(editor().closed.text(126), "&4. Hinweis: (zur Frage und zu Englisch)");
+    EXPECT_EQ(editor().closed.text(112), GetParam().hint);
+    std::vector<std::string> lines = dir.lines("l.vwd");
+    EXPECT_EQ(lines.at(11), std::string(GetParam().hint) + '\0');
+    EXPECT_EQ(lines.at(13), "0"); // hintWithSolution
+    EXPECT_EQ(lines.at(14), "0"); // hintForSide1
+}
+
+INSTANTIATE_TEST_SUITE_P(RecordNumbers, HintOptionsTest,
+                         ::testing::Values(CopyCase{"2", "zweiter"}, CopyCase{" 3 ", "dritter"},
+                                           CopyCase{"0", "eigener"}, CopyCase{"", "eigener"},
+                                           CopyCase{"4", "eigener"}, CopyCase{"-1", "eigener"},
+                                           CopyCase{"2a", "eigener"}));
+
+TEST_F(EditorTest, HintOptionsOfATextLessonHideTheSidesAndCancelChangesNothing) {
+    writeLesson("t.vwd", {shortText("a", "b"), shortText("c", "d")});
+    edit("t.vwd", "TEXTDIALOG").press(120).press(120).press(2);
+    ui.dialog("OPTIONENDIALOG").press(2);
+    ui.dialog("OPTIONENDIALOG").check(101).press(1);
+    ui.answer("Speichern", Reply::No);
+    runHub();
+    EXPECT_FALSE(ui.dialogs().at(1).opened.visible(103));
+    EXPECT_FALSE(ui.dialogs().at(1).opened.visible(104));
+    EXPECT_EQ(ui.dialogs().at(1).helpKeyword, "Hinweisoptionen");
+    EXPECT_EQ(editor().closed.text(126), "&4. Hinweis: (zur Frage)");
+    EXPECT_EQ(ui.messages().size(), 1u); // the options count as a change; cancel did not
+}
+
+TEST_F(EditorTest, QuickSearchFindsAnyFieldIgnoringCaseFromRecordOne) {
+    writeLesson("l.vwd", {vocabulary("Baum", "tree"), vocabulary("Tür", "door", "im HAUS"),
+                          vocabulary("Haus", "house")});
+    edit("l.vwd")
+        .press(118)
+        .press(129)
+        .run([](ui::Dialog& d) { EXPECT_EQ(d.text(123), "Satz 2 von 3"); })
+        .press(129)
+        .run([](ui::Dialog& d) { EXPECT_EQ(d.text(123), "Satz 2 von 3"); })
+        .press(129)
+        .run([](ui::Dialog& d) { EXPECT_EQ(d.text(123), "Satz 1 von 3"); })
+        .press(129)
+        .press(129)
+        .press(2);
+    ui.dialog("KURZSUCHE").type(101, "haus").press(1); // the hint of 2 before the word of 3
+    ui.dialog("KURZSUCHE").type(101, "BÄU").press(1);  // not in Baum: stays
+    ui.dialog("KURZSUCHE").type(101, "TREE").press(1);
+    ui.dialog("KURZSUCHE").type(101, "tÜR").press(1);
+    ui.dialog("KURZSUCHE").type(101, "was").press(2);
+    runHub();
+    EXPECT_EQ(ui.dialogs().at(1).focus, 101);
+    EXPECT_EQ(ui.dialogs().at(1).helpKeyword, "Suchen während der Eingabe");
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0].caption, "Suchen");
+    EXPECT_EQ(ui.messages()[0].text,
+              "Der eingegebene Begriff wurde in dieser Lektion nicht gefunden.");
+    EXPECT_EQ(ui.messages()[0].icon, Icon::Information);
+    EXPECT_EQ(editor().closed.text(123), "Satz 2 von 3");
+}
+
+TEST(EditorSearch, OnlyTheEditedFieldsCountAndAnEmptyTermFindsNothing) {
+    Lesson lesson;
+    lesson.recordCount = 2;
+    lesson.record(1).side1[2] = "drittes Wort";
+    lesson.record(1).side2[4] = "fünftes";
+    lesson.record(2).question = "Frage";
+    hub::editor::EditorState text{false, false, 2, 4};
+    hub::editor::EditorState vocabulary{true, false, 5, 5};
+    EXPECT_EQ(hub::editor::findTerm(lesson, vocabulary, "DRITT"), 1);
+    EXPECT_EQ(hub::editor::findTerm(lesson, vocabulary, "FÜNF"), 1);
+    EXPECT_EQ(hub::editor::findTerm(lesson, text, "dritt"), 0);
+    EXPECT_EQ(hub::editor::findTerm(lesson, text, "fünf"), 0);
+    EXPECT_EQ(hub::editor::findTerm(lesson, text, "frage"), 2);
+    EXPECT_EQ(hub::editor::findTerm(lesson, text, ""), 0);
+}
+
+TEST_F(EditorTest, SoundIsAssignedPlayedAndRemoved) {
+    writeLesson("l.vwd", numbered(2));
+    dir.write("Klang.WAV", "RIFF");
+    edit("l.vwd")
+        .press(200)
+        .run([](ui::Dialog& d) {
+            EXPECT_EQ(d.text(123), "Satz 1 von 2                    zugehöriger Sound:Klang.WAV");
+        })
+        .press(201)
+        .press(116)
+        .press(201) // record 2 has none
+        .press(200)
+        .press(200)
+        .press(203)
+        .press(2);
+    ui.chooseFile(dir.file("Klang.WAV"));
+    ui.chooseFile(dir.file("zwölfzeichen.wav"));
+    ui.cancelFile();
+    ui.answer("Speichern", Reply::Yes);
+    runHub();
+
+    const ui::FileRequest& request = ui.fileRequests().at(1);
+    EXPECT_TRUE(request.open);
+    EXPECT_TRUE(request.mustExist);
+    EXPECT_EQ(request.filters.at(0).patterns, "*.wav");
+    ASSERT_EQ(ui.sounds().size(), 1u);
+    EXPECT_EQ(ui.sounds()[0].path, dir.file("Klang.WAV"));
+    EXPECT_TRUE(ui.sounds()[0].wait);
+
+    ASSERT_EQ(ui.messages().size(), 3u);
+    EXPECT_EQ(ui.messages()[0].caption, "Sound-Datei");
+    EXPECT_EQ(ui.messages()[1].caption, "Sounddatei zuordnen"); // 16 characters do not fit
+    std::vector<std::string> lines = dir.lines("l.vwd");
+    EXPECT_EQ(lines.at(17), "Klang.WAV");
+    EXPECT_EQ(lines.at(35), "");
+    EXPECT_EQ(editor().closed.caption, "Lektion bearbeiten -  [ " + dir.file("l.vwd") + " ]");
+}
+
+TEST_F(EditorTest, StatusLineWithMarkAndSoundIsCutToNinety) {
+    std::vector<LessonRecord> records = numbered(2);
+    records[0].soundFile = "abcdefgh.wav";
+    writeLesson("l.vwd", records);
+    edit("l.vwd").press(202).press(2);
+    ui.answer("Datensätze übernehmen", Reply::No);
+    runHub();
+    const std::string full = "Satz 1 von 2      SATZ IST MARKIERT                    "
+                             "zugehöriger Sound:abcdefgh.wav";
+    EXPECT_EQ(editor().opened.text(123), "Satz 1 von 2                    zugehöriger Sound:"
+                                         "abcdefgh.wav");
+    EXPECT_EQ(editor().closed.text(123), full.substr(0, 90));
+}
+
+TEST_F(EditorTest, HelpFromTheButtonAndTheMenu) {
+    writeLesson("l.vwd", numbered(2));
+    writeLesson("t.vwd", {shortText("a", "b"), shortText("c", "d")});
+    edit("l.vwd").press(998).menu(301).press(2);
+    edit("t.vwd", "TEXTDIALOG").menu(301).menu(114);
+    runHub();
+    EXPECT_EQ(ui.helpRequests(), std::vector<std::string>(3, "Eingabe von Lektionen"));
+}
+
+} // namespace
+} // namespace vox::test

@@ -1,0 +1,195 @@
+// Quizzes with suggested answers: vocabulary lessons with five suggestions drawn
+// from the lesson, multiple-choice lessons with their stored alternatives.
+#include "quiz_fixture.h"
+
+#include <algorithm>
+
+namespace vox::test {
+namespace {
+
+using ui::Reply;
+
+// Where the right suggestion of a vocabulary record goes at this clock reading.
+int vocabularyPosition(const LocalTime& t) {
+    QuizRandom r;
+    r.seed(t);
+    return r.from1(5);
+}
+
+// The five records drawn beside `shown` when none is a verb: each draw re-seeds and
+// takes the first record of 1..count not yet taken.
+std::vector<int> distractors(const LocalTime& t, int count, int shown) {
+    std::vector<int> taken{shown};
+    for (int i = 0; i < 5; ++i) {
+        QuizRandom r;
+        r.seed(t);
+        int drawn = 0;
+        do {
+            drawn = r.below(count + 1);
+        } while (drawn == 0 || std::find(taken.begin(), taken.end(), drawn) != taken.end());
+        taken.push_back(drawn);
+    }
+    return {taken.begin() + 1, taken.end()};
+}
+
+// The multiple-choice options after the two drawn exchanges, and the right one's place.
+std::pair<std::vector<std::string>, int> choiceOrder(const LocalTime& t,
+                                                     std::vector<std::string> options) {
+    QuizRandom r;
+    r.seed(t);
+    const int n = static_cast<int>(options.size());
+    int right = 1;
+    for (int k = 0; k < 2; ++k) {
+        int p = r.from1(n), q = r.from1(n);
+        std::swap(options[static_cast<std::size_t>(p - 1)],
+                  options[static_cast<std::size_t>(q - 1)]);
+        if (right == p)
+            right = q;
+        else if (right == q)
+            right = p;
+    }
+    return {options, right};
+}
+
+TEST_F(QuizTest, VocabularySuggestionsFollowTheGenerator) {
+    writeConfig(quizConfig());
+    std::vector<LessonRecord> records;
+    for (int i = 1; i <= 10; ++i)
+        records.push_back(vocabularyRecord("w" + std::to_string(i), {"s" + std::to_string(i)}));
+    writeLesson("L1.vwd", records);
+
+    // Each record is shown at another clock reading, so the positions differ.
+    std::vector<LocalTime> times;
+    for (int i = 0; i < 10; ++i)
+        times.push_back(at(10, 0, 5 * i, 11 * i));
+    clock.set(times[0]);
+    quizLesson("L1.vwd", true);
+    ui.dialog("ABFRAGERICHTUNG").press(1);
+    DialogScript& quiz = ui.dialog("VOKABELVORSCHLAG");
+    for (int i = 0; i < 10; ++i) {
+        const int right = vocabularyPosition(times[static_cast<std::size_t>(i)]);
+        // Record 2 is answered wrongly.
+        const int chosen = i == 1 ? right % 5 + 1 : right;
+        if (i + 1 < 10)
+            quiz.run(
+                [this, t = times[static_cast<std::size_t>(i + 1)]](ui::Dialog&) { clock.set(t); });
+        quiz.check(199 + chosen);
+    }
+    ui.answer("Falsche Antwort", Reply::Ok);
+    ui.dialog("LOESUNGSDIALOG").press(1);
+    ui.dialog("BILANZDIALOG").press(1);
+    runHub(); // one record not known: fewer than ten, so no "Ende der Abfrage"
+
+    EXPECT_FALSE(opened("ABFRAGERICHTUNG").opened.visible(103));
+    const DialogRecord& dialog = opened("VOKABELVORSCHLAG");
+    EXPECT_EQ(dialog.opened.text(103), "Deutsch");
+    EXPECT_EQ(dialog.opened.text(109), "Englisch");
+    const int right = vocabularyPosition(times[0]);
+    std::vector<int> others = distractors(times[0], 10, 1);
+    // The right record replaces the suggestion drawn for its place.
+    for (int k = 1; k <= 5; ++k) {
+        int record = k == right ? 1 : others[static_cast<std::size_t>(k - 1)];
+        EXPECT_EQ(dialog.opened.text(204 + k), "s" + std::to_string(record)) << k;
+        EXPECT_FALSE(dialog.opened.checked(199 + k));
+    }
+    EXPECT_EQ(captions(), std::vector<std::string>{"Falsche Antwort"});
+    const DialogRecord& solution = opened("LOESUNGSDIALOG");
+    EXPECT_EQ(solution.opened.text(103), "s2");
+    EXPECT_FALSE(solution.opened.visible(102)); // no storing with suggestions
+    EXPECT_EQ(dialog.closed.text(113), "Gewußt: 9");
+    // 80 points at most with suggestions, 10 lost for the record not known.
+    EXPECT_EQ(opened("BILANZDIALOG").opened.text(115), "70");
+}
+
+TEST_F(QuizTest, TooFewRecordsForSuggestions) {
+    writeConfig(quizConfig());
+    writeLesson("L1.vwd", std::vector<LessonRecord>(9, vocabularyRecord("a", {"b"})));
+    quizLesson("L1.vwd", true);
+    runHub();
+    EXPECT_EQ(captions(), std::vector<std::string>{"Problem"});
+    EXPECT_TRUE(ui.dialogs().empty());
+}
+
+TEST_F(QuizTest, MultipleChoiceWithAGapAndWithoutAlternatives) {
+    writeConfig(quizConfig());
+    writeLesson("MC.vwd", {choiceRecord("Frage 1", {"richtig", "falsch", "", "auch falsch"}),
+                           choiceRecord("Frage 2", {})});
+    clock.set(at(9, 41, 17, 53));
+    const auto [order, right] = choiceOrder(clock.now(), {"richtig", "falsch"});
+    quizLesson("MC.vwd"); // always asked with choices
+    ui.dialog("TEXTVORSCHLAG").check(199 + right).press(118);
+    ui.dialog("LOESUNGSDIALOG").press(1);
+    ui.dialog("BILANZDIALOG").press(1);
+    ui.dialog("ABFRAGEENDE").press(2);
+    runHub();
+
+    const DialogRecord& dialog = opened("TEXTVORSCHLAG");
+    EXPECT_EQ(dialog.opened.caption, "Kurztexte abfragen -  [ " + dir.file("MC.vwd") + " ]");
+    EXPECT_EQ(dialog.opened.text(102), "Frage 1");
+    EXPECT_EQ(dialog.opened.text(103), "Lösungsvorschläge");
+    EXPECT_EQ(dialog.opened.text(205), order[0]);
+    EXPECT_EQ(dialog.opened.text(206), order[1]);
+    EXPECT_EQ(dialog.opened.text(207), "");
+    EXPECT_EQ(dialog.opened.text(208), "");
+    EXPECT_TRUE(dialog.opened.enabled(201));
+    EXPECT_FALSE(dialog.opened.enabled(202));
+    EXPECT_FALSE(dialog.opened.enabled(203));
+    // The second record has no alternative: nothing to choose, only the solution.
+    for (int id = 200; id <= 203; ++id)
+        EXPECT_FALSE(dialog.closed.enabled(id));
+    EXPECT_EQ(dialog.closed.text(113), "Gewußt: 1");
+    EXPECT_EQ(dialog.closed.text(115), "Nicht gewußt: 1");
+    EXPECT_TRUE(ui.messages().empty()); // no solution after a right choice
+    EXPECT_EQ(opened("BILANZDIALOG").opened.text(115), "50");
+    EXPECT_TRUE(opened("LOESUNGSDIALOG").opened.visible(400));
+}
+
+TEST_F(QuizTest, WrongChoiceShowsOnlyTheRightAlternative) {
+    writeConfig(quizConfig());
+    writeLesson("MC.vwd", {choiceRecord("F", {"eins", "zwei", "drei", "vier"}),
+                           choiceRecord("G", {"ja", "nein"})});
+    const auto [order, right] = choiceOrder(clock.now(), {"eins", "zwei", "drei", "vier"});
+    const int second = choiceOrder(clock.now(), {"ja", "nein"}).second;
+    ui.menu(202).chooseFile(dir.file("MC.vwd"));
+    ui.dialog("TEXTVORSCHLAG").check(199 + right % 4 + 1).check(199 + second);
+    ui.answer("Falsche Antwort", Reply::Ok);
+    ui.dialog("LOESUNGSDIALOG").press(1);
+    ui.dialog("BILANZDIALOG").press(1);
+    ui.dialog("ABFRAGEENDE").press(2);
+    runHub();
+    const DialogSnapshot& solution = opened("LOESUNGSDIALOG").opened;
+    EXPECT_EQ(solution.text(103), "eins");
+    EXPECT_EQ(solution.text(104), "");
+    EXPECT_EQ(solution.text(108), order[static_cast<std::size_t>(right % 4)]);
+    EXPECT_EQ(opened("TEXTVORSCHLAG").opened.text(208), order[3]);
+}
+
+TEST_F(QuizTest, ShortTextLessonIgnoresTheRequestForSuggestions) {
+    writeConfig(quizConfig());
+    LessonRecord r;
+    r.question = "Übersetzen Sie.";
+    r.side1[0] = "Guten Tag";
+    r.side2 = {"Good day", "Hello", "", "", ""};
+    r.language1 = 8;
+    r.language2 = 9;
+    writeLesson("K.vwd", {r});
+    quizLesson("K.vwd", true);
+    ui.dialog("VOKABELABFRAGE").type(110, "hello").press(1);
+    ui.dialog("LOESUNGSDIALOG").press(1); // more than one solution: shown after a right answer
+    ui.dialog("BILANZDIALOG").press(1);
+    runHub();
+    const DialogRecord& dialog = opened("VOKABELABFRAGE");
+    EXPECT_EQ(dialog.opened.caption, "Kurztexte abfragen -  [ " + dir.file("K.vwd") + " ]");
+    EXPECT_EQ(dialog.opened.text(103), "Ausgangssatz");
+    EXPECT_EQ(dialog.opened.text(109), "Lösung");
+    const DialogSnapshot& solution = opened("LOESUNGSDIALOG").opened;
+    EXPECT_EQ(solution.text(200),
+              "Außer Ihrer richtigen Antwort sind folgende Lösungen gespeichert:");
+    EXPECT_EQ(solution.text(401), "War doch klar, daß ich das wußte !");
+    EXPECT_FALSE(solution.visible(400));
+    EXPECT_FALSE(solution.visible(102));
+    EXPECT_EQ(solution.text(104), "Hello");
+}
+
+} // namespace
+} // namespace vox::test

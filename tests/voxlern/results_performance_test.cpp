@@ -1,0 +1,65 @@
+// A directory of 5,000 lessons: each balance file is read once and the order is
+// sorted, not built by inserting and reading again, so the dialog opens quickly.
+#include "hub_fixture.h"
+#include "voxlern/results.h"
+
+#include <chrono>
+#include <cstdio>
+#include <map>
+
+namespace vox::test {
+namespace {
+
+TEST_F(HubTest, FiveThousandLessonsAreOrderedQuickly) {
+    constexpr int lessons = 5000;
+    std::map<std::string, std::pair<std::tuple<long, long, long>, int>> written;
+    for (int i = 0; i < lessons; ++i) {
+        char name[16], date[16];
+        std::snprintf(name, sizeof name, "L%04d", i);
+        const int day = i % 28 + 1, month = i * 7 % 12 + 1, year = 1990 + i % 5;
+        std::snprintf(date, sizeof date, "%02d.%02d.%04d", day, month, year);
+        const int points = i * 37 % 101;
+        dir.write(std::string(name) + ".vwd", "");
+        // Every tenth lesson was never quizzed; every seventh balance is in capitals.
+        if (i % 10 == 0) {
+            written[std::string(name) + ".vwd"] = {{0, 0, 0}, -1};
+            continue;
+        }
+        dir.write(std::string(name) + (i % 7 == 0 ? ".VVB" : ".vvb"),
+                  crlf({date, "10:00", std::to_string(points), "0", "0", "1", "1", "1"}));
+        written[std::string(name) + ".vwd"] = {{year, month, day}, points};
+    }
+
+    auto context = std::make_unique<hub::HubContext>(ui, clock, programDirectory());
+    for (bool byPoints : {true, false}) {
+        SCOPED_TRACE(byPoints ? "by points" : "by date");
+        ui.dialog("MANAGERDIALOG").press(1);
+        const auto start = std::chrono::steady_clock::now();
+        hub::ShowResults(*context, byPoints);
+        const auto elapsed = std::chrono::steady_clock::now() - start;
+        // A few tenths of a second; reading the balance files again for every
+        // insertion, or searching the directory for each, takes minutes.
+        EXPECT_LT(elapsed, std::chrono::seconds(5));
+
+        const std::vector<std::string>& listed = ui.dialogs().back().opened.items(101);
+        ASSERT_EQ(listed.size(), static_cast<std::size_t>(lessons));
+        for (std::size_t i = 1; i < listed.size(); ++i) {
+            const auto& before = written.at(listed[i - 1]);
+            const auto& after = written.at(listed[i]);
+            if (byPoints) {
+                ASSERT_LE(before.second, after.second) << listed[i - 1] << " " << listed[i];
+                if (before.second == after.second) {
+                    ASSERT_LT(listed[i - 1], listed[i]);
+                }
+            } else {
+                ASSERT_LE(before.first, after.first) << listed[i - 1] << " " << listed[i];
+                if (before.first == after.first) {
+                    ASSERT_LT(listed[i - 1], listed[i]);
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace vox::test
