@@ -79,7 +79,8 @@ std::vector<ListedResult> lessonResults() {
     std::vector<ListedResult> results;
     for (const std::string& name : files) {
         if (!matchesPattern(name, "*.vwd")) continue;
-        results.push_back({name, ReadLastResult(name)});
+        std::optional<std::string> balance = index.find(balanceName(name));
+        results.push_back({name, balance ? readResultFile(*balance) : LastResult{}});
     }
     return results;
 }

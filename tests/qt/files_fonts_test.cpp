@@ -32,6 +32,8 @@ protected:
                 dialog->reject();
                 return;
             }
+            // selectFile leaves a name field that has the focus alone.
+            if (QWidget* focus = dialog->focusWidget()) focus->clearFocus();
             dialog->selectFile(name);
             static_cast<QDialog*>(dialog)->accept();
         });

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -11,8 +12,9 @@
 
 namespace vox::qt::test {
 
-// Calls `answer` once a modal window of type T is up; after `timeoutMs` without
-// one the test fails and every modal window is closed, so nothing hangs.
+// Calls `answer` once a modal window of type T is up. When none comes within
+// `timeoutMs`, or the answer leaves it open that long, the test fails and the
+// window is closed, so nothing hangs.
 template <class T = QWidget>
 void whenModal(std::function<void(std::type_identity_t<T>*)> answer, int timeoutMs = 5000) {
     auto* timer = new QTimer(qApp);
@@ -24,6 +26,11 @@ void whenModal(std::function<void(std::type_identity_t<T>*)> answer, int timeout
             timer->stop();
             timer->deleteLater();
             answer(modal);
+            QTimer::singleShot(timeoutMs, [window = QPointer<QWidget>(modal)] {
+                if (!window || !window->isVisible()) return;
+                ADD_FAILURE() << "the answer left the modal window open";
+                window->hide();
+            });
             return;
         }
         if (*waited > timeoutMs) {
