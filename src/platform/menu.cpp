@@ -33,9 +33,12 @@ public:
                     return fail(result, "ITEM needs an id");
                 if (!takeQuoted(item.text)) return fail(result, "text in quotes expected");
                 for (std::string_view opt = takeWord(); !opt.empty(); opt = takeWord()) {
-                    if (opt == "CHECKED") item.checked = true;
-                    else if (opt == "GRAYED") item.grayed = true;
-                    else return fail(result, "unknown option " + std::string(opt));
+                    if (opt == "CHECKED")
+                        item.checked = true;
+                    else if (opt == "GRAYED")
+                        item.grayed = true;
+                    else
+                        return fail(result, "unknown option " + std::string(opt));
                 }
                 if (!restIsEmpty()) return fail(result, "unexpected text after the item");
             } else {
@@ -76,7 +79,8 @@ private:
     std::string_view takeWord() {
         skipBlanks();
         std::size_t n = 0;
-        while (n < line_.size() && std::isalpha(static_cast<unsigned char>(line_[n]))) ++n;
+        while (n < line_.size() && std::isalpha(static_cast<unsigned char>(line_[n])))
+            ++n;
         std::string_view w = line_.substr(0, n);
         line_.remove_prefix(n);
         return w;
@@ -110,14 +114,18 @@ private:
 
 void collect(const std::vector<MenuItem>& items, std::vector<const MenuItem*>& out) {
     for (const MenuItem& item : items) {
-        if (item.kind == MenuItem::Kind::Command) out.push_back(&item);
-        else if (item.kind == MenuItem::Kind::Popup) collect(item.items, out);
+        if (item.kind == MenuItem::Kind::Command)
+            out.push_back(&item);
+        else if (item.kind == MenuItem::Kind::Popup)
+            collect(item.items, out);
     }
 }
 
 } // namespace
 
-MenuParse parseMenu(std::string_view source) { return Parser(source).run(); }
+MenuParse parseMenu(std::string_view source) {
+    return Parser(source).run();
+}
 
 std::vector<const MenuItem*> commandItems(const Menu& menu) {
     std::vector<const MenuItem*> out;

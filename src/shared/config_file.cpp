@@ -64,7 +64,7 @@ template <class C, class V> void walk(C& c, V& v, std::size_t pathLimit) {
     v.text(c.ownLanguageName1, nameLimit);
     v.text(c.ownLanguageName2, nameLimit);
     v.password(c.password);
-    v.reserved();
+    v.reserved(c.reserved);
     walkFont(c.clozeFont, v);
     walkFont(c.printFont, v);
     v.byte(c.leftMargin);
@@ -93,7 +93,8 @@ public:
     void word(std::int16_t value) { line(std::to_string(value)); }
     void byte(std::uint8_t value) { line(std::to_string(value)); }
     void password(const std::string& value) { text(EncipherPassword(value), 0); }
-    void reserved() { line("0"); }
+    // The reserved line keeps what the file held, so files of other writers survive.
+    void reserved(long value) { line(std::to_string(value)); }
     void withoutHints(bool withHints) { flag(!withHints); }
     std::string result() { return std::move(out_); }
 
@@ -130,7 +131,9 @@ public:
     void password(std::string& value) {
         if (auto s = lines_.next(passwordLimit)) value = DecipherPassword(*s);
     }
-    void reserved() { lines_.next(); }
+    void reserved(long& value) {
+        if (auto n = number()) value = *n;
+    }
     // The last line may be missing: then the hints stay on.
     void withoutHints(bool& withHints) {
         auto n = number();

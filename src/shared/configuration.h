@@ -47,6 +47,7 @@ struct Configuration {
     std::uint8_t defaultLanguage1 = 1, defaultLanguage2 = 2;
     std::string ownLanguageName1, ownLanguageName2;
     std::string password; // plain text in memory, enciphered in the file
+    long reserved = 0;    // the file's reserved line, written back as read
     FontDescription clozeFont, printFont;
     std::uint8_t leftMargin = 30, rightMargin = 100;
     // Printing flags: initial values at program start, left alone by SetDefaults.

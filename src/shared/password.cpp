@@ -15,7 +15,8 @@ constexpr int passwordGroup = 102;
 // taken out again as they are typed.
 void dropForbidden(ui::Ui& ui, ui::Dialog& d) {
     std::string text = d.text(passwordField);
-    auto bad = std::remove_if(text.begin(), text.end(), [](char c) { return !passwordCharAllowed(c); });
+    auto bad =
+        std::remove_if(text.begin(), text.end(), [](char c) { return !passwordCharAllowed(c); });
     if (bad == text.end()) return;
     text.erase(bad, text.end());
     d.setText(passwordField, text);
@@ -69,13 +70,13 @@ public:
         Configuration& c = store_.config;
         c.password = cut(d.text(passwordField), 30);
         if (!c.password.empty()) {
-            ui::showWarning(ui_, "Paßwort eingeben",
-                            cut(c.userName + ", Ihr zukünftiges Paßwort lautet: " +
-                                    std::string(c.password.size(), '*') +
-                                    ". Bitte merken Sie sich dieses Wort gut, " +
-                                    "ohne das Paßwort können Sie keine Lektionen mehr " +
-                                    "bearbeiten !!!!!",
-                                countedMax));
+            ui::showWarning(
+                ui_, "Paßwort eingeben",
+                cut(c.userName +
+                        ", Ihr zukünftiges Paßwort lautet: " + std::string(c.password.size(), '*') +
+                        ". Bitte merken Sie sich dieses Wort gut, " +
+                        "ohne das Paßwort können Sie keine Lektionen mehr " + "bearbeiten !!!!!",
+                    countedMax));
         } else {
             ui::showWarning(ui_, "Paßwort eingeben",
                             cut(c.userName + ", eine leeres Paßwort ist nicht " +
@@ -99,11 +100,19 @@ void askNewPassword(ui::Ui& ui, ConfigStore& store) {
     if (AskSaveConfiguration(ui, store)) SaveConfiguration(ui, store);
 }
 
-bool refuseWithoutPassword(ui::Ui& ui, const Configuration& c) {
-    if (!c.password.empty()) return false;
-    ui::showError(ui, "Paßwort bearbeiten",
-                  "Zur Zeit ist kein Paßwort aktiv. Sie brauchen also auch keins zu ändern "
-                  "oder löschen. ");
+// Changing and deleting start alike: a password must be set and be given; then it
+// is gone from memory and the user is told so.
+bool removeCheckedPassword(ui::Ui& ui, Configuration& c, std::string_view caption,
+                           std::string_view text) {
+    if (c.password.empty()) {
+        ui::showError(ui, "Paßwort bearbeiten",
+                      "Zur Zeit ist kein Paßwort aktiv. Sie brauchen also auch keins zu ändern "
+                      "oder löschen. ");
+        return false;
+    }
+    if (!CheckPassword(ui, c)) return false;
+    c.password.clear();
+    ui::showInfo(ui, caption, text);
     return true;
 }
 
@@ -120,23 +129,18 @@ void EnterPassword(ui::Ui& ui, ConfigStore& store) {
 }
 
 void ChangePassword(ui::Ui& ui, ConfigStore& store) {
-    if (refuseWithoutPassword(ui, store.config)) return;
-    if (!CheckPassword(ui, store.config)) return;
-    store.config.password.clear();
-    ui::showInfo(ui, "Neues Paßwort",
-                 "Das alte Paßwort wurde gelöscht. Drücken Sie jetzt bitte \"OK\" und geben ein "
-                 "neues ein.");
-    askNewPassword(ui, store);
+    if (removeCheckedPassword(ui, store.config, "Neues Paßwort",
+                              "Das alte Paßwort wurde gelöscht. Drücken Sie jetzt bitte \"OK\" "
+                              "und geben ein neues ein."))
+        askNewPassword(ui, store);
 }
 
 void DeletePassword(ui::Ui& ui, ConfigStore& store) {
-    if (refuseWithoutPassword(ui, store.config)) return;
-    if (!CheckPassword(ui, store.config)) return;
-    store.config.password.clear();
-    ui::showInfo(ui, "Paßwort löschen",
-                 "Das alte Paßwort wurde gelöscht. In Zukunft können alle Funktionen wieder "
-                 "direkt aufgerufen werden.");
-    if (AskSaveConfiguration(ui, store)) SaveConfiguration(ui, store);
+    if (removeCheckedPassword(ui, store.config, "Paßwort löschen",
+                              "Das alte Paßwort wurde gelöscht. In Zukunft können alle Funktionen "
+                              "wieder direkt aufgerufen werden.") &&
+        AskSaveConfiguration(ui, store))
+        SaveConfiguration(ui, store);
 }
 
 } // namespace vox

@@ -56,6 +56,7 @@ std::vector<std::string> foreignFile() {
 Configuration foreignConfiguration() {
     Configuration c;
     c.userName = "Karin";
+    c.reserved = 12345;
     c.caseSensitive = true;
     c.mixQuestions = false;
     c.cancelCountsAsError = false;
@@ -167,8 +168,7 @@ TEST(ConfigurationFile, ForeignFileLoadsFieldByField) {
 }
 
 TEST(ConfigurationFile, WriterFollowsTheLayoutLineByLine) {
-    auto expected = foreignFile();
-    expected[33] = "0"; // reserved line: we write 0
+    auto expected = foreignFile(); // the reserved line too: it is written back as read
     auto written = splitCrLf(formatConfiguration(foreignConfiguration()));
     ASSERT_EQ(written.size(), 73u);
     for (std::size_t i = 0; i < written.size(); ++i)
@@ -421,6 +421,15 @@ TEST(PasswordCipher, EveryTypeablePasswordRoundTrips) {
             EXPECT_FALSE((ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z'));
         EXPECT_EQ(parsed(text).password, password) << password;
     }
+}
+
+TEST(PasswordCipher, PlaceholderOfAnotherWritersTableMeansNoPassword) {
+    // Nine bytes without letters, repeating where "Sternlein" repeats: e..e, n..n.
+    EXPECT_EQ(DecipherPassword("\xA4\xA7\xB0\xB5\xB6\xB7\xB0\xBA\xB6"), "");
+    // The same bytes without the repetition are a password of that writer's.
+    EXPECT_NE(DecipherPassword("\xA4\xA7\xB0\xB5\xB6\xB7\xB1\xBA\xB6"), "");
+    // A typed password that happens to have the shape keeps its letters, so it stays.
+    EXPECT_EQ(DecipherPassword(EncipherPassword("Bxyzqwyuq")), "Bxyzqwyuq");
 }
 
 TEST(PasswordCipher, PlaceholderMeansNoPassword) {

@@ -68,7 +68,7 @@ HelpWindow::HelpWindow() {
     window_->setObjectName(QStringLiteral("voxHelpWindow"));
     window_->setWindowTitle(QStringLiteral("Vokari Hilfe"));
     window_->setAttribute(Qt::WA_QuitOnClose, false);
-    window_->resize(860, 620);
+    window_->resize(960, 660);
 
     auto* splitter = new QSplitter(window_.get());
     index_ = new QListWidget(splitter);
@@ -81,7 +81,7 @@ HelpWindow::HelpWindow() {
     splitter->addWidget(index_);
     splitter->addWidget(browser_);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({220, 640});
+    splitter->setSizes({330, 630});
     auto* layout = new QHBoxLayout(window_.get());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(splitter);

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 
 namespace vox::qt {
@@ -169,9 +170,11 @@ QtMainWindow::~QtMainWindow() {
 int QtMainWindow::run() {
     QEventLoop loop;
     loop_ = &loop;
-    if (spec_.maximised)
+    if (spec_.maximised) {
+        // Without a window manager "maximised" means nothing; fill the screen anyway.
+        if (QScreen* screen = frame_->screen()) frame_->setGeometry(screen->availableGeometry());
         frame_->showMaximized();
-    else
+    } else
         frame_->show();
     // After showing, so what the procedure opens at start appears over the window.
     procedure_.created(*this);
