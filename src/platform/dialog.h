@@ -46,6 +46,8 @@ public:
     virtual void selectText(int id, int from, int to) = 0;
     // Help keyword used by the dialog's "&Hilfe" button and F1.
     virtual void setHelpKeyword(std::string_view keyword) = 0;
+    // Check mark of an item of the dialog's menu (a layout may name a menu resource).
+    virtual void setMenuChecked(int id, bool on) = 0;
 
     // List boxes. A sorted list keeps its own order; listAdd returns the new index.
     virtual void listClear(int id) = 0;

@@ -95,6 +95,7 @@ void LessonEditor::showStatus(ui::Dialog& d) {
     if (r.selected) status += "      SATZ IST MARKIERT";
     if (!r.soundFile.empty()) status += "                    zugehöriger Sound:" + r.soundFile;
     d.setText(statusLine, cut(status, statusLength));
+    d.setMenuChecked(MarkCommand, r.selected);
 }
 
 bool LessonEditor::store(ui::Dialog& d) {

@@ -2,7 +2,7 @@
 // The vocabulary quiz: one lesson or a Querbeet set asked record by record in a
 // modal dialog, with free text or suggested answers, in rounds until the learner
 // stops. QuizSession is the state of the running quiz; Quiz bundles it with the
-// hub's context for the operations of the quiz's files.
+// hub's context and the synonym list for the quiz's operations.
 
 #include "hub.h"
 #include "quiz_order.h"

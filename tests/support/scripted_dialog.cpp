@@ -82,7 +82,7 @@ void DialogRun::play(const DialogScript& script) {
 }
 
 DialogSnapshot DialogRun::snapshot() const {
-    return DialogSnapshot{layout_.name, caption_, controls_};
+    return DialogSnapshot{layout_.name, caption_, controls_, menuChecked_};
 }
 
 void DialogRun::fail(const std::string& message) const {
@@ -248,6 +248,16 @@ void DialogRun::userMenu(int id) {
 }
 
 // ---- ui::Dialog
+
+void DialogRun::setMenuChecked(int id, bool on) {
+    const std::vector<int>& items = layout_.menuCommands;
+    if (std::find(items.begin(), items.end(), id) == items.end())
+        fail(op("setMenuChecked", id) + ": the dialog's menu has no command " + std::to_string(id));
+    if (on)
+        menuChecked_.insert(id);
+    else
+        menuChecked_.erase(id);
+}
 
 std::string DialogRun::text(int id) const {
     return stateOf(id, "text", withText).text;

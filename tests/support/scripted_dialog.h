@@ -9,6 +9,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -34,6 +35,7 @@ struct DialogSnapshot {
     std::string layout;
     std::string caption;
     std::map<int, ControlState> controls;
+    std::set<int> menuChecked; // checked items of the dialog's menu
 
     const ControlState& control(int id) const;
     const std::string& text(int id) const { return control(id).text; }
@@ -143,6 +145,7 @@ public:
     void userLeave(int id);
     void userEscape();
     void userMenu(int id);
+    bool menuChecked(int id) const { return menuChecked_.count(id) > 0; }
 
     // ui::Dialog
     std::string_view layoutName() const override { return layout_.name; }
@@ -158,6 +161,7 @@ public:
     int focusedControl() const override { return focus_; }
     void selectText(int id, int from, int to) override;
     void setHelpKeyword(std::string_view keyword) override { helpKeyword_ = keyword; }
+    void setMenuChecked(int id, bool on) override;
     void listClear(int id) override;
     int listAdd(int id, std::string_view item) override;
     void listRemove(int id, int index) override;
@@ -191,6 +195,7 @@ private:
     std::map<int, ControlState> controls_;
     std::string caption_;
     std::string helpKeyword_;
+    std::set<int> menuChecked_;
     int focus_ = 0;
     DialogSnapshot opened_;
     int focusAfterInit_ = 0;

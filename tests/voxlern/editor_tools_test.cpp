@@ -207,6 +207,9 @@ TEST_F(EditorTest, StatusLineWithMarkAndSoundIsCutToNinety) {
     EXPECT_EQ(editor().opened.text(123), "Satz 1 von 2                    zugehöriger Sound:"
                                          "abcdefgh.wav");
     EXPECT_EQ(editor().closed.text(123), full.substr(0, 90));
+    // The menu item carries the mark too.
+    EXPECT_EQ(editor().opened.menuChecked.count(202), 0u);
+    EXPECT_EQ(editor().closed.menuChecked.count(202), 1u);
 }
 
 TEST_F(EditorTest, HelpFromTheButtonAndTheMenu) {

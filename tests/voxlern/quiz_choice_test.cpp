@@ -1,6 +1,7 @@
 // Quizzes with suggested answers: vocabulary lessons with five suggestions drawn
 // from the lesson, multiple-choice lessons with their stored alternatives.
 #include "quiz_fixture.h"
+#include "shared/comments.h"
 
 #include <algorithm>
 
@@ -165,23 +166,46 @@ TEST_F(QuizTest, WrongChoiceShowsOnlyTheRightAlternative) {
 }
 
 TEST_F(QuizTest, ShortTextLessonIgnoresTheRequestForSuggestions) {
-    writeConfig(quizConfig());
+    Configuration c = quizConfig();
+    c.confirmRightAnswers = true;
+    c.soundOn = true;
+    c.soundRightAnswer = "richtig.wav";
+    c.soundSolutions = "loesung.wav";
+    writeConfig(c);
     LessonRecord r;
     r.question = "Übersetzen Sie.";
     r.side1[0] = "Guten Tag";
     r.side2 = {"Good day", "Hello", "", "", ""};
+    r.hint = "Eher förmlich\r\noder locker";
     r.language1 = 8;
     r.language2 = 9;
     writeLesson("K.vwd", {r});
+    clock.set(at(8, 15, 42, 5));
+    QuizRandom random;
+    const std::string comment = CommentText(random, clock.now(), "Anna");
+
     quizLesson("K.vwd", true);
     ui.dialog("VOKABELABFRAGE").type(110, "hello").press(1);
+    ui.answer("Richtige Antwort", Reply::Ok);
+    ui.dialog("HINWEISDIALOG").press(1);
     ui.dialog("LOESUNGSDIALOG").press(1); // more than one solution: shown after a right answer
     ui.dialog("BILANZDIALOG").press(1);
     runHub();
+
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0].icon, ui::Icon::Warning);
+    EXPECT_EQ(ui.messages()[0].text, comment);
+    ASSERT_EQ(ui.sounds().size(), 2u);
+    EXPECT_EQ(ui.sounds()[0].path, dir.file("richtig.wav"));
+    EXPECT_EQ(ui.sounds()[1].path, dir.file("loesung.wav"));
+    EXPECT_FALSE(ui.sounds()[0].wait);
+
     const DialogRecord& dialog = opened("VOKABELABFRAGE");
     EXPECT_EQ(dialog.opened.caption, "Kurztexte abfragen -  [ " + dir.file("K.vwd") + " ]");
     EXPECT_EQ(dialog.opened.text(103), "Ausgangssatz");
     EXPECT_EQ(dialog.opened.text(109), "Lösung");
+    EXPECT_EQ(dialog.opened.text(112), ""); // the hint belongs to the solution
+    EXPECT_EQ(opened("HINWEISDIALOG").opened.text(101), r.hint);
     const DialogSnapshot& solution = opened("LOESUNGSDIALOG").opened;
     EXPECT_EQ(solution.text(200),
               "Außer Ihrer richtigen Antwort sind folgende Lösungen gespeichert:");
@@ -189,6 +213,7 @@ TEST_F(QuizTest, ShortTextLessonIgnoresTheRequestForSuggestions) {
     EXPECT_FALSE(solution.visible(400));
     EXPECT_FALSE(solution.visible(102));
     EXPECT_EQ(solution.text(104), "Hello");
+    EXPECT_EQ(solution.text(109), r.hint);
 }
 
 } // namespace

@@ -125,6 +125,38 @@ TEST_F(QuizTest, StoringFailsWhenAllSolutionsAreFilledOrTheAnswerIsEmpty) {
     EXPECT_EQ(opened("BILANZDIALOG").opened.text(116), "2");
 }
 
+TEST_F(QuizTest, CancelledErrorFileStillUpdatesTheLessonAfterThePassword) {
+    Configuration c = quizConfig();
+    c.password = "pw";
+    writeConfig(c);
+    writeLesson("L1.vwd",
+                {vocabularyRecord("Haus", {"house"}), vocabularyRecord("Baum", {"tree"})});
+    quizLesson("L1.vwd");
+    ui.dialog("ABFRAGERICHTUNG").check(102).press(1); // asked from side 2
+    ui.dialog("VOKABELABFRAGE").type(110, "Heim").press(1).press(118).press(118);
+    ui.answer("Unbekannte Antwort", Reply::Ok);
+    ui.dialog("LOESUNGSDIALOG").press(102);
+    ui.dialog("LOESUNGSDIALOG").press(1);
+    ui.dialog("BILANZDIALOG").press(1);
+    ui.dialog("ABFRAGEENDE").press(102);
+    ui.dialog("PASSWORTEINGABE").type(101, "pw").press(1);
+    ui.cancelFile();
+    ui.answer("Lektion aktualisieren", Reply::Ok);
+    ui.dialog("PASSWORTEINGABE").type(101, "pw").press(1);
+    ui.answer("Speichern", Reply::Yes);
+    runHub();
+
+    EXPECT_EQ(ui.fileRequests().size(), 2u);
+    EXPECT_EQ(opened("ABFRAGEENDE").result, 102);
+    std::vector<LessonRecord> saved = readLesson("L1.vwd");
+    ASSERT_EQ(saved.size(), 2u);
+    // Stored on the side that was asked, then the sides exchanged back.
+    EXPECT_EQ(saved[0].side1, (std::array<std::string, 5>{"Haus", "Heim", "", "", ""}));
+    EXPECT_EQ(saved[0].side2[0], "house");
+    EXPECT_EQ(saved[1].side1[0], "Baum");
+    EXPECT_EQ(saved[1].language1, 1);
+}
+
 class AbortTest : public QuizTest {
 protected:
     // Ten records; record 2 answered wrongly, abort at record 4 (after a No).
@@ -198,6 +230,7 @@ TEST_F(QuizTest, RepetitionWithExchangedSidesAndTheRecordSound) {
         .type(110, "Hütte")
         .press(1)
         .press(118)
+        .press(118)        // during the repetition: not counted again
         .type(110, "Haus") // the repetition: right, but not counted
         .press(1)
         .press(122)
@@ -205,6 +238,8 @@ TEST_F(QuizTest, RepetitionWithExchangedSidesAndTheRecordSound) {
         .press(1);
     ui.answer("Unbekannte Antwort", Reply::Ok);
     ui.dialog("LOESUNGSDIALOG").press(1);
+    ui.dialog("LOESUNGSDIALOG").press(1);
+    ui.answer("Wiederholung", Reply::Ok);
     ui.answer("Wiederholung", Reply::Ok);
     ui.answer("Sound-Datei", Reply::Ok);
     ui.dialog("BILANZDIALOG").press(1);
@@ -213,8 +248,8 @@ TEST_F(QuizTest, RepetitionWithExchangedSidesAndTheRecordSound) {
     ui.dialog("BILANZDIALOG").press(1);
     runHub();
 
-    EXPECT_EQ(captions(),
-              (std::vector<std::string>{"Unbekannte Antwort", "Wiederholung", "Sound-Datei"}));
+    EXPECT_EQ(captions(), (std::vector<std::string>{"Unbekannte Antwort", "Wiederholung",
+                                                    "Wiederholung", "Sound-Datei"}));
     EXPECT_EQ(ui.messages()[1].icon, Icon::Warning);
     ASSERT_EQ(ui.sounds().size(), 1u);
     EXPECT_TRUE(ui.sounds()[0].wait);

@@ -1,5 +1,8 @@
 #include "qt_dialog.h"
 
+#include "main_window.h"
+#include "platform/menu.h"
+#include "platform/resources.h"
 #include "qt_text.h"
 
 #include <QAbstractButton>
@@ -8,9 +11,12 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QSet>
 #include <QTextEdit>
 
 namespace vox::qt {
@@ -52,6 +58,7 @@ QtDialog::QtDialog(std::string layoutName, LayoutDialog& widget,
     widget_.onEscape = [this] { escape(); };
     widget_.onHelpKey = [this] { openHelp(); };
     connectControls();
+    buildMenu();
 }
 
 QtDialog::~QtDialog() {
@@ -59,6 +66,65 @@ QtDialog::~QtDialog() {
         QObject::disconnect(c);
     widget_.onEscape = nullptr;
     widget_.onHelpKey = nullptr;
+}
+
+namespace {
+
+// The Alt letter of a text with "&" mnemonics, or 0.
+QChar mnemonicOf(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != u'&') continue;
+        if (text[i + 1] == u'&') {
+            ++i;
+            continue;
+        }
+        return text[i + 1].toLower();
+    }
+    return QChar();
+}
+
+} // namespace
+
+// A layout may name a menu resource: its items arrive as commands like buttons. A
+// menu title whose Alt letter a control of the dialog already uses gives it up, so
+// the control's key keeps working.
+void QtDialog::buildMenu() {
+    const QString name = widget_.property("menu").toString();
+    if (name.isEmpty()) return;
+    const auto source = vox::resources::find("menus/" + name.toStdString() + ".menu");
+    vox::ui::MenuParse parsed = source ? vox::ui::parseMenu(*source) : vox::ui::MenuParse{};
+    if (!source || !parsed.ok()) {
+        qWarning("dialog menu %s: %s", qUtf8Printable(name),
+                 source ? parsed.error.c_str() : "missing");
+        return;
+    }
+    QSet<QChar> taken;
+    for (QWidget* w : widget_.findChildren<QWidget*>()) {
+        QString text;
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            text = b->text();
+        else if (auto* l = qobject_cast<QLabel*>(w))
+            text = l->buddy() ? l->text() : QString();
+        else if (auto* g = qobject_cast<QGroupBox*>(w))
+            text = g->title();
+        if (QChar c = mnemonicOf(text); !c.isNull()) taken.insert(c);
+    }
+    for (vox::ui::MenuItem& item : parsed.menu.items) {
+        QString title = QString::fromStdString(item.text);
+        if (QChar c = mnemonicOf(title); !c.isNull() && taken.contains(c))
+            item.text = title.replace(QStringLiteral("&"), QString()).toStdString();
+    }
+    auto* bar = new QMenuBar(&widget_);
+    menuActions_ =
+        buildMenuBar(*bar, parsed.menu, [this](int id) { dispatch(id, Notify::Clicked); });
+    if (widget_.layout()) widget_.layout()->setMenuBar(bar);
+}
+
+void QtDialog::setMenuChecked(int id, bool on) {
+    auto it = menuActions_.find(id);
+    if (it == menuActions_.end()) return;
+    it->second->setCheckable(true);
+    it->second->setChecked(on);
 }
 
 void QtDialog::connectControls() {
@@ -216,7 +282,12 @@ void QtDialog::setChecked(int id, bool on) {
     auto* button = control<QAbstractButton>(id);
     if (!button || !button->isCheckable()) return;
     Quiet quiet(*this);
+    // An exclusive radio button cannot be unchecked directly: the group would
+    // keep one checked, and the program means to clear it.
+    const bool exclusive = button->autoExclusive();
+    if (!on && exclusive) button->setAutoExclusive(false);
     button->setChecked(on);
+    if (!on && exclusive) button->setAutoExclusive(true);
 }
 
 void QtDialog::setEnabled(int id, bool on) {

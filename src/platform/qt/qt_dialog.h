@@ -5,6 +5,7 @@
 #include "layout_loader.h"
 #include "platform/dialog.h"
 
+#include <QAction>
 #include <QCollator>
 #include <functional>
 #include <map>
@@ -45,6 +46,7 @@ public:
     int focusedControl() const override;
     void selectText(int id, int from, int to) override;
     void setHelpKeyword(std::string_view keyword) override;
+    void setMenuChecked(int id, bool on) override;
 
     void listClear(int id) override;
     int listAdd(int id, std::string_view item) override;
@@ -71,6 +73,7 @@ private:
         const QtDialog& d_;
     };
 
+    void buildMenu();
     void connectControls();
     void connectControl(int id, QWidget* w);
     void dispatch(int id, vox::ui::Notify notify);
@@ -85,6 +88,7 @@ private:
     vox::ui::DialogProcedure& procedure_;
     HelpOpener openHelp_;
     std::map<int, QWidget*> controls_;
+    std::map<int, QAction*> menuActions_;
     std::vector<QMetaObject::Connection> connections_;
     QString helpKeyword_;
     QCollator listOrder_;
