@@ -44,6 +44,8 @@ Reply QtUi::message(const vox::ui::Message& m) {
     // Modal to its owner only, so the help window stays usable.
     if (box.parentWidget()) box.setWindowModality(Qt::WindowModal);
     const int answer = box.exec();
+    // Give the keyboard back to the owner, also where no window manager does it.
+    if (QWidget* owner = box.parentWidget()) owner->window()->activateWindow();
     if (m.icon != Icon::Question) return Reply::Ok;
     return answer == QMessageBox::Yes ? Reply::Yes : Reply::No;
 }

@@ -205,6 +205,8 @@ int QtDialog::run() {
     // Modal to its owner only, so the help window stays usable.
     widget_.setWindowModality(Qt::WindowModal);
     widget_.exec();
+    // Give the keyboard back to the owner, also where no window manager does it.
+    if (QWidget* owner = widget_.parentWidget()) owner->window()->activateWindow();
     return ended_ ? result_ : vox::ui::IdCancel;
 }
 
