@@ -19,6 +19,16 @@ char32_t decode(unsigned char byte) {
     return byte;
 }
 
+// Windows-1252 byte of a code point, or -1.
+int encode(char32_t cp) {
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<int>(cp);
+    for (std::size_t i = 0; i < high.size(); ++i)
+        if (high[i] != 0 && high[i] == cp) return static_cast<int>(0x80 + i);
+    return -1;
+}
+
+} // namespace
+
 void appendUtf8(std::string& out, char32_t cp) {
     if (cp < 0x80) {
         out += static_cast<char>(cp);
@@ -36,16 +46,6 @@ void appendUtf8(std::string& out, char32_t cp) {
         out += static_cast<char>(0x80 | (cp & 0x3F));
     }
 }
-
-// Windows-1252 byte of a code point, or -1.
-int encode(char32_t cp) {
-    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<int>(cp);
-    for (std::size_t i = 0; i < high.size(); ++i)
-        if (high[i] != 0 && high[i] == cp) return static_cast<int>(0x80 + i);
-    return -1;
-}
-
-} // namespace
 
 std::string cp1252ToUtf8(std::string_view text) {
     std::string out;

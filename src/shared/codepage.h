@@ -17,6 +17,9 @@ std::string cp1252ToUtf8(std::string_view text);
 // has no Windows-1252 form or the input is not valid UTF-8; such characters become "?".
 std::string utf8ToCp1252(std::string_view text, bool* lossless = nullptr);
 
+// Appends the UTF-8 form of one Unicode code point (at most U+10FFFF).
+void appendUtf8(std::string& out, char32_t codePoint);
+
 // Whether one Unicode code point has a Windows-1252 form.
 bool cp1252CanHold(char32_t codePoint);
 

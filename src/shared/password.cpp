@@ -23,19 +23,35 @@ void dropForbidden(ui::Ui& ui, ui::Dialog& d) {
     ui.beep();
 }
 
-class CheckDialog final : public ui::DialogProcedure {
+// Both password dialogs filter the field as it is typed and act on OK alone.
+class PasswordDialog : public ui::DialogProcedure {
 public:
-    CheckDialog(ui::Ui& ui, const std::string& password) : ui_(ui), password_(password) {}
-    void init(ui::Dialog& d) override {
-        d.setHelpKeyword("Paßwort abfragen");
-        d.setFocus(passwordField);
-    }
-    bool command(ui::Dialog& d, int id, ui::Notify n) override {
+    explicit PasswordDialog(ui::Ui& ui) : ui_(ui) {}
+    bool command(ui::Dialog& d, int id, ui::Notify n) final {
         if (id == passwordField && n == ui::Notify::EditChanged) {
             dropForbidden(ui_, d);
             return true;
         }
         if (id != ui::IdOk) return false;
+        accept(d);
+        return true;
+    }
+
+protected:
+    virtual void accept(ui::Dialog& d) = 0;
+
+    ui::Ui& ui_;
+};
+
+class CheckDialog final : public PasswordDialog {
+public:
+    CheckDialog(ui::Ui& ui, const std::string& password)
+        : PasswordDialog(ui), password_(password) {}
+    void init(ui::Dialog& d) override {
+        d.setHelpKeyword("Paßwort abfragen");
+        d.setFocus(passwordField);
+    }
+    void accept(ui::Dialog& d) override {
         if (d.text(passwordField) == password_) {
             d.end(ui::IdOk);
         } else {
@@ -45,28 +61,21 @@ public:
                           "sich nur vertippt ?!");
             d.setFocus(passwordField);
         }
-        return true;
     }
 
 private:
-    ui::Ui& ui_;
     const std::string& password_;
 };
 
-class NewPasswordDialog final : public ui::DialogProcedure {
+class NewPasswordDialog final : public PasswordDialog {
 public:
-    NewPasswordDialog(ui::Ui& ui, ConfigStore& store) : ui_(ui), store_(store) {}
+    NewPasswordDialog(ui::Ui& ui, ConfigStore& store) : PasswordDialog(ui), store_(store) {}
     void init(ui::Dialog& d) override {
         d.setText(passwordGroup, "Neues Paßwort:");
         d.setHelpKeyword("Paßwort");
         d.setFocus(passwordField);
     }
-    bool command(ui::Dialog& d, int id, ui::Notify n) override {
-        if (id == passwordField && n == ui::Notify::EditChanged) {
-            dropForbidden(ui_, d);
-            return true;
-        }
-        if (id != ui::IdOk) return false;
+    void accept(ui::Dialog& d) override {
         Configuration& c = store_.config;
         c.password = cut(d.text(passwordField), 30);
         if (!c.password.empty()) {
@@ -84,11 +93,9 @@ public:
                                 countedMax));
         }
         d.end(ui::IdOk);
-        return true;
     }
 
 private:
-    ui::Ui& ui_;
     ConfigStore& store_;
 };
 

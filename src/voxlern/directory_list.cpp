@@ -114,6 +114,14 @@ bool enterListedDirectory(std::string_view entry) {
     return changeDirectory(entry.substr(1, entry.size() - 2));
 }
 
+bool enterSelectedDirectory(ui::Dialog& dialog, int id, std::string_view pattern) {
+    const int entry = dialog.listSelection(id);
+    if (entry < 0) return false;
+    if (enterListedDirectory(dialog.listItem(id, entry))) return true;
+    fillDirectoryList(dialog, id, pattern);
+    return false;
+}
+
 std::string shownDirectory() {
     std::string dir = currentDirectory();
     fs::path p = toFsPath(dir);

@@ -35,6 +35,12 @@ void fillDirectoryList(ui::Dialog& dialog, int id, std::string_view pattern = "*
 // entry or the directory cannot be entered (the current directory stays).
 bool enterListedDirectory(std::string_view entry);
 
+// Changes into the directory selected in list `id`. True when it did, and the dialog
+// has a new directory to show; false with nothing selected, and when the directory
+// is gone or not accessible: then the current directory stays and the list is
+// refilled as it is now.
+bool enterSelectedDirectory(ui::Dialog& dialog, int id, std::string_view pattern = "*.*");
+
 // The current directory as a dialog shows it: without the closing separator except
 // at the root.
 std::string shownDirectory();

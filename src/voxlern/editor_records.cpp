@@ -87,17 +87,11 @@ void AssignSound(Editing& e) {
 }
 
 void PlayRecordSound(Editing& e) {
+    // Unlike the quiz, the editor reports no missing file: it just plays nothing.
     const std::string& name = e.shown().soundFile;
     std::optional<std::string> found =
         fromFsPath(findCaseInsensitive(toFsPath(currentDirectory()), name));
-    if (!name.empty() && found && FileExists(*found)) {
-        PlaySoundFile(e.ui(), name, true);
-        return;
-    }
-    ui::showError(e.ui(), "Sound-Datei",
-                  "Leider konnte die Sounddatei zu diesem Datensatz nicht im aktuellen "
-                  "Verzeichnis gefunden werden. Bitte prüfen Sie, ob der Dateiname stimmt und "
-                  "die WAV-Datei im aktuellen Pfad steht.");
+    if (!name.empty() && found && FileExists(*found)) PlaySoundFile(e.ui(), name, true);
 }
 
 } // namespace vox::hub::editor

@@ -98,7 +98,7 @@ bool AppendRecord(Editing& e);
 void FinishEditing(Editing& e);
 // Assigns a WAV file chosen in the file dialog to the shown record.
 void AssignSound(Editing& e);
-// Plays the shown record's sound from the current directory, or says it is missing.
+// Plays the shown record's sound from the current directory; a missing file plays nothing.
 void PlayRecordSound(Editing& e);
 // OPTIONENDIALOG for the shown record.
 void EditHintOptions(Editing& e);

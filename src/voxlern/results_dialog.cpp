@@ -65,14 +65,7 @@ private:
     }
 
     void changeDirectory(ui::Dialog& d) {
-        const int entry = d.listSelection(directoryList);
-        if (entry < 0) return;
-        if (enterListedDirectory(d.listItem(directoryList, entry))) {
-            fill(d);
-        } else {
-            // Gone or not accessible: stay here, with the list as it is now.
-            fillDirectoryList(d, directoryList);
-        }
+        if (enterSelectedDirectory(d, directoryList)) fill(d);
     }
 
     bool byPoints_;

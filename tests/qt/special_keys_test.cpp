@@ -2,6 +2,7 @@
 #include "platform/qt/qt_ui.h"
 #include "platform/qt/special_keys.h"
 #include "qt_test_support.h"
+#include "shared/special_keys.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -86,6 +87,29 @@ TEST_F(SpecialKeysTest, FocusedEditOfARealWindowGetsTheText) {
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_F2, Qt::ShiftModifier);
     EXPECT_EQ(edit->text(), QStringLiteral("ç"));
     EXPECT_EQ(other->text(), QString());
+}
+
+// The hub hands the default table to the backend when VOXLERN.SDZ is missing; the
+// keys then work in every edit field of a dialog built from its layout.
+TEST(SpecialKeysInDialogs, ShiftF2TypesTheDefaultCedillaIntoADialogsEditField) {
+    QtUi ui;
+    ui.setSpecialKeys(vox::SpecialKeys().texts());
+    struct Plain : vox::ui::DialogProcedure {
+        void init(vox::ui::Dialog&) override {}
+        bool command(vox::ui::Dialog&, int, vox::ui::Notify) override { return false; }
+    } procedure;
+    QString typed;
+    test::whenModal([&](QWidget* dialog) {
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("id_101"));
+        ASSERT_NE(name, nullptr);
+        name->setFocus();
+        QTest::keyClick(name, Qt::Key_F2, Qt::ShiftModifier);
+        QTest::keyClick(name, Qt::Key_F12, Qt::ControlModifier);
+        typed = name->text();
+        dialog->findChild<QPushButton*>(QStringLiteral("id_1"))->click();
+    });
+    EXPECT_EQ(ui.runDialog("GRUSSDIALOG", procedure), 1);
+    EXPECT_EQ(typed, QStringLiteral("çô"));
 }
 
 } // namespace

@@ -1,10 +1,7 @@
 // Lessons of the DOS generation (.VDA, .VGR in code page 850) and their hint files,
 // read through LoadLesson.
+#include "lesson_fixture.h"
 #include "shared/dos_lesson.h"
-#include "shared/lesson.h"
-#include "shared/lesson_io.h"
-#include "support/fixtures.h"
-#include "support/scripted_ui.h"
 
 #include <array>
 #include <gtest/gtest.h>
@@ -45,19 +42,9 @@ std::string hintRecord(int number, char withSolution, char forSide1, std::vector
     return r;
 }
 
-class DosLessonTest : public ::testing::Test {
+class DosLessonTest : public LessonTest {
 protected:
-    void load(std::string_view name, ScriptedUi& u) {
-        InitRecords(lesson, nullptr, false, false);
-        lesson.currentFileName = dir.file(name);
-        LoadLesson(u, lesson);
-    }
-    void load(std::string_view name) { load(name, ui); }
     using Texts = std::array<std::string, 5>;
-
-    TempDir dir;
-    ScriptedUi ui;
-    Lesson lesson;
 };
 
 TEST_F(DosLessonTest, RecordsQuestionsSidesAndVerbs) {

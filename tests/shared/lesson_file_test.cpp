@@ -1,10 +1,7 @@
 // The lesson file (.VWD): its byte layout, loading with its messages, and damaged
 // or hostile files.
-#include "shared/lesson.h"
+#include "lesson_fixture.h"
 #include "shared/lesson_file.h"
-#include "shared/lesson_io.h"
-#include "support/fixtures.h"
-#include "support/scripted_ui.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -18,42 +15,7 @@ namespace {
 
 using namespace std::string_literals;
 
-// A record in the file layout with only a question; codes 1 and 2, no sound.
-std::string simpleRecord(std::string_view question) {
-    std::string r(question);
-    r += "\r\n";
-    for (int i = 0; i < 10; ++i)
-        r += "\r\n";
-    r += "\0\r\n0\r\n1\r\n1\r\n1\r\n2\r\n\r\n"s;
-    return r;
-}
-
-std::string simpleRecords(int n) {
-    std::string out;
-    for (int i = 1; i <= n; ++i)
-        out += simpleRecord("F" + std::to_string(i));
-    return out;
-}
-
-class LessonFileTest : public ::testing::Test {
-protected:
-    void load(std::string_view name, ScriptedUi& u) {
-        InitRecords(lesson, nullptr, false, false);
-        lesson.currentFileName = dir.file(name);
-        LoadLesson(u, lesson);
-    }
-    void load(std::string_view name) { load(name, ui); }
-    static std::vector<std::string> captions(const ScriptedUi& u) {
-        std::vector<std::string> out;
-        for (const auto& m : u.messages())
-            out.push_back(m.caption);
-        return out;
-    }
-
-    TempDir dir;
-    ScriptedUi ui;
-    Lesson lesson;
-};
+class LessonFileTest : public LessonTest {};
 
 TEST_F(LessonFileTest, SavedRecordsFollowTheLayoutByteForByte) {
     InitRecords(lesson, nullptr, false, false);
@@ -132,7 +94,7 @@ TEST_F(LessonFileTest, ThreeHundredRecordsAreTheLimit) {
     for (Case c : {Case{300, false}, Case{301, true}, Case{450, true}}) {
         SCOPED_TRACE(c.records);
         ScriptedUi u;
-        dir.write("viele.vwd", simpleRecords(c.records));
+        dir.write("viele.vwd", simpleRecords(c.records, "F"));
         load("viele.vwd", u);
         EXPECT_EQ(lesson.recordCount, 300);
         EXPECT_EQ(lesson.loadedCount, 300);
@@ -153,8 +115,8 @@ TEST_F(LessonFileTest, ThreeHundredRecordsAreTheLimit) {
 
 TEST_F(LessonFileTest, UnsuitableFilesLeaveTheLessonEmpty) {
     dir.write("leer.vwd", "");
-    dir.write("lektion.txt", simpleRecords(2));
-    dir.write("GROSS.VWD", simpleRecords(2));
+    dir.write("lektion.txt", simpleRecords(2, "F"));
+    dir.write("GROSS.VWD", simpleRecords(2, "F"));
     dir.write("ordner.vwd/datei", "");
     struct Case {
         const char* name;
@@ -259,7 +221,7 @@ TEST_F(LessonFileTest, TruncatedFileIsReportedExactlyWhenCutInsideARecord) {
         load("kurz.vwd", u);
         bool inside = (length > 0 && length < first.size()) ||
                       (length > first.size() && length < full.size());
-        EXPECT_EQ(captions(u),
+        EXPECT_EQ(u.captions(),
                   inside ? std::vector<std::string>{"Datei laden"} : std::vector<std::string>{});
         int expected = length == 0 ? 0 : length <= first.size() ? 1 : 2;
         EXPECT_EQ(lesson.recordCount, expected);
@@ -303,8 +265,8 @@ TEST_F(LessonFileTest, DamagedRecordsKeepWhatWasReadAndAreReported) {
         dir.write("kaputt.vwd", c.bytes);
         load("kaputt.vwd", u);
         EXPECT_EQ(lesson.recordCount, c.records);
-        EXPECT_EQ(captions(u), c.reported ? std::vector<std::string>{"Datei laden"}
-                                          : std::vector<std::string>{});
+        EXPECT_EQ(u.captions(), c.reported ? std::vector<std::string>{"Datei laden"}
+                                           : std::vector<std::string>{});
         EXPECT_EQ(lesson.record(1).question, "F1");
     }
     // The lines after a bad number line are still read in their places.
@@ -339,7 +301,7 @@ TEST_F(LessonFileTest, OneTenMegabyteLineIsCut) {
     load("riesig.vwd");
     EXPECT_EQ(lesson.recordCount, 1);
     EXPECT_EQ(lesson.record(1).question, std::string(100, 'x'));
-    EXPECT_EQ(captions(ui), std::vector<std::string>{"Datei laden"});
+    EXPECT_EQ(ui.captions(), std::vector<std::string>{"Datei laden"});
 
     // As a question line of an otherwise sound record it is merely cut.
     ScriptedUi u;

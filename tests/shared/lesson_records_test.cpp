@@ -1,10 +1,7 @@
 // Record-level operations: reading single records for the mixed quiz, deleting,
 // initialising, the hint rule, titles, language names and lesson kinds.
+#include "lesson_fixture.h"
 #include "shared/configuration.h"
-#include "shared/lesson.h"
-#include "shared/lesson_io.h"
-#include "support/fixtures.h"
-#include "support/scripted_ui.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -24,24 +21,9 @@ std::string recordWithCodes(std::string_view question, int language1, int langua
            std::to_string(language1) + "\r\n" + std::to_string(language2) + "\r\n\r\n";
 }
 
-class LessonRecordsTest : public ::testing::Test {
+class LessonRecordsTest : public LessonTest {
 protected:
-    void make(int n) {
-        InitRecords(lesson, nullptr, false, false);
-        lesson.recordCount = n;
-        for (int i = 1; i <= n; ++i)
-            lesson.record(i).question = "R" + std::to_string(i);
-    }
-    std::vector<std::string> questions() const {
-        std::vector<std::string> out;
-        for (int i = 1; i <= lesson.recordCount; ++i)
-            out.push_back(lesson.record(i).question);
-        return out;
-    }
-
-    TempDir dir;
-    ScriptedUi ui;
-    Lesson lesson;
+    std::vector<std::string> questions() const { return questionsOf(lesson); }
 };
 
 TEST_F(LessonRecordsTest, ReadRecordAtComparesWithTheCodesReadIntoSlotOne) {

@@ -1,10 +1,7 @@
 // Saving lessons: the confirmation, partial saves appended to another lesson, the
 // retry question, DOS lessons saved in the Windows format; counting records.
-#include "shared/lesson.h"
+#include "lesson_fixture.h"
 #include "shared/lesson_file.h"
-#include "shared/lesson_io.h"
-#include "support/fixtures.h"
-#include "support/scripted_ui.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -20,32 +17,8 @@ using namespace std::string_literals;
 using ui::Icon;
 using ui::Reply;
 
-std::string simpleRecord(std::string_view question, std::string_view sound = "") {
-    std::string r(question);
-    r += "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\0\r\n0\r\n1\r\n1\r\n1\r\n2\r\n"s;
-    r += sound;
-    r += "\r\n";
-    return r;
-}
-
-std::string simpleRecords(int n, std::string_view prefix = "A") {
-    std::string out;
-    for (int i = 1; i <= n; ++i)
-        out += simpleRecord(std::string(prefix) + std::to_string(i));
-    return out;
-}
-
-class LessonSaveTest : public ::testing::Test {
+class LessonSaveTest : public LessonTest {
 protected:
-    // A lesson of n records R1..Rn; the listed ones selected.
-    void make(int n, std::set<int> selected = {}) {
-        InitRecords(lesson, nullptr, false, false);
-        lesson.recordCount = n;
-        for (int i = 1; i <= n; ++i) {
-            lesson.record(i).question = "R" + std::to_string(i);
-            lesson.record(i).selected = selected.count(i) > 0;
-        }
-    }
     std::vector<std::string> questionsIn(std::string_view name) {
         ScriptedUi u;
         Lesson l;
@@ -53,15 +26,8 @@ protected:
         l.currentFileName = dir.file(name);
         LoadLesson(u, l);
         EXPECT_TRUE(u.messages().empty()) << name;
-        std::vector<std::string> out;
-        for (int i = 1; i <= l.recordCount; ++i)
-            out.push_back(l.record(i).question);
-        return out;
+        return questionsOf(l);
     }
-
-    TempDir dir;
-    ScriptedUi ui;
-    Lesson lesson;
 };
 
 TEST_F(LessonSaveTest, FullSaveAsksFirstAndRefusesASingleRecord) {

@@ -130,6 +130,20 @@ std::vector<std::string> ScriptedUi::unused() const {
     return out;
 }
 
+std::vector<std::string> ScriptedUi::captions() const {
+    std::vector<std::string> out;
+    for (const MessageRecord& m : messages_)
+        out.push_back(m.caption);
+    return out;
+}
+
+std::vector<std::string> ScriptedUi::layouts() const {
+    std::vector<std::string> out;
+    for (const DialogRecord& d : dialogs_)
+        out.push_back(d.layout);
+    return out;
+}
+
 bool ScriptedUi::claimed(std::string_view programClass) const {
     return ours_.count(std::string(programClass)) != 0;
 }

@@ -100,6 +100,9 @@ public:
     const std::vector<MessageRecord>& messages() const { return messages_; }
     int beeps() const { return beeps_; }
     const std::vector<DialogRecord>& dialogs() const { return dialogs_; }
+    // The messages' captions and the dialogs' layouts, in order.
+    std::vector<std::string> captions() const;
+    std::vector<std::string> layouts() const;
     const std::vector<ui::FileRequest>& fileRequests() const { return fileRequests_; }
     const std::vector<FontRequest>& fontRequests() const { return fontRequests_; }
     // Keywords in order, "" for the index; dialogs' help buttons included.

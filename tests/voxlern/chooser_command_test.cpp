@@ -87,8 +87,9 @@ TEST_F(ChooserTest, CancelOrNoCountEndsTheCommand) {
         ui.dialog("ABFRAGEZAHL").type(count, typed).press(1);
     }
     EXPECT_EQ(runHub(), 0);
-    EXPECT_EQ(layouts(), (std::vector<std::string>{"OEFFNEN", "OEFFNEN", "ABFRAGEZAHL", "OEFFNEN",
-                                                   "ABFRAGEZAHL", "OEFFNEN", "ABFRAGEZAHL"}));
+    EXPECT_EQ(ui.layouts(),
+              (std::vector<std::string>{"OEFFNEN", "OEFFNEN", "ABFRAGEZAHL", "OEFFNEN",
+                                        "ABFRAGEZAHL", "OEFFNEN", "ABFRAGEZAHL"}));
     EXPECT_TRUE(ui.messages().empty());
 }
 
@@ -104,8 +105,8 @@ TEST_F(ChooserTest, AFailedBuildStartsNoQuiz) {
         .type(count, "10")
         .press(1);
     EXPECT_EQ(runHub(), 0);
-    EXPECT_EQ(layouts(), (std::vector<std::string>{"OEFFNEN", "ABFRAGEZAHL"}));
-    EXPECT_EQ(captions(), std::vector<std::string>{"Querbeetdatei erstellen"});
+    EXPECT_EQ(ui.layouts(), (std::vector<std::string>{"OEFFNEN", "ABFRAGEZAHL"}));
+    EXPECT_EQ(ui.captions(), std::vector<std::string>{"Querbeetdatei erstellen"});
 }
 
 } // namespace

@@ -76,7 +76,7 @@ TEST_F(ChooserTest, AnEmptyLessonIsRefusedToo) {
     ui.dialog("OEFFNEN").select(files, "leer.vwd").selectMore(files, 0).press(2);
 
     choose(*ctx);
-    EXPECT_EQ(captions(), std::vector<std::string>{"Querbeet-Auswahl"});
+    EXPECT_EQ(ui.captions(), std::vector<std::string>{"Querbeet-Auswahl"});
     EXPECT_EQ(ui.dialogs().at(0).closed.selections(files), std::vector<int>{0});
 }
 
@@ -92,7 +92,7 @@ TEST_F(ChooserTest, DeselectingTheFirstLessonKeepsItsKindAsReference) {
         .press(2);
 
     choose(*ctx);
-    EXPECT_EQ(captions(), (std::vector<std::string>{"Querbeet-Auswahl", "Querbeet-Auswahl"}));
+    EXPECT_EQ(ui.captions(), (std::vector<std::string>{"Querbeet-Auswahl", "Querbeet-Auswahl"}));
 }
 
 TEST_F(ChooserTest, LessonsAreChosenInAnotherDirectoryWhichStaysCurrent) {

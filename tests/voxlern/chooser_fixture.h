@@ -19,7 +19,7 @@ protected:
     ChooserTest() : ctx(std::make_unique<hub::HubContext>(ui, clock, programDirectory())) {}
 
     void writeLesson(const std::string& name, int records, int language1 = 1, int language2 = 2) {
-        std::string bytes;
+        std::vector<LessonRecord> lesson;
         const std::string tag = name.substr(name.find_last_of('/') + 1);
         for (int r = 1; r <= records; ++r) {
             LessonRecord record;
@@ -28,9 +28,9 @@ protected:
             record.side2[0] = "Lösung " + std::to_string(r);
             record.language1 = static_cast<std::uint8_t>(language1);
             record.language2 = static_cast<std::uint8_t>(language2);
-            bytes += formatRecord(record);
+            lesson.push_back(record);
         }
-        dir.write(name, bytes);
+        HubTest::writeLesson(name, lesson);
     }
 
     // (lesson, record number) of every record of a built lesson, slot by slot.
@@ -46,26 +46,7 @@ protected:
     std::vector<std::pair<std::string, int>> drawn() const { return drawnFrom(ctx->lesson); }
 
     // A configuration that keeps the quiz quiet: no synonym list, no ranking.
-    void writeQuizConfig() {
-        Configuration c = knownUser();
-        c.useSynonyms = false;
-        c.showRankingList = false;
-        c.mixQuestions = false;
-        writeConfig(c);
-    }
-
-    std::vector<std::string> captions() const {
-        std::vector<std::string> out;
-        for (const MessageRecord& m : ui.messages())
-            out.push_back(m.caption);
-        return out;
-    }
-    std::vector<std::string> layouts() const {
-        std::vector<std::string> out;
-        for (const DialogRecord& d : ui.dialogs())
-            out.push_back(d.layout);
-        return out;
-    }
+    void writeQuizConfig() { writeConfig(quizConfig()); }
 
     std::unique_ptr<hub::HubContext> ctx;
 };

@@ -39,15 +39,6 @@ protected:
             out.push_back(vocabulary("w" + std::to_string(i), "t" + std::to_string(i)));
         return out;
     }
-    static std::string bytes(const std::vector<LessonRecord>& records) {
-        std::string out;
-        for (const LessonRecord& r : records)
-            out += formatRecord(r);
-        return out;
-    }
-    void writeLesson(std::string_view name, const std::vector<LessonRecord>& records) {
-        dir.write(name, bytes(records));
-    }
     // Menu 104 on an existing lesson; the editor's steps follow.
     DialogScript& edit(std::string_view name, std::string_view layout = "VOKABELDIALOG") {
         ui.menu(104).chooseFile(dir.file(name));

@@ -87,7 +87,7 @@ TEST_F(EditorTest, DeletingRemovesTheShownRecordAndSavesAtTheEnd) {
     EXPECT_TRUE(ui.messages().at(0).beep); // withHints is on
     std::vector<LessonRecord> expected = numbered(3);
     expected.erase(expected.begin() + 1);
-    EXPECT_EQ(dir.read("l.vwd"), bytes(expected));
+    EXPECT_EQ(dir.read("l.vwd"), lessonBytes(expected));
 }
 
 TEST_F(EditorTest, DeletingTheLastRecordShowsTheOneBeforeWithoutHintsNoBeep) {
@@ -101,7 +101,7 @@ TEST_F(EditorTest, DeletingTheLastRecordShowsTheOneBeforeWithoutHintsNoBeep) {
     EXPECT_FALSE(ui.messages().at(0).beep);
     EXPECT_EQ(editor().closed.text(123), status(2, 2));
     EXPECT_EQ(editor().closed.text(102), "w2");
-    EXPECT_EQ(dir.read("l.vwd"), bytes(numbered(3))); // No at the end keeps the file
+    EXPECT_EQ(dir.read("l.vwd"), lessonBytes(numbered(3))); // No at the end keeps the file
 }
 
 TEST_F(EditorTest, DeleteAnsweredNoKeepsEarlierAndTypedChanges) {
@@ -117,7 +117,7 @@ TEST_F(EditorTest, DeleteAnsweredNoKeepsEarlierAndTypedChanges) {
     std::vector<LessonRecord> expected = numbered(2);
     expected[0].side2[1] = "earlier";
     expected[1].side2[1] = "just typed";
-    EXPECT_EQ(dir.read("l.vwd"), bytes(expected));
+    EXPECT_EQ(dir.read("l.vwd"), lessonBytes(expected));
 }
 
 TEST_F(EditorTest, TheOnlyRecordCannotBeDeleted) {
@@ -153,8 +153,8 @@ TEST_F(EditorTest, MarkedRecordsAreAppendedToAnotherLessonWithoutSavingThisOne) 
     EXPECT_FALSE(ui.fileRequests().at(1).open);
     EXPECT_FALSE(ui.fileRequests().at(1).overwritePrompt);
     std::vector<LessonRecord> all = numbered(8);
-    EXPECT_EQ(dir.read("ziel.vwd"), bytes({vocabulary("alt", "old"), all[2], all[6]}));
-    EXPECT_EQ(dir.read("l.vwd"), bytes(all));
+    EXPECT_EQ(dir.read("ziel.vwd"), lessonBytes({vocabulary("alt", "old"), all[2], all[6]}));
+    EXPECT_EQ(dir.read("l.vwd"), lessonBytes(all));
 }
 
 TEST_F(EditorTest, MarkedRecordsIntoANewFileOrNowhere) {
@@ -166,7 +166,7 @@ TEST_F(EditorTest, MarkedRecordsIntoANewFileOrNowhere) {
     edit("l.vwd").press(202).press(2);
     ui.answer("Datensätze übernehmen", Reply::No);
     runHub();
-    EXPECT_EQ(dir.read("neu.vwd"), bytes(numbered(1)));
+    EXPECT_EQ(dir.read("neu.vwd"), lessonBytes(numbered(1)));
     EXPECT_EQ(dir.entries(),
               (std::vector<std::string>{"VOXLERN.SDZ", "l.vwd", "neu.vwd", "voxlern.cfg"}));
 }

@@ -158,7 +158,9 @@ TEST(EditorSearch, OnlyTheEditedFieldsCountAndAnEmptyTermFindsNothing) {
 }
 
 TEST_F(EditorTest, SoundIsAssignedPlayedAndRemoved) {
-    writeLesson("l.vwd", numbered(2));
+    std::vector<LessonRecord> records = numbered(2);
+    records[1].soundFile = "fehlt.wav";
+    writeLesson("l.vwd", records);
     dir.write("Klang.WAV", "RIFF");
     edit("l.vwd")
         .press(200)
@@ -167,7 +169,7 @@ TEST_F(EditorTest, SoundIsAssignedPlayedAndRemoved) {
         })
         .press(201)
         .press(116)
-        .press(201) // record 2 has none
+        .press(201) // record 2 names a file that is not there
         .press(200)
         .press(200)
         .press(203)
@@ -186,9 +188,9 @@ TEST_F(EditorTest, SoundIsAssignedPlayedAndRemoved) {
     EXPECT_EQ(ui.sounds()[0].path, dir.file("Klang.WAV"));
     EXPECT_TRUE(ui.sounds()[0].wait);
 
-    ASSERT_EQ(ui.messages().size(), 3u);
-    EXPECT_EQ(ui.messages()[0].caption, "Sound-Datei");
-    EXPECT_EQ(ui.messages()[1].caption, "Sounddatei zuordnen"); // 16 characters do not fit
+    // Record 2's missing sound: nothing plays and nothing is said.
+    ASSERT_EQ(ui.messages().size(), 2u);
+    EXPECT_EQ(ui.messages()[0].caption, "Sounddatei zuordnen"); // 16 characters do not fit
     std::vector<std::string> lines = dir.lines("l.vwd");
     EXPECT_EQ(lines.at(17), "Klang.WAV");
     EXPECT_EQ(lines.at(35), "");

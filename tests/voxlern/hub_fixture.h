@@ -2,13 +2,17 @@
 // A program directory with a configuration and key table, made current for the
 // test, and a hub running in it on the scripted platform.
 
+#include "shared/configuration.h"
+#include "shared/lesson_file.h"
+#include "shared/special_keys.h"
 #include "support/fixtures.h"
 #include "support/scripted_ui.h"
-#include "shared/configuration.h"
-#include "shared/special_keys.h"
 #include "voxlern/hub.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace vox::test {
 
@@ -26,6 +30,23 @@ protected:
         Configuration c;
         c.userName = "Anna";
         return c;
+    }
+    // A known user whose quiz is predictable: no shuffling, no synonym list, no ranking.
+    Configuration quizConfig() {
+        Configuration c = knownUser();
+        c.mixQuestions = false;
+        c.useSynonyms = false;
+        c.showRankingList = false;
+        return c;
+    }
+    static std::string lessonBytes(const std::vector<LessonRecord>& records) {
+        std::string out;
+        for (const LessonRecord& r : records)
+            out += formatRecord(r);
+        return out;
+    }
+    void writeLesson(std::string_view name, const std::vector<LessonRecord>& records) {
+        dir.write(name, lessonBytes(records));
     }
     int runHub() {
         hub::Hub hub(ui, clock, dir.path() + "/");

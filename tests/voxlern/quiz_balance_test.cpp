@@ -46,10 +46,10 @@ TEST_F(QuizTest, TwoQuizzesLeaveTheirBalanceAndRanking) {
     ui.dialog("RANGDIALOG").press(1);
     runHub();
 
-    EXPECT_EQ(layouts(), (std::vector<std::string>{
-                             "ABFRAGERICHTUNG", "VOKABELABFRAGE", "BILANZDIALOG", "RANGDIALOG",
-                             "ABFRAGERICHTUNG", "VOKABELABFRAGE", "BILANZDIALOG", "LOESUNGSDIALOG",
-                             "BILANZDIALOG", "ABFRAGEENDE", "RANGDIALOG"}));
+    EXPECT_EQ(ui.layouts(), (std::vector<std::string>{
+                                "ABFRAGERICHTUNG", "VOKABELABFRAGE", "BILANZDIALOG", "RANGDIALOG",
+                                "ABFRAGERICHTUNG", "VOKABELABFRAGE", "BILANZDIALOG",
+                                "LOESUNGSDIALOG", "BILANZDIALOG", "ABFRAGEENDE", "RANGDIALOG"}));
     EXPECT_EQ(ui.helpRequests(), std::vector<std::string>{"Abfragen"});
     EXPECT_EQ(opened("BILANZDIALOG").opened.text(120), "Letze Bearbeitung nicht ermittelbar.");
     EXPECT_EQ(opened("RANGDIALOG").opened.text(101), "=>");

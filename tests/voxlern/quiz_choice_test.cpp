@@ -93,7 +93,7 @@ TEST_F(QuizTest, VocabularySuggestionsFollowTheGenerator) {
         EXPECT_EQ(dialog.opened.text(204 + k), "s" + std::to_string(record)) << k;
         EXPECT_FALSE(dialog.opened.checked(199 + k));
     }
-    EXPECT_EQ(captions(), std::vector<std::string>{"Falsche Antwort"});
+    EXPECT_EQ(ui.captions(), std::vector<std::string>{"Falsche Antwort"});
     const DialogRecord& solution = opened("LOESUNGSDIALOG");
     EXPECT_EQ(solution.opened.text(103), "s2");
     EXPECT_FALSE(solution.opened.visible(102)); // no storing with suggestions
@@ -107,7 +107,7 @@ TEST_F(QuizTest, TooFewRecordsForSuggestions) {
     writeLesson("L1.vwd", std::vector<LessonRecord>(9, vocabularyRecord("a", {"b"})));
     quizLesson("L1.vwd", true);
     runHub();
-    EXPECT_EQ(captions(), std::vector<std::string>{"Problem"});
+    EXPECT_EQ(ui.captions(), std::vector<std::string>{"Problem"});
     EXPECT_TRUE(ui.dialogs().empty());
 }
 

@@ -37,19 +37,6 @@ inline LessonRecord choiceRecord(std::string question, std::vector<std::string> 
 
 class QuizTest : public HubTest {
 protected:
-    Configuration quizConfig() {
-        Configuration c = knownUser();
-        c.mixQuestions = false;
-        c.useSynonyms = false;
-        c.showRankingList = false;
-        return c;
-    }
-    void writeLesson(const std::string& name, const std::vector<LessonRecord>& records) {
-        std::string bytes;
-        for (const LessonRecord& r : records)
-            bytes += formatRecord(r);
-        dir.write(name, bytes);
-    }
     std::vector<LessonRecord> readLesson(const std::string& name) {
         auto lesson = std::make_unique<Lesson>();
         LessonRead read = parseLessonInto(dir.read(name), *lesson);
@@ -60,18 +47,6 @@ protected:
         for (const DialogRecord& d : ui.dialogs())
             if (d.layout == layout && n-- == 0) return d;
         throw ScriptError("no dialog " + layout);
-    }
-    std::vector<std::string> captions() const {
-        std::vector<std::string> out;
-        for (const MessageRecord& m : ui.messages())
-            out.push_back(m.caption);
-        return out;
-    }
-    std::vector<std::string> layouts() const {
-        std::vector<std::string> out;
-        for (const DialogRecord& d : ui.dialogs())
-            out.push_back(d.layout);
-        return out;
     }
     // A quiz of one lesson with menu 201 or 202.
     void quizLesson(const std::string& name, bool withSuggestions = false) {

@@ -39,6 +39,22 @@ LocalTime at(int second, int hundredths) {
     return t;
 }
 
+// Values worked out by hand from state x 134775813 + 1 (mod 2^32), so that a
+// changed multiplier, seed layout or scaling of a draw shows here.
+TEST(QuizRandom, SeedFromTheTimeOfDayAndExactDraws) {
+    QuizRandom r;
+    r.seed(at(31, 7)); // 14:25:31.07
+    EXPECT_EQ(r.state(), 0x1F070E19u);
+    EXPECT_EQ(r.below(50), 23);
+    EXPECT_EQ(r.state(), 0x77302A7Eu);
+    EXPECT_EQ(r.below(50), 21);
+    EXPECT_EQ(r.below(50), 15);
+    EXPECT_EQ(r.below(1000), 498);
+    EXPECT_EQ(r.from1(2), 1);
+    EXPECT_EQ(r.below(65536), 24096);
+    EXPECT_EQ(r.state(), 0x5E203723u);
+}
+
 TEST(QuizOrder, ShuffleMakesHalfTheCountOfDrawnExchanges) {
     test::FixedClock clock(at(31, 7));
     auto lesson = lessonOf(7);

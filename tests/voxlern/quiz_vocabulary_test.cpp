@@ -45,8 +45,8 @@ TEST_F(QuizTest, RoundWithSynonymWrongAnswerTipAndStoredSolution) {
     ui.answer("Speichern", Reply::Yes);
     runHub();
 
-    EXPECT_EQ(captions(), (std::vector<std::string>{"Unbekannte Antwort", "Unbekannte Antwort",
-                                                    "Lektion aktualisieren", "Speichern"}));
+    EXPECT_EQ(ui.captions(), (std::vector<std::string>{"Unbekannte Antwort", "Unbekannte Antwort",
+                                                       "Lektion aktualisieren", "Speichern"}));
     EXPECT_EQ(ui.messages()[0].icon, Icon::Warning);
     EXPECT_TRUE(ui.messages()[0].beep); // with prompts
     EXPECT_EQ(ui.messages()[2].icon, Icon::Information);
@@ -248,8 +248,8 @@ TEST_F(QuizTest, RepetitionWithExchangedSidesAndTheRecordSound) {
     ui.dialog("BILANZDIALOG").press(1);
     runHub();
 
-    EXPECT_EQ(captions(), (std::vector<std::string>{"Unbekannte Antwort", "Wiederholung",
-                                                    "Wiederholung", "Sound-Datei"}));
+    EXPECT_EQ(ui.captions(), (std::vector<std::string>{"Unbekannte Antwort", "Wiederholung",
+                                                       "Wiederholung", "Sound-Datei"}));
     EXPECT_EQ(ui.messages()[1].icon, Icon::Warning);
     ASSERT_EQ(ui.sounds().size(), 1u);
     EXPECT_TRUE(ui.sounds()[0].wait);
@@ -312,7 +312,7 @@ TEST_F(QuizTest, MissingOrEmptyLessons) {
     ui.menu(201).chooseFile(dir.file("fehlt.vwd"));
     quizLesson("leer.vwd");
     runHub();
-    EXPECT_EQ(captions(), (std::vector<std::string>{"Abfragen", "Synoymdatei laden"}));
+    EXPECT_EQ(ui.captions(), (std::vector<std::string>{"Abfragen", "Synoymdatei laden"}));
     EXPECT_EQ(ui.messages()[1].icon, Icon::Error);
     EXPECT_TRUE(ui.dialogs().empty());
     const ui::FileRequest& request = ui.fileRequests().at(0);
