@@ -91,8 +91,23 @@ public:
     // F10 excluded, insert their text into the focused edit field.
     virtual void setSpecialKeys(const std::vector<std::string>& texts) = 0;
 
+    // The hourglass while a long operation runs; calls nest.
+    virtual void setBusy(bool busy) = 0;
+
     // Shows the main window and runs until it is destroyed; returns the exit code.
     virtual int runMainWindow(const MainWindowSpec& spec, WindowProcedure& procedure) = 0;
+};
+
+// Shows the hourglass for the lifetime of the object.
+class BusyCursor {
+public:
+    explicit BusyCursor(Ui& ui) : ui_(ui) { ui_.setBusy(true); }
+    ~BusyCursor() { ui_.setBusy(false); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+
+private:
+    Ui& ui_;
 };
 
 } // namespace vox::ui

@@ -15,7 +15,7 @@ constexpr int pathText = 108;
 
 class ResultsManager final : public ui::DialogProcedure {
 public:
-    explicit ResultsManager(bool byPoints) : byPoints_(byPoints) {}
+    ResultsManager(ui::Ui& ui, bool byPoints) : ui_(ui), byPoints_(byPoints) {}
 
     void init(ui::Dialog& d) override {
         fill(d);
@@ -38,6 +38,7 @@ public:
 
 private:
     void fill(ui::Dialog& d) {
+        ui::BusyCursor busy(ui_);
         fillDirectoryList(d, directoryList);
         d.setText(orderText, byPoints_ ? "Punkten" : "Datum");
         d.setText(pathText, shownDirectory());
@@ -68,6 +69,7 @@ private:
         if (enterSelectedDirectory(d, directoryList)) fill(d);
     }
 
+    ui::Ui& ui_;
     bool byPoints_;
     std::vector<ListedResult> listed_; // in the order of the file list
 };
@@ -75,7 +77,7 @@ private:
 } // namespace
 
 void ShowResults(HubContext& ctx, bool sortByPoints) {
-    ResultsManager manager(sortByPoints);
+    ResultsManager manager(ctx.ui, sortByPoints);
     ctx.ui.runDialog("MANAGERDIALOG", manager);
 }
 

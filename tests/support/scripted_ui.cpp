@@ -256,4 +256,12 @@ bool ScriptedUi::loadControlLibrary(std::string_view name) {
     return missingLibraries_.count(std::string(name)) == 0;
 }
 
+void ScriptedUi::setBusy(bool busy) {
+    if (busy && busyDepth_++ == 0) ++busyPeriods_;
+    if (!busy) {
+        if (busyDepth_ == 0) fail("setBusy(false) without setBusy(true)");
+        --busyDepth_;
+    }
+}
+
 } // namespace vox::test

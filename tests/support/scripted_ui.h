@@ -114,6 +114,9 @@ public:
     bool claimed(std::string_view programClass) const;
     const std::vector<std::string>& loadedLibraries() const { return libraries_; }
     const std::vector<std::string>& specialKeys() const { return specialKeys_; }
+    // How often the hourglass was shown, and whether it is shown now.
+    int busyPeriods() const { return busyPeriods_; }
+    bool busy() const { return busyDepth_ > 0; }
     // Main window.
     const std::optional<ui::MainWindowSpec>& mainWindowSpec() const { return windowSpec_; }
     const std::string& windowTitle() const { return windowTitle_; }
@@ -142,6 +145,7 @@ public:
     bool requestClose(std::string_view programClass) override;
     bool loadControlLibrary(std::string_view name) override;
     void setSpecialKeys(const std::vector<std::string>& texts) override { specialKeys_ = texts; }
+    void setBusy(bool busy) override;
     int runMainWindow(const ui::MainWindowSpec& spec, ui::WindowProcedure& procedure) override;
 
 private:
@@ -188,6 +192,8 @@ private:
     std::vector<std::string> closeRequests_;
     std::vector<std::string> libraries_;
     std::vector<std::string> specialKeys_;
+    int busyDepth_ = 0;
+    int busyPeriods_ = 0;
 
     std::optional<ui::MainWindowSpec> windowSpec_;
     std::string windowTitle_;

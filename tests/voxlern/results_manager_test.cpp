@@ -134,6 +134,9 @@ TEST_F(ResultsTest, ChangingDirectoryRefillsBothListsAndClearsTheDetails) {
     for (int id : {103, 104, 105})
         EXPECT_EQ(closed.text(id), "") << id;
     EXPECT_EQ(currentDirectory(), dir.path() + pathSeparator);
+    // The hourglass showed while each listing was read: at opening and after each change.
+    EXPECT_EQ(ui.busyPeriods(), 3);
+    EXPECT_FALSE(ui.busy());
 }
 
 TEST_F(ResultsTest, AnEmptyDirectoryListsNoLessons) {

@@ -43,6 +43,13 @@ void QtUi::beep() {
     QApplication::beep();
 }
 
+void QtUi::setBusy(bool busy) {
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
 QWidget* QtUi::activeOwner() const {
     if (QWidget* modal = QApplication::activeModalWidget()) return modal;
     QWidget* active = QApplication::activeWindow();

@@ -57,6 +57,7 @@ public:
 
     bool loadControlLibrary(std::string_view name) override;
     void setSpecialKeys(const std::vector<std::string>& texts) override;
+    void setBusy(bool busy) override;
 
     int runMainWindow(const vox::ui::MainWindowSpec& spec,
                       vox::ui::WindowProcedure& procedure) override;
