@@ -95,7 +95,7 @@ public:
     virtual void setBusy(bool busy) = 0;
 
     // Shows the main window and runs until it is destroyed; returns the exit code.
-    virtual int runMainWindow(const MainWindowSpec& spec, WindowProcedure& procedure) = 0;
+    virtual int runMainWindow(const MainWindowSpec& windowSpec, WindowProcedure& procedure) = 0;
 };
 
 // Shows the hourglass for the lifetime of the object.

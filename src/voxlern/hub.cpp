@@ -3,12 +3,12 @@
 #include "chooser.h"
 #include "editor.h"
 #include "platform/messages.h"
-#include "settings.h"
 #include "quiz_session.h"
 #include "results.h"
+#include "settings.h"
 #include "shared/config_dialogs.h"
-#include "shared/password.h"
 #include "shared/files.h"
+#include "shared/password.h"
 #include "shared/text.h"
 
 namespace vox::hub {
@@ -23,8 +23,8 @@ Hub::Hub(ui::Ui& ui, const Clock& clock, std::string executableDirectory)
 
 int Hub::run() {
     if (!startUp()) return 1;
-    ui::MainWindowSpec spec{"voxlern", ctx_.title, "HAUPTMENUE", "denker", true};
-    return ctx_.ui.runMainWindow(spec, *this);
+    ui::MainWindowSpec windowSpec{"voxlern", ctx_.title, "HAUPTMENUE", "denker", true};
+    return ctx_.ui.runMainWindow(windowSpec, *this);
 }
 
 bool Hub::startUp() {
@@ -76,7 +76,9 @@ void Hub::paint(ui::MainWindow&, ui::Painter& painter) {
     painter.fillRect(painter.area(), background);
 }
 
-bool Hub::guard() { return passwordGuard(ctx_.ui, ctx_.settings.config); }
+bool Hub::guard() {
+    return passwordGuard(ctx_.ui, ctx_.settings.config);
+}
 
 void Hub::command(ui::MainWindow& window, int id) {
     switch (id) {
@@ -173,7 +175,9 @@ void Hub::command(ui::MainWindow& window, int id) {
     }
 }
 
-void Hub::closeRequested(ui::MainWindow& window) { shutDown(window); }
+void Hub::closeRequested(ui::MainWindow& window) {
+    shutDown(window);
+}
 
 void Hub::shutDown(ui::MainWindow& window) {
     ConfigStore& s = ctx_.settings;

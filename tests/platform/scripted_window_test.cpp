@@ -54,13 +54,13 @@ class ScriptedWindowTest : public ::testing::Test {
 protected:
     ScriptedWindowTest() {
         ui.addResource("menus/PROBE.menu", probeMenu);
-        spec.windowClass = "VoxLern";
-        spec.title = "Vokari";
-        spec.menu = "PROBE";
+        windowSpec.windowClass = "VoxLern";
+        windowSpec.title = "Vokari";
+        windowSpec.menu = "PROBE";
     }
     std::string failure() {
         try {
-            ui.runMainWindow(spec, window);
+            ui.runMainWindow(windowSpec, window);
         } catch (const ScriptError& e) {
             return e.what();
         }
@@ -68,7 +68,7 @@ protected:
     }
 
     ScriptedUi ui;
-    ui::MainWindowSpec spec;
+    ui::MainWindowSpec windowSpec;
     Window window;
 };
 
@@ -83,7 +83,7 @@ TEST_F(ScriptedWindowTest, ReplaysCommandsThenTheUserCloses) {
         if (id == 102) window.refuseClose = false; // ... the user's at the end is not
     };
     ui.setWindowSize(800, 600).closeFromOutside().menu(101).menu(102);
-    EXPECT_EQ(ui.runMainWindow(spec, window), 0);
+    EXPECT_EQ(ui.runMainWindow(windowSpec, window), 0);
 
     EXPECT_THAT(window.commands, ElementsAre(101, 102));
     EXPECT_EQ(window.closeRequests, 2);
@@ -121,17 +121,17 @@ TEST_F(ScriptedWindowTest, TheWindowMustEndAsTheScriptSays) {
     window.onCreated = [](ui::MainWindow& w) { w.setMenuChecked(300, true); };
     EXPECT_EQ(failure(), "setMenuChecked(300): the menu has no command 300");
 
-    spec.menu = "NOSUCH";
+    windowSpec.menu = "NOSUCH";
     EXPECT_EQ(failure(), "no menu menus/NOSUCH.menu");
     ui.addResource("menus/BROKEN.menu", "POPUP \"x\"\n");
-    spec.menu = "BROKEN";
+    windowSpec.menu = "BROKEN";
     EXPECT_THAT(failure(), HasSubstr("menus/BROKEN.menu: line"));
 }
 
 TEST_F(ScriptedWindowTest, RunsWithoutMenu) {
-    spec.menu.clear();
+    windowSpec.menu.clear();
     window.onCreated = [](ui::MainWindow& w) { w.destroy(); };
-    EXPECT_EQ(ui.runMainWindow(spec, window), 0);
+    EXPECT_EQ(ui.runMainWindow(windowSpec, window), 0);
     EXPECT_EQ(window.closeRequests, 0);
     EXPECT_EQ(ui.paintCount(), 0); // destroyed before it was shown
 }

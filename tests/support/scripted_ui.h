@@ -146,7 +146,8 @@ public:
     bool loadControlLibrary(std::string_view name) override;
     void setSpecialKeys(const std::vector<std::string>& texts) override { specialKeys_ = texts; }
     void setBusy(bool busy) override;
-    int runMainWindow(const ui::MainWindowSpec& spec, ui::WindowProcedure& procedure) override;
+    int runMainWindow(const ui::MainWindowSpec& windowSpec,
+                      ui::WindowProcedure& procedure) override;
 
 private:
     friend class ScriptedWindow;

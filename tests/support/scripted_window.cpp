@@ -116,14 +116,15 @@ void ScriptedUi::paint(ui::WindowProcedure& procedure, ui::MainWindow& window) {
     ++paintCount_;
 }
 
-int ScriptedUi::runMainWindow(const ui::MainWindowSpec& spec, ui::WindowProcedure& procedure) {
-    windowSpec_ = spec;
-    windowTitle_ = spec.title;
+int ScriptedUi::runMainWindow(const ui::MainWindowSpec& windowSpec,
+                              ui::WindowProcedure& procedure) {
+    windowSpec_ = windowSpec;
+    windowTitle_ = windowSpec.title;
     menu_ = {};
     menuChecked_.clear();
     menuEnabled_.clear();
-    if (!spec.menu.empty()) {
-        std::string path = "menus/" + spec.menu + ".menu";
+    if (!windowSpec.menu.empty()) {
+        std::string path = "menus/" + windowSpec.menu + ".menu";
         std::optional<std::string> source = resource(path);
         if (!source) fail("no menu " + path);
         ui::MenuParse parsed = ui::parseMenu(*source);
@@ -146,7 +147,7 @@ int ScriptedUi::runMainWindow(const ui::MainWindowSpec& spec, ui::WindowProcedur
             continue;
         }
         std::string command = "menu command " + std::to_string(step.id);
-        if (!menuItem(step.id)) fail(command + " is not in the menu " + spec.menu);
+        if (!menuItem(step.id)) fail(command + " is not in the menu " + windowSpec.menu);
         if (!menuItemUsable(step.id)) fail(command + " is grayed");
         procedure.command(window, step.id);
     }

@@ -135,11 +135,12 @@ void MainFrame::closeEvent(QCloseEvent* e) {
     if (onClose) onClose();
 }
 
-QtMainWindow::QtMainWindow(const vox::ui::MainWindowSpec& spec, vox::ui::WindowProcedure& procedure)
-    : spec_(spec), procedure_(procedure), frame_(std::make_unique<MainFrame>()) {
-    frame_->setObjectName(QString::fromStdString(spec.windowClass));
-    frame_->setWindowTitle(fromWin(spec.title));
-    if (!spec.icon.empty()) frame_->setWindowIcon(resourceIcon(fromWin(spec.icon)));
+QtMainWindow::QtMainWindow(const vox::ui::MainWindowSpec& windowSpec,
+                           vox::ui::WindowProcedure& procedure)
+    : windowSpec_(windowSpec), procedure_(procedure), frame_(std::make_unique<MainFrame>()) {
+    frame_->setObjectName(QString::fromStdString(windowSpec.windowClass));
+    frame_->setWindowTitle(fromWin(windowSpec.title));
+    if (!windowSpec.icon.empty()) frame_->setWindowIcon(resourceIcon(fromWin(windowSpec.icon)));
     frame_->resize(960, 680);
     auto* canvas = new Canvas(frame_.get());
     canvas->onPaint = [this](QPainter& painter) {
@@ -150,8 +151,8 @@ QtMainWindow::QtMainWindow(const vox::ui::MainWindowSpec& spec, vox::ui::WindowP
     frame_->setCentralWidget(canvas);
     frame_->onClose = [this] { requestClose(); };
 
-    if (!spec.menu.empty()) {
-        const std::string path = "menus/" + spec.menu + ".menu";
+    if (!windowSpec.menu.empty()) {
+        const std::string path = "menus/" + windowSpec.menu + ".menu";
         const auto source = vox::resources::find(path);
         const vox::ui::MenuParse parsed = vox::ui::parseMenu(source.value_or(""));
         if (!source || !parsed.ok())
@@ -170,7 +171,7 @@ QtMainWindow::~QtMainWindow() {
 int QtMainWindow::run() {
     QEventLoop loop;
     loop_ = &loop;
-    if (spec_.maximised) {
+    if (windowSpec_.maximised) {
         // Without a window manager "maximised" means nothing; fill the screen anyway.
         if (QScreen* screen = frame_->screen()) frame_->setGeometry(screen->availableGeometry());
         frame_->showMaximized();
@@ -224,8 +225,9 @@ void QtMainWindow::destroy() {
     if (loop_) loop_->exit(0);
 }
 
-int QtUi::runMainWindow(const vox::ui::MainWindowSpec& spec, vox::ui::WindowProcedure& procedure) {
-    QtMainWindow window(spec, procedure);
+int QtUi::runMainWindow(const vox::ui::MainWindowSpec& windowSpec,
+                        vox::ui::WindowProcedure& procedure) {
+    QtMainWindow window(windowSpec, procedure);
     mainWindow_ = &window;
     if (closePending_) {
         closePending_ = false;

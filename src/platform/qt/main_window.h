@@ -33,7 +33,7 @@ protected:
 
 class QtMainWindow final : public vox::ui::MainWindow {
 public:
-    QtMainWindow(const vox::ui::MainWindowSpec& spec, vox::ui::WindowProcedure& procedure);
+    QtMainWindow(const vox::ui::MainWindowSpec& windowSpec, vox::ui::WindowProcedure& procedure);
     ~QtMainWindow() override;
     QtMainWindow(const QtMainWindow&) = delete;
     QtMainWindow& operator=(const QtMainWindow&) = delete;
@@ -54,7 +54,7 @@ public:
     void destroy() override;
 
 private:
-    vox::ui::MainWindowSpec spec_;
+    vox::ui::MainWindowSpec windowSpec_;
     vox::ui::WindowProcedure& procedure_;
     std::unique_ptr<MainFrame> frame_;
     QWidget* canvas_ = nullptr;

@@ -59,7 +59,7 @@ public:
     void setSpecialKeys(const std::vector<std::string>& texts) override;
     void setBusy(bool busy) override;
 
-    int runMainWindow(const vox::ui::MainWindowSpec& spec,
+    int runMainWindow(const vox::ui::MainWindowSpec& windowSpec,
                       vox::ui::WindowProcedure& procedure) override;
 
     // The factory of the loaded bar library, null without it.
