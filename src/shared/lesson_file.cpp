@@ -77,9 +77,11 @@ bool readRecord(LineReader& reader, LessonRecord& r, bool& damagedFile) {
     for (auto& t : r.side2)
         complete = complete && text(t);
     if (complete) {
+        // A file that ends inside the hint keeps the part of it that is there.
+        std::string_view rest = reader.remaining();
         std::optional<std::string> hint = reader.until('\0', maxHintLength);
         complete = hint.has_value();
-        if (hint) r.hint = std::move(*hint);
+        r.hint = hint ? std::move(*hint) : cut(rest, maxHintLength);
     }
     if (complete) {
         r.isVerb = numberLine(reader, damaged) != 0;

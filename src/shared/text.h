@@ -46,6 +46,10 @@ public:
     // when the data ends before `stop`.
     std::optional<std::string> until(char stop, std::size_t limit);
     std::size_t position() const { return pos_; }
+    // What has not been read yet.
+    std::string_view remaining() const {
+        return data_.substr(pos_ < data_.size() ? pos_ : data_.size());
+    }
 
 private:
     std::string_view data_;

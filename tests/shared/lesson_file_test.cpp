@@ -269,6 +269,10 @@ TEST_F(LessonFileTest, DamagedRecordsKeepWhatWasReadAndAreReported) {
                                            : std::vector<std::string>{});
         EXPECT_EQ(lesson.record(1).question, "F1");
     }
+    // A hint cut off by the end of the file keeps what is there.
+    dir.write("kaputt.vwd", cases[0].bytes);
+    load("kaputt.vwd", ui);
+    EXPECT_EQ(lesson.record(1).hint, "Hinweis ohne Ende\r\n1\r\n0\r\n");
     // The lines after a bad number line are still read in their places.
     dir.write("kaputt.vwd", cases[1].bytes);
     load("kaputt.vwd", ui);
