@@ -6,6 +6,7 @@
 #include "qt_test_support.h"
 
 #include <QTextBrowser>
+#include <QTextCursor>
 
 namespace vox::qt {
 namespace {
@@ -44,6 +45,21 @@ TEST(Help, KeywordOpensItsPageUnknownOpensTheIndex) {
     EXPECT_EQ(shownPage(), QStringLiteral("index.html"));
     ui.closeHelp();
     EXPECT_FALSE(helpWindow()->isVisible());
+}
+
+TEST(Help, PagesTakeTheSharedStyleSheet) {
+    QtUi ui;
+    ui.showHelpIndex();
+    QWidget* window = helpWindow();
+    ASSERT_NE(window, nullptr);
+    auto* page = window->findChild<QTextBrowser*>();
+    ASSERT_NE(page, nullptr);
+    // The headings' colour comes from help/style.css, not from the page itself.
+    QTextCursor cursor(page->document());
+    cursor.movePosition(QTextCursor::Start);
+    cursor.movePosition(QTextCursor::NextCharacter);
+    EXPECT_EQ(cursor.charFormat().foreground().color(), QColor(0x00, 0x66, 0x66));
+    ui.closeHelp();
 }
 
 TEST(Help, IndexLinesNeedKeywordAndFile) {

@@ -35,7 +35,10 @@ public:
             while (file.startsWith(QLatin1Char('/')))
                 file.remove(0, 1);
             if (const auto bytes = helpResource(file)) {
-                if (type == QTextDocument::HtmlResource) return QString::fromUtf8(*bytes);
+                // Pages and their shared style sheet are UTF-8 text.
+                if (type == QTextDocument::HtmlResource ||
+                    type == QTextDocument::StyleSheetResource)
+                    return QString::fromUtf8(*bytes);
                 return *bytes;
             }
         }
