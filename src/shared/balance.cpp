@@ -27,12 +27,7 @@ std::string BalanceFileName(const BalanceInput& input) {
     std::string name = lesson.substr(0, lesson.size() - std::min<std::size_t>(3, lesson.size())) +
                        (input.vocabularyQuiz ? "vvb" : "vlb");
     // An existing file in another case ("L1.VVB") is the lesson's balance too.
-    std::filesystem::path wanted = toFsPath(name);
-    std::optional<std::string> fileName = fromFsPath(wanted.filename());
-    if (!fileName || fileName->empty()) return name;
-    std::optional<std::string> found =
-        fromFsPath(findCaseInsensitive(wanted.parent_path(), *fileName));
-    return found ? *found : name;
+    return existingName(name);
 }
 
 int ElapsedMinutes(const LocalTime& now, int startHour, int startMinute) {

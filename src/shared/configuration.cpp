@@ -40,9 +40,7 @@ void SetDefaults(Configuration& c) {
 std::string configurationFileName(const ConfigStore& store) {
     if (holdsDirectory(store.configFilePath)) return store.configFilePath;
     // A file of that name in another case is the same configuration.
-    auto found =
-        fromFsPath(findCaseInsensitive(toFsPath(store.programDirectory), store.configFilePath));
-    return found ? *found : store.programDirectory + store.configFilePath;
+    return fileInDirectory(store.programDirectory, store.configFilePath);
 }
 
 bool LoadConfiguration(ui::Ui& ui, ConfigStore& store) {

@@ -46,10 +46,7 @@ private:
 std::string dosCompanionName(std::string_view dosName, std::string_view extension) {
     std::string name(dosName.substr(0, dosName.size() >= 3 ? dosName.size() - 3 : 0));
     name += extension;
-    std::filesystem::path path = toFsPath(name);
-    std::optional<std::string> file = fromFsPath(path.filename());
-    if (!file) return name;
-    return fromFsPath(findCaseInsensitive(path.parent_path(), *file)).value_or(name);
+    return existingName(name);
 }
 
 std::uint8_t dosLanguage(long code, bool side1) {

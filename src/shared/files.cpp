@@ -168,6 +168,18 @@ fs::path findCaseInsensitive(const fs::path& directory, std::string_view name) {
     return best ? directory / bestPath : fallback;
 }
 
+std::string existingName(std::string_view name) {
+    fs::path path = toFsPath(name);
+    std::optional<std::string> file = fromFsPath(path.filename());
+    if (!file || file->empty()) return std::string(name);
+    return fromFsPath(findCaseInsensitive(path.parent_path(), *file)).value_or(std::string(name));
+}
+
+std::string fileInDirectory(std::string_view directory, std::string_view name) {
+    return fromFsPath(findCaseInsensitive(toFsPath(directory), name))
+        .value_or(std::string(directory) + std::string(name));
+}
+
 std::string currentDirectory() {
     std::error_code ec;
     fs::path here = fs::current_path(ec);

@@ -30,6 +30,11 @@ bool FileExists(std::string_view name);
 // accented letters), or directory/name when none exists yet.
 std::filesystem::path findCaseInsensitive(const std::filesystem::path& directory,
                                           std::string_view name);
+// A file name as it exists on disk: its last part matched without regard to case in
+// its directory (a relative name in the current one); the name itself when none exists.
+std::string existingName(std::string_view name);
+// The file `name` of `directory` (ending with the separator), found the same way.
+std::string fileInDirectory(std::string_view directory, std::string_view name);
 
 // The current directory in Windows-1252 form, ending with the separator.
 std::string currentDirectory();

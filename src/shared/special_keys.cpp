@@ -11,15 +11,15 @@ namespace {
 constexpr std::size_t entrySize = 4;
 
 std::string keyFilePath(const std::string& programDirectory) {
-    std::filesystem::path p = findCaseInsensitive(toFsPath(programDirectory), specialKeyFileName);
-    return fromFsPath(p).value_or(programDirectory + std::string(specialKeyFileName));
+    return fileInDirectory(programDirectory, specialKeyFileName);
 }
 
 } // namespace
 
 SpecialKeys::SpecialKeys() {
     const char defaults[] = "çÇ¿¡ñÑï£áàâéèêíìîóòô";
-    for (int i = 0; i < specialKeyCount; ++i) setText(i, std::string_view(&defaults[i], 1));
+    for (int i = 0; i < specialKeyCount; ++i)
+        setText(i, std::string_view(&defaults[i], 1));
 }
 
 std::string SpecialKeys::text(int entry) const {
@@ -37,7 +37,8 @@ void SpecialKeys::setText(int entry, std::string_view text) {
 
 std::vector<std::string> SpecialKeys::texts() const {
     std::vector<std::string> out;
-    for (int i = 0; i < specialKeyCount; ++i) out.push_back(text(i));
+    for (int i = 0; i < specialKeyCount; ++i)
+        out.push_back(text(i));
     return out;
 }
 

@@ -7,13 +7,14 @@ namespace vox {
 namespace {
 
 std::string synonymPath(const std::string& directory) {
-    std::filesystem::path p = findCaseInsensitive(toFsPath(directory), synonymFileName);
-    return fromFsPath(p).value_or(directory + std::string(synonymFileName));
+    return fileInDirectory(directory, synonymFileName);
 }
 
 } // namespace
 
-bool synonymFileExists(const std::string& directory) { return FileExists(synonymPath(directory)); }
+bool synonymFileExists(const std::string& directory) {
+    return FileExists(synonymPath(directory));
+}
 
 Result<std::vector<std::string>> readSynonymLines(const std::string& directory) {
     Result<std::string> data = readFile(synonymPath(directory));
@@ -27,7 +28,8 @@ Result<std::vector<std::string>> readSynonymLines(const std::string& directory) 
 
 Status writeSynonymLines(const std::string& directory, const std::vector<std::string>& lines) {
     std::string bytes;
-    for (const std::string& l : lines) bytes += l + "\r\n";
+    for (const std::string& l : lines)
+        bytes += l + "\r\n";
     return writeFileAtomic(synonymPath(directory), bytes);
 }
 
@@ -38,9 +40,11 @@ std::vector<SynonymPair> parseSynonymPairs(const std::vector<std::string>& lines
         if (eq == std::string::npos) continue;
         std::string left = line.substr(0, eq);
         std::string right = line.substr(eq + 1);
-        while (!left.empty() && left.back() == ' ') left.pop_back();
-        right.erase(0, right.find_first_not_of(' ') == std::string::npos ? right.size()
-                                                                          : right.find_first_not_of(' '));
+        while (!left.empty() && left.back() == ' ')
+            left.pop_back();
+        right.erase(0, right.find_first_not_of(' ') == std::string::npos
+                           ? right.size()
+                           : right.find_first_not_of(' '));
         pairs.push_back({std::move(left), std::move(right)});
     }
     return pairs;

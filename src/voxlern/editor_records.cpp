@@ -89,9 +89,7 @@ void AssignSound(Editing& e) {
 void PlayRecordSound(Editing& e) {
     // Unlike the quiz, the editor reports no missing file: it just plays nothing.
     const std::string& name = e.shown().soundFile;
-    std::optional<std::string> found =
-        fromFsPath(findCaseInsensitive(toFsPath(currentDirectory()), name));
-    if (!name.empty() && found && FileExists(*found)) PlaySoundFile(e.ui(), name, true);
+    if (SoundFileExists(name)) PlaySoundFile(e.ui(), name, true);
 }
 
 } // namespace vox::hub::editor

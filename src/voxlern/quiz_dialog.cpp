@@ -228,9 +228,7 @@ void ShowQuizBalance(Quiz& quiz) {
 
 void PlayRecordSound(Quiz& quiz) {
     const std::string& name = quiz.shown().soundFile;
-    std::optional<std::string> found =
-        fromFsPath(findCaseInsensitive(toFsPath(currentDirectory()), name));
-    if (!name.empty() && found && FileExists(*found)) {
+    if (SoundFileExists(name)) {
         PlaySoundFile(quiz.ctx.ui, name, true);
         return;
     }
