@@ -5,6 +5,11 @@ set -euo pipefail
 cd "$(dirname "$0")"
 top=$(pwd)
 
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  echo "Keine grafische Anzeige gefunden (DISPLAY ist nicht gesetzt): starten Sie ./run.sh in einer Desktop-Sitzung oder mit 'xvfb-run -a ./run.sh'." >&2
+  exit 1
+fi
+
 ./scripts/install-deps.sh
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVOX_BUILD_TESTS=OFF >/dev/null
 cmake --build build-release
@@ -12,9 +17,5 @@ cmake --build build-release
 demo="${VOKARI_DEMO_DIR:-$HOME/.local/share/vokari/demo}"
 "$top/build-release/bin/make_demo" "$demo"
 
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
-  echo "Keine grafische Anzeige gefunden (DISPLAY ist nicht gesetzt): starten Sie ./run.sh in einer Desktop-Sitzung oder mit 'xvfb-run -a ./run.sh'." >&2
-  exit 1
-fi
 cd "$demo"
 exec "$top/build-release/bin/voxlern"

@@ -6,10 +6,10 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools
-  qt6-translations-l10n qt6-multimedia-dev libqt6svg6-dev
+  qt6-translations-l10n qt6-multimedia-dev qt6-svg-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libqt6opengl6-dev libgl-dev libglx-dev libxkbcommon-dev
-  libgtest-dev fonts-dejavu-core poppler-utils xvfb xauth xdotool
+  libgtest-dev libgmock-dev fonts-dejavu-core poppler-utils xvfb xauth xdotool
 )
 
 missing=()
