@@ -1,7 +1,7 @@
 #pragma once
 // Sample lessons of the demo directory, written by us.
 
-#include "shared/lesson.h"
+#include "core/lesson.h"
 
 #include <string>
 #include <vector>

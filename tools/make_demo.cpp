@@ -1,10 +1,10 @@
 // Prepares a demo program directory: a default voxlern.cfg and a few sample files.
 // Files that already exist are left alone, so the learner's changes survive.
 #include "demo_lessons.h"
-#include "shared/configuration.h"
-#include "shared/files.h"
-#include "shared/lesson_file.h"
-#include "shared/special_keys.h"
+#include "core/configuration.h"
+#include "core/files.h"
+#include "core/lesson_file.h"
+#include "core/special_keys.h"
 
 #include <cstdio>
 #include <filesystem>

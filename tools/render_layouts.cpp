@@ -30,11 +30,15 @@ bool save(QWidget& widget, const QDir& out, const QString& name) {
 
 int renderDialogs(const vox::qt::QtUi& ui, const QDir& out) {
     int failures = 0;
-    for (std::string_view path : vox::resources::list("dialogs/")) {
+    for (std::string_view path : vox::resources::list("")) {
+        if (path.find("/dialogs/") == std::string_view::npos) continue;
         const QString file = QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
-        const QString name = QFileInfo(file).completeBaseName();
+        // "gapedit/dialogs/X.ui" becomes gapedit-X.png: equal names of two programs differ.
+        const QString name =
+            file.section(QLatin1Char('/'), 0, 0) + QLatin1Char('-') + QFileInfo(file).completeBaseName();
+        const vox::resources::Catalog catalog(std::string(path.substr(0, path.find('/'))));
         vox::qt::LoadedLayout loaded =
-            vox::qt::loadLayout(resource(path), ui.progMeterFactory(), nullptr);
+            vox::qt::loadLayout(catalog, resource(path), ui.progMeterFactory(), nullptr);
         if (!loaded.dialog) {
             std::fprintf(stderr, "%s: %s\n", qPrintable(file), qPrintable(loaded.error));
             ++failures;
@@ -47,7 +51,7 @@ int renderDialogs(const vox::qt::QtUi& ui, const QDir& out) {
 
 // The main window with its menu bar, and each of its menus opened out.
 int renderMainWindow(const QDir& out) {
-    const auto source = vox::resources::find("menus/HAUPTMENUE.menu");
+    const auto source = vox::resources::find("voxlern/menus/HAUPTMENUE.menu");
     if (!source) return 0;
     const vox::ui::MenuParse parsed = vox::ui::parseMenu(*source);
     if (!parsed.ok()) {
@@ -86,7 +90,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot create %s\n", argv[1]);
         return 1;
     }
-    vox::qt::QtUi ui;
+    vox::qt::QtUi ui("voxlern");
     if (!ui.loadControlLibrary("balken")) std::fprintf(stderr, "bar library not found\n");
     const int failures = renderDialogs(ui, out) + renderMainWindow(out);
     return failures == 0 ? 0 : 1;

@@ -1,8 +1,9 @@
 #include "companion_startup.h"
 
-#include "files.h"
+#include "core/files.h"
 #include "platform/messages.h"
-#include "text.h"
+#include "core/text.h"
+#include "configuration_io.h"
 
 #include <charconv>
 

@@ -3,7 +3,7 @@
 // started from the hub with arguments, one instance only, the configuration taken
 // from the program directory named on the command line.
 
-#include "configuration.h"
+#include "core/configuration.h"
 #include "platform/ui.h"
 
 #include <optional>

@@ -2,6 +2,7 @@
 
 #include "file_dialog.h"
 #include "password.h"
+#include "configuration_io.h"
 
 namespace vox {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Loading and saving the configuration under a name the user chooses.
 
-#include "configuration.h"
+#include "core/configuration.h"
 #include "platform/ui.h"
 
 namespace vox {

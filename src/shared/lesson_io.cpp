@@ -1,12 +1,13 @@
 #include "lesson_io.h"
 
-#include "configuration.h"
-#include "dos_lesson.h"
+#include "core/configuration.h"
+#include "core/dos_lesson.h"
 #include "file_dialog.h"
-#include "files.h"
-#include "lesson_file.h"
+#include "core/files.h"
+#include "core/lesson_file.h"
 #include "platform/messages.h"
-#include "text.h"
+#include "core/text.h"
+#include "dos_import.h"
 
 #include <algorithm>
 

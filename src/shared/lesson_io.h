@@ -1,7 +1,7 @@
 #pragma once
 // Loading, saving and editing lessons with the user's messages.
 
-#include "lesson.h"
+#include "core/lesson.h"
 #include "platform/ui.h"
 
 #include <string>

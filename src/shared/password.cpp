@@ -1,7 +1,8 @@
 #include "password.h"
 
 #include "platform/messages.h"
-#include "text.h"
+#include "core/text.h"
+#include "configuration_io.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // Password protection: the check every protected function runs first, and the
 // hub's commands to enter, change and delete the password.
 
-#include "configuration.h"
+#include "core/configuration.h"
 #include "platform/ui.h"
 
 namespace vox {

@@ -1,6 +1,6 @@
 #include "sound.h"
 
-#include "files.h"
+#include "core/files.h"
 
 namespace vox {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Playing WAV files: the record sounds and the event sounds of the settings.
 
-#include "configuration.h"
+#include "core/configuration.h"
 #include "platform/ui.h"
 
 #include <string_view>

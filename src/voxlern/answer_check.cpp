@@ -1,7 +1,7 @@
 #include "answer_check.h"
 
-#include "shared/lesson.h"
-#include "shared/text.h"
+#include "core/lesson.h"
+#include "core/text.h"
 
 #include <algorithm>
 

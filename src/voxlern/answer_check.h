@@ -3,7 +3,7 @@
 // synonym passes, the comparison without punctuation, and the tip lines. Pure
 // functions on Windows-1252 text.
 
-#include "shared/synonyms.h"
+#include "core/synonyms.h"
 
 #include <string>
 #include <string_view>

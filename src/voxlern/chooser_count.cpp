@@ -1,7 +1,7 @@
 // ABFRAGEZAHL: how many questions the mixed quiz asks.
 #include "chooser.h"
 #include "platform/messages.h"
-#include "shared/text.h"
+#include "core/text.h"
 
 #include <algorithm>
 

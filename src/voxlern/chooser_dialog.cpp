@@ -3,7 +3,7 @@
 #include "directory_list.h"
 #include "platform/messages.h"
 #include "shared/lesson_io.h"
-#include "shared/text.h"
+#include "core/text.h"
 
 #include <algorithm>
 

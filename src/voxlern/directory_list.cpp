@@ -1,7 +1,7 @@
 #include "directory_list.h"
 
-#include "shared/files.h"
-#include "shared/text.h"
+#include "core/files.h"
+#include "core/text.h"
 
 #include <algorithm>
 #include <filesystem>

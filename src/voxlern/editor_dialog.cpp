@@ -3,7 +3,7 @@
 #include "editor_state.h"
 #include "platform/messages.h"
 #include "shared/lesson_io.h"
-#include "shared/text.h"
+#include "core/text.h"
 
 #include <string>
 #include <string_view>

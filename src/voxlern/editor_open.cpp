@@ -4,7 +4,7 @@
 #include "editor_state.h"
 #include "platform/messages.h"
 #include "shared/file_dialog.h"
-#include "shared/files.h"
+#include "core/files.h"
 #include "shared/lesson_io.h"
 
 namespace vox::hub {

@@ -2,7 +2,7 @@
 // belongs, and copying the hint of another record.
 #include "editor_state.h"
 #include "shared/lesson_io.h"
-#include "shared/text.h"
+#include "core/text.h"
 
 namespace vox::hub::editor {
 namespace {

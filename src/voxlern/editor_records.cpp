@@ -2,10 +2,10 @@
 #include "editor_state.h"
 #include "platform/messages.h"
 #include "shared/file_dialog.h"
-#include "shared/files.h"
+#include "core/files.h"
 #include "shared/lesson_io.h"
 #include "shared/sound.h"
-#include "shared/text.h"
+#include "core/text.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,7 +1,7 @@
 // KURZSUCHE: the quick search inside the edited lesson, always from record 1.
 #include "editor_state.h"
 #include "platform/messages.h"
-#include "shared/text.h"
+#include "core/text.h"
 
 namespace vox::hub::editor {
 namespace {

@@ -1,7 +1,8 @@
 #include "hub.h"
 
 #include "platform/messages.h"
-#include "shared/text.h"
+#include "core/text.h"
+#include "shared/configuration_io.h"
 
 namespace vox::hub {
 namespace {

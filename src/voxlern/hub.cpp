@@ -7,9 +7,11 @@
 #include "results.h"
 #include "settings.h"
 #include "shared/config_dialogs.h"
-#include "shared/files.h"
+#include "core/files.h"
 #include "shared/password.h"
-#include "shared/text.h"
+#include "core/text.h"
+#include "shared/special_keys_io.h"
+#include "shared/configuration_io.h"
 
 namespace vox::hub {
 namespace {

@@ -3,12 +3,12 @@
 // companion programs and the orderly end.
 
 #include "shared/balance.h"
-#include "shared/clock.h"
+#include "core/clock.h"
 #include "shared/companion_startup.h"
-#include "shared/configuration.h"
-#include "shared/lesson.h"
-#include "shared/quiz_random.h"
-#include "shared/special_keys.h"
+#include "core/configuration.h"
+#include "core/lesson.h"
+#include "core/quiz_random.h"
+#include "core/special_keys.h"
 #include "platform/ui.h"
 
 #include <array>

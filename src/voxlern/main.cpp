@@ -1,6 +1,6 @@
 // The hub program: Qt application, platform backend and the hub's logic.
 #include "platform/qt/qt_ui.h"
-#include "shared/codepage.h"
+#include "core/codepage.h"
 #include "voxlern/hub.h"
 
 #include <QApplication>
@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     vox::qt::prepareApplication(app);
-    vox::qt::QtUi ui;
+    vox::qt::QtUi ui("voxlern");
     vox::SystemClock clock;
     std::string exeDir = vox::utf8ToCp1252(QCoreApplication::applicationDirPath().toStdString());
     exeDir += '/';

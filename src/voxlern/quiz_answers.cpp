@@ -3,9 +3,9 @@
 #include "answer_check.h"
 #include "platform/messages.h"
 #include "quiz_session.h"
-#include "shared/comments.h"
+#include "core/comments.h"
 #include "shared/sound.h"
-#include "shared/text.h"
+#include "core/text.h"
 
 namespace vox::hub {
 

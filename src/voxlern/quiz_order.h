@@ -3,9 +3,9 @@
 // sides, shuffling, moving the records not known to the front, drawing the
 // suggested answers. Every random step re-seeds the generator from the clock.
 
-#include "shared/clock.h"
-#include "shared/lesson.h"
-#include "shared/quiz_random.h"
+#include "core/clock.h"
+#include "core/lesson.h"
+#include "core/quiz_random.h"
 
 #include <array>
 #include <vector>

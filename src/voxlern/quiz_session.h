@@ -6,7 +6,7 @@
 
 #include "hub.h"
 #include "quiz_order.h"
-#include "shared/synonyms.h"
+#include "core/synonyms.h"
 
 #include <cstdint>
 #include <string>

@@ -4,9 +4,9 @@
 #include "platform/messages.h"
 #include "quiz_session.h"
 #include "shared/file_dialog.h"
-#include "shared/files.h"
+#include "core/files.h"
 #include "shared/lesson_io.h"
-#include "shared/text.h"
+#include "core/text.h"
 
 namespace vox::hub {
 namespace {

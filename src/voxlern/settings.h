@@ -3,8 +3,8 @@
 // file names, and choosing or resetting the two fonts.
 
 #include "platform/ui.h"
-#include "shared/configuration.h"
-#include "shared/result.h"
+#include "core/configuration.h"
+#include "core/result.h"
 
 #include <optional>
 #include <string_view>

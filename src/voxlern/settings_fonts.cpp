@@ -2,6 +2,7 @@
 #include "hub.h"
 #include "platform/messages.h"
 #include "settings.h"
+#include "shared/configuration_io.h"
 
 namespace vox::hub {
 

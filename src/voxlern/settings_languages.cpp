@@ -2,7 +2,8 @@
 // of the own language definition.
 #include "hub.h"
 #include "settings.h"
-#include "shared/text.h"
+#include "core/text.h"
+#include "shared/configuration_io.h"
 
 namespace vox::hub {
 namespace {

@@ -1,7 +1,8 @@
 // Dialog PFADDIALOG: start directory, picture viewer and the sounds of events.
 #include "hub.h"
 #include "settings.h"
-#include "shared/text.h"
+#include "core/text.h"
+#include "shared/configuration_io.h"
 
 namespace vox::hub {
 namespace {

@@ -2,7 +2,8 @@
 #include "hub.h"
 #include "platform/messages.h"
 #include "settings.h"
-#include "shared/text.h"
+#include "core/text.h"
+#include "shared/configuration_io.h"
 
 #include <string>
 

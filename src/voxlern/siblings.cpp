@@ -1,8 +1,8 @@
 #include "hub.h"
 
 #include "platform/messages.h"
-#include "shared/files.h"
-#include "shared/text.h"
+#include "core/files.h"
+#include "core/text.h"
 
 #ifdef _WIN32
 #include <process.h>

@@ -1,4 +1,5 @@
 #include "hub.h"
+#include "shared/special_keys_io.h"
 
 namespace vox::hub {
 namespace {

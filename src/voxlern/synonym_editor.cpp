@@ -1,9 +1,9 @@
 #include "hub.h"
 
 #include "platform/messages.h"
-#include "shared/files.h"
-#include "shared/synonyms.h"
-#include "shared/text.h"
+#include "core/files.h"
+#include "core/synonyms.h"
+#include "core/text.h"
 
 namespace vox::hub {
 namespace {

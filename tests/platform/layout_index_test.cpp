@@ -19,7 +19,7 @@ std::string utf8(std::u8string_view s) {
 }
 
 TEST(LayoutIndex, ReadsTheInfoBox) {
-    Result<LayoutInfo> info = findLayout("INFOBOX");
+    Result<LayoutInfo> info = findLayout(resources::Catalog("voxlern"), "INFOBOX");
     ASSERT_TRUE(info.ok()) << info.error();
     EXPECT_EQ(info->name, "INFOBOX");
     EXPECT_EQ(info->caption, "Programm-Info");
@@ -37,18 +37,21 @@ TEST(LayoutIndex, ReadsTheInfoBox) {
     EXPECT_FALSE(info->control(998)->isDefault);
     EXPECT_EQ(info->control(2), nullptr);
 
-    Result<LayoutInfo> missing = findLayout("NOSUCH");
+    Result<LayoutInfo> missing = findLayout(resources::Catalog("voxlern"), "NOSUCH");
     EXPECT_FALSE(missing.ok());
     EXPECT_EQ(missing.error(), "no layout dialogs/NOSUCH.ui");
 }
 
 TEST(LayoutIndex, EveryShippedLayoutReads) {
-    for (std::string_view path : resources::list("dialogs/")) {
-        SCOPED_TRACE(std::string(path));
+    for (const std::string& program : resources::programs()) {
+      resources::Catalog catalog(program);
+      for (const std::string& path : catalog.list("dialogs/")) {
+        SCOPED_TRACE(program + "/" + path);
         std::string name(path.substr(8, path.size() - 8 - 3));
-        Result<LayoutInfo> info = findLayout(name);
+        Result<LayoutInfo> info = findLayout(catalog, name);
         ASSERT_TRUE(info.ok()) << info.error();
         EXPECT_EQ(info->name, name);
+      }
     }
 }
 
@@ -171,7 +174,7 @@ TEST(LayoutIndex, DamagedFilesGiveErrors) {
 }
 
 TEST(LayoutIndex, SurvivesCutsAndDeepNesting) {
-    std::string source(*resources::find("dialogs/INFOBOX.ui"));
+    std::string source(*resources::find("voxlern/dialogs/INFOBOX.ui"));
     std::size_t end = source.rfind("</ui>") + 5;
     for (std::size_t n = 0; n < end; ++n)
         ASSERT_FALSE(parseLayout(source.substr(0, n)).ok()) << "cut at " << n;

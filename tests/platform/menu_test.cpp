@@ -89,7 +89,8 @@ TEST(MenuParser, SurvivesEveryCutOfAFile) {
 }
 
 TEST(MenuResources, EveryShippedMenuParses) {
-    for (std::string_view path : resources::list("menus/")) {
+    for (std::string_view path : resources::list("")) {
+        if (path.find("/menus/") == std::string_view::npos) continue;
         SCOPED_TRACE(std::string(path));
         MenuParse parsed = parseMenu(*resources::find(path));
         EXPECT_TRUE(parsed.ok()) << parsed.error;

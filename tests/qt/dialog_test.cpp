@@ -44,7 +44,7 @@ template <class T> T* find(QWidget* dialog, const char* name) {
 }
 
 TEST(DialogFlow, InfoboxShowsTheTextsOfInitAndEndsWithOk) {
-    QtUi ui;
+    QtUi ui{"voxlern"};
     Recorder proc;
     proc.onInit = [](Dialog& d) {
         d.setText(101, "1.13");
@@ -64,7 +64,7 @@ TEST(DialogFlow, InfoboxShowsTheTextsOfInitAndEndsWithOk) {
 }
 
 TEST(DialogFlow, EscapeAndCloseButtonDoNothingWithoutCancelControl) {
-    QtUi ui;
+    QtUi ui{"voxlern"};
     Recorder proc;
     bool stillOpen = false;
     test::whenModal([&](QWidget* dialog) {
@@ -78,7 +78,7 @@ TEST(DialogFlow, EscapeAndCloseButtonDoNothingWithoutCancelControl) {
 }
 
 TEST(DialogFlow, UnknownLayoutReturnsMinusOne) {
-    QtUi ui;
+    QtUi ui{"voxlern"};
     Recorder proc;
     EXPECT_EQ(ui.runDialog("GIBTESNICHT", proc), -1);
 }
@@ -87,9 +87,9 @@ TEST(DialogFlow, UnknownLayoutReturnsMinusOne) {
 class DialogTest : public ::testing::Test {
 protected:
     void open() {
-        loaded_ = loadLayout(QByteArray(test::testLayout), nullptr, nullptr);
+        loaded_ = loadLayout(test::testCatalog(), QByteArray(test::testLayout), nullptr, nullptr);
         ASSERT_TRUE(loaded_.dialog) << loaded_.error.toStdString();
-        dialog_.emplace("TESTDIALOG", *loaded_.dialog, proc_,
+        dialog_.emplace(test::testCatalog(), "TESTDIALOG", *loaded_.dialog, proc_,
                         [this](const QString& keyword) { helpKeywords_ << keyword; });
         ASSERT_TRUE(dialog_->prepare());
         widget()->show();
@@ -281,10 +281,10 @@ TEST_F(DialogTest, FocusPlacedByInitIsKept) {
 }
 
 TEST_F(DialogTest, EndDuringInitEndsWithoutShowing) {
-    loaded_ = loadLayout(QByteArray(test::testLayout), nullptr, nullptr);
+    loaded_ = loadLayout(test::testCatalog(), QByteArray(test::testLayout), nullptr, nullptr);
     ASSERT_TRUE(loaded_.dialog);
     proc_.onInit = [](Dialog& d) { d.end(7); };
-    QtDialog dialog("TESTDIALOG", *loaded_.dialog, proc_, nullptr);
+    QtDialog dialog(test::testCatalog(), "TESTDIALOG", *loaded_.dialog, proc_, nullptr);
     EXPECT_EQ(dialog.run(), 7);
     EXPECT_FALSE(loaded_.dialog->isVisible());
 }

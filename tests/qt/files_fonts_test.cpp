@@ -40,7 +40,7 @@ protected:
         return ui_.chooseFile(request);
     }
 
-    QtUi ui_;
+    QtUi ui_{"voxlern"};
     QTemporaryDir dir_;
     QString previous_;
     QStringList filters_;
@@ -87,7 +87,7 @@ TEST_F(ChooseFileTest, NameWindows1252CannotHoldFails) {
 }
 
 TEST(ChooseFont, OpensOnTheCurrentFontAndRefusesSizesOutsideTheRange) {
-    QtUi ui;
+    QtUi ui{"voxlern"};
     QFont opened;
     bool refused = false;
     test::whenModal<QFontDialog>([&](QFontDialog* dialog) {
@@ -119,7 +119,7 @@ TEST(ChooseFont, OpensOnTheCurrentFontAndRefusesSizesOutsideTheRange) {
 }
 
 TEST(ChooseFont, CancelGivesNothing) {
-    QtUi ui;
+    QtUi ui{"voxlern"};
     test::whenModal<QFontDialog>([](QFontDialog* dialog) { dialog->reject(); });
     EXPECT_FALSE(ui.chooseFont({"DejaVu Sans", 10, 400, false, false, false}, 8, 14));
 }

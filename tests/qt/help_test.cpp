@@ -24,14 +24,14 @@ QString shownPage() {
 }
 
 TEST(Help, KeywordOpensItsPageUnknownOpensTheIndex) {
-    const auto index = vox::resources::find("help/index.txt");
+    const auto index = vox::resources::find("common/help/index.txt");
     ASSERT_TRUE(index);
     const auto entries =
         parseHelpIndex(QByteArray(index->data(), static_cast<qsizetype>(index->size())));
     ASSERT_FALSE(entries.empty());
     const HelpEntry& last = entries.back();
 
-    QtUi ui;
+    QtUi ui{"voxlern"};
     ui.showHelp(vox::qt::toWin(last.keyword.toUpper())); // keywords ignore case
     ASSERT_NE(helpWindow(), nullptr);
     EXPECT_TRUE(helpWindow()->isVisible());
@@ -48,7 +48,7 @@ TEST(Help, KeywordOpensItsPageUnknownOpensTheIndex) {
 }
 
 TEST(Help, PagesTakeTheSharedStyleSheet) {
-    QtUi ui;
+    QtUi ui{"voxlern"};
     ui.showHelpIndex();
     QWidget* window = helpWindow();
     ASSERT_NE(window, nullptr);

@@ -29,14 +29,14 @@ std::string uniqueClass(const char* base) {
 TEST(Instances, SecondClaimOfAClassFails) {
     const std::string cls = uniqueClass("Gapquiz");
     {
-        QtUi first;
+        QtUi first{"voxlern"};
         ASSERT_TRUE(first.claimInstance(cls));
         EXPECT_FALSE(first.claimInstance(cls));
-        QtUi second;
+        QtUi second{"voxlern"};
         EXPECT_FALSE(second.claimInstance(cls));
         EXPECT_TRUE(second.claimInstance(uniqueClass("Voxfile")));
     }
-    QtUi later; // the first instance has ended
+    QtUi later{"voxlern"}; // the first instance has ended
     EXPECT_TRUE(later.claimInstance(cls));
 }
 
@@ -62,16 +62,16 @@ TEST(Instances, StaleSocketOfACrashedProcessDoesNotBlock) {
     ::close(fd);
     ASSERT_TRUE(QFile::exists(QString::fromLocal8Bit(path)));
 
-    QtUi ui;
+    QtUi ui{"voxlern"};
     EXPECT_TRUE(ui.claimInstance(cls));
-    EXPECT_FALSE(QtUi().claimInstance(cls));
+    EXPECT_FALSE(QtUi("voxlern").claimInstance(cls));
 }
 #endif
 
 TEST(Instances, CloseRequestWithoutListenerFailsQuickly) {
     QElapsedTimer clock;
     clock.start();
-    EXPECT_FALSE(QtUi().requestClose(uniqueClass("Niemand")));
+    EXPECT_FALSE(QtUi("voxlern").requestClose(uniqueClass("Niemand")));
     EXPECT_LT(clock.elapsed(), 1000);
 }
 
@@ -93,14 +93,14 @@ public:
 
 TEST(Instances, CloseRequestReachesTheListeningWindow) {
     const std::string cls = uniqueClass("Gapedit");
-    QtUi ui;
+    QtUi ui{"voxlern"};
     ASSERT_TRUE(ui.claimInstance(cls));
     ClosingProcedure proc;
     std::atomic<bool> delivered = false;
     std::thread peer;
     proc.onCreated = [&] {
         // Another program asks; it blocks, so it runs beside this event loop.
-        peer = std::thread([&] { delivered = QtUi().requestClose(cls); });
+        peer = std::thread([&] { delivered = QtUi("voxlern").requestClose(cls); });
     };
     EXPECT_EQ(ui.runMainWindow({cls, "Titel", "", "", false}, proc), 0);
     peer.join();
@@ -110,11 +110,11 @@ TEST(Instances, CloseRequestReachesTheListeningWindow) {
 
 TEST(Instances, CloseRequestBeforeTheWindowIsKeptForIt) {
     const std::string cls = uniqueClass("Voxfile");
-    QtUi ui;
+    QtUi ui{"voxlern"};
     ASSERT_TRUE(ui.claimInstance(cls));
     std::atomic<bool> done = false, delivered = false;
     std::thread peer([&] {
-        delivered = QtUi().requestClose(cls);
+        delivered = QtUi("voxlern").requestClose(cls);
         done = true;
     });
     while (!done)
@@ -128,7 +128,7 @@ TEST(Instances, CloseRequestBeforeTheWindowIsKeptForIt) {
 }
 
 TEST(Programs, StartWithArgumentsWithoutShell) {
-    QtUi ui;
+    QtUi ui{"voxlern"};
     const QString shell = QStandardPaths::findExecutable(QStringLiteral("true"));
     if (shell.isEmpty()) GTEST_SKIP() << "no 'true' program";
     EXPECT_TRUE(ui.startProgram(shell.toStdString(), {"a b", "$HOME", ";"}));

@@ -31,14 +31,17 @@ bool addressable(const QWidget* w) {
 
 TEST(Layouts, EveryDialogLoadsWithUniqueIdsAndRenders) {
     std::set<QString> helpKeywords;
-    for (const HelpEntry& entry : parseHelpIndex(resource("help/index.txt")))
+    for (const HelpEntry& entry : parseHelpIndex(resource("common/help/index.txt")))
         helpKeywords.insert(entry.keyword.toLower());
 
-    const auto paths = vox::resources::list("dialogs/");
+    std::vector<std::string_view> paths;
+    for (std::string_view path : vox::resources::list(""))
+        if (path.find("/dialogs/") != std::string_view::npos) paths.push_back(path);
     ASSERT_FALSE(paths.empty());
     for (std::string_view path : paths) {
         SCOPED_TRACE(std::string(path));
-        LoadedLayout loaded = loadLayout(resource(path), nullptr, nullptr);
+        const vox::resources::Catalog catalog(std::string(path.substr(0, path.find('/'))));
+        LoadedLayout loaded = loadLayout(catalog, resource(path), nullptr, nullptr);
         ASSERT_TRUE(loaded.dialog) << loaded.error.toStdString();
         LayoutDialog& dialog = *loaded.dialog;
         EXPECT_FALSE(dialog.windowTitle().isEmpty()) << "caption missing";
@@ -73,7 +76,7 @@ TEST(Layouts, EveryDialogLoadsWithUniqueIdsAndRenders) {
 }
 
 TEST(Layouts, ProgMeterWithoutLibraryIsAHiddenStandIn) {
-    LoadedLayout loaded = loadLayout(QByteArray(test::testLayout), nullptr, nullptr);
+    LoadedLayout loaded = loadLayout(test::testCatalog(), QByteArray(test::testLayout), nullptr, nullptr);
     ASSERT_TRUE(loaded.dialog) << loaded.error.toStdString();
     loaded.dialog->show();
     auto* meter = loaded.dialog->findChild<QWidget*>(QStringLiteral("id_111"));
@@ -84,9 +87,9 @@ TEST(Layouts, ProgMeterWithoutLibraryIsAHiddenStandIn) {
 }
 
 TEST(Layouts, ProgMeterComesFromTheBarLibrary) {
-    QtUi ui;
+    QtUi ui{"voxlern"};
     if (!ui.loadControlLibrary("balken")) GTEST_SKIP() << "bar library not built";
-    LoadedLayout loaded = loadLayout(QByteArray(test::testLayout), ui.progMeterFactory(), nullptr);
+    LoadedLayout loaded = loadLayout(test::testCatalog(), QByteArray(test::testLayout), ui.progMeterFactory(), nullptr);
     ASSERT_TRUE(loaded.dialog);
     loaded.dialog->show();
     auto* meter = loaded.dialog->findChild<QWidget*>(QStringLiteral("id_111"));
@@ -97,7 +100,7 @@ TEST(Layouts, ProgMeterComesFromTheBarLibrary) {
     EXPECT_GE(meter->metaObject()->indexOfProperty("text"), 0);
 
     vox::ui::DialogProcedure plain;
-    QtDialog dialog("TESTDIALOG", *loaded.dialog, plain, nullptr);
+    QtDialog dialog(test::testCatalog(), "TESTDIALOG", *loaded.dialog, plain, nullptr);
     dialog.setText(111, "50");
     EXPECT_EQ(meter->property("text").toString(), QStringLiteral("50"));
     EXPECT_EQ(dialog.text(111), "50");
@@ -106,7 +109,7 @@ TEST(Layouts, ProgMeterComesFromTheBarLibrary) {
 TEST(Layouts, DamagedLayoutsFailWithoutCrash) {
     for (const char* xml : {"", "<ui version=\"4.0\">", "not xml at all", "<ui><widget/></ui>"}) {
         SCOPED_TRACE(xml);
-        LoadedLayout loaded = loadLayout(QByteArray(xml), nullptr, nullptr);
+        LoadedLayout loaded = loadLayout(test::testCatalog(), QByteArray(xml), nullptr, nullptr);
         EXPECT_FALSE(loaded.dialog);
     }
 }

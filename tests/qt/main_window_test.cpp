@@ -39,7 +39,9 @@ void describe(const std::vector<MenuItem>& items, const QString& indent, QString
 }
 
 TEST(Menus, EveryMenuResourceAppearsInOrder) {
-    const auto paths = vox::resources::list("menus/");
+    std::vector<std::string_view> paths;
+    for (std::string_view path : vox::resources::list(""))
+        if (path.find("/menus/") != std::string_view::npos) paths.push_back(path);
     ASSERT_FALSE(paths.empty());
     for (std::string_view path : paths) {
         SCOPED_TRACE(std::string(path));
@@ -114,7 +116,7 @@ QMainWindow* shownMainWindow() {
 }
 
 TEST(MainWindow, ShowsTitleMenuAndPaintingAndClosesThroughTheProcedure) {
-    QtUi ui;
+    QtUi ui{"voxlern"};
     HubProcedure proc;
     QString title;
     QRgb centre = 0;
@@ -155,7 +157,7 @@ TEST(MainWindow, ShowsTitleMenuAndPaintingAndClosesThroughTheProcedure) {
 }
 
 TEST(MainWindow, ClosingCanBeRefusedByTheProcedure) {
-    QtUi ui;
+    QtUi ui{"voxlern"};
     struct Stubborn : HubProcedure {
         void closeRequested(vox::ui::MainWindow&) override { ++closeRequests; }
     } proc;
@@ -169,7 +171,7 @@ TEST(MainWindow, ClosingCanBeRefusedByTheProcedure) {
 }
 
 TEST(MainWindow, DestroyEndsOpenDialogsSoTheProgramUnwinds) {
-    QtUi ui;
+    QtUi ui{"voxlern"};
     HubProcedure proc;
     int dialogResult = 0;
     struct Plain : vox::ui::DialogProcedure {

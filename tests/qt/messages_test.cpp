@@ -10,7 +10,7 @@ namespace vox::qt {
 namespace {
 
 TEST(Messages, QuestionShowsJaNeinAndReturnsTheAnswer) {
-    QtUi ui;
+    QtUi ui{"voxlern"};
     for (const auto button : {QMessageBox::Yes, QMessageBox::No}) {
         QString caption, text, yes, no;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -34,7 +34,7 @@ TEST(Messages, QuestionShowsJaNeinAndReturnsTheAnswer) {
 }
 
 TEST(Messages, EachKindHasItsIconAndAnOkButton) {
-    QtUi ui;
+    QtUi ui{"voxlern"};
     const std::pair<vox::ui::Icon, QMessageBox::Icon> kinds[] = {
         {vox::ui::Icon::Error, QMessageBox::Critical},
         {vox::ui::Icon::Warning, QMessageBox::Warning},

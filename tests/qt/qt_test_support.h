@@ -1,6 +1,8 @@
 #pragma once
 // Answering modal windows from a timer, and a test layout with every kind of control.
 
+#include "platform/resources.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
@@ -11,6 +13,12 @@
 #include <type_traits>
 
 namespace vox::qt::test {
+
+// The hub's resources, for tests that load a layout directly.
+inline const vox::resources::Catalog& testCatalog() {
+    static const vox::resources::Catalog catalog("voxlern");
+    return catalog;
+}
 
 // Calls `answer` once a modal window of type T is up. When none comes within
 // `timeoutMs`, or the answer leaves it open that long, the test fails and the

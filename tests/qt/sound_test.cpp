@@ -119,7 +119,7 @@ protected:
         return clock.elapsed();
     }
     QTemporaryDir dir_;
-    QtUi ui_;
+    QtUi ui_{"voxlern"};
 };
 
 TEST_F(SoundTest, MissingOrBrokenFilesReturnAtOnce) {

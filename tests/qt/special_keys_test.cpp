@@ -2,7 +2,7 @@
 #include "platform/qt/qt_ui.h"
 #include "platform/qt/special_keys.h"
 #include "qt_test_support.h"
-#include "shared/special_keys.h"
+#include "core/special_keys.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -46,7 +46,7 @@ protected:
         texts[19] = "\xF4\x80"; // ô€
         ui_.setSpecialKeys(texts);
     }
-    QtUi ui_;
+    QtUi ui_{"voxlern"};
 };
 
 TEST_F(SpecialKeysTest, InsertAtTheCaretOrOverTheSelection) {
@@ -92,7 +92,7 @@ TEST_F(SpecialKeysTest, FocusedEditOfARealWindowGetsTheText) {
 // The hub hands the default table to the backend when VOXLERN.SDZ is missing; the
 // keys then work in every edit field of a dialog built from its layout.
 TEST(SpecialKeysInDialogs, ShiftF2TypesTheDefaultCedillaIntoADialogsEditField) {
-    QtUi ui;
+    QtUi ui{"voxlern"};
     ui.setSpecialKeys(vox::SpecialKeys().texts());
     struct Plain : vox::ui::DialogProcedure {
         void init(vox::ui::Dialog&) override {}

@@ -1,6 +1,6 @@
 // BILANZDIALOG, RANGDIALOG and the balance file through the scripted platform.
 #include "shared/balance.h"
-#include "shared/files.h"
+#include "core/files.h"
 #include "support/fixtures.h"
 #include "support/scripted_ui.h"
 

@@ -1,6 +1,7 @@
-#include "shared/configuration.h"
-#include "shared/files.h"
+#include "core/configuration.h"
+#include "core/files.h"
 #include "support/scripted_ui.h"
+#include "shared/configuration_io.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Lessons of the DOS generation (.VDA, .VGR in code page 850) and their hint files,
 // read through LoadLesson.
 #include "lesson_fixture.h"
-#include "shared/dos_lesson.h"
+#include "core/dos_lesson.h"
 
 #include <array>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The lesson file (.VWD): its byte layout, loading with its messages, and damaged
 // or hostile files.
 #include "lesson_fixture.h"
-#include "shared/lesson_file.h"
+#include "core/lesson_file.h"
 
 #include <chrono>
 #include <gtest/gtest.h>

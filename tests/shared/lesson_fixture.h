@@ -2,7 +2,7 @@
 // Lesson files in the file layout, and a lesson with a scratch directory and a
 // scripted platform for the lesson tests.
 
-#include "shared/lesson.h"
+#include "core/lesson.h"
 #include "shared/lesson_io.h"
 #include "support/fixtures.h"
 #include "support/scripted_ui.h"

@@ -1,7 +1,7 @@
 // Record-level operations: reading single records for the mixed quiz, deleting,
 // initialising, the hint rule, titles, language names and lesson kinds.
 #include "lesson_fixture.h"
-#include "shared/configuration.h"
+#include "core/configuration.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -1,7 +1,7 @@
 // Saving lessons: the confirmation, partial saves appended to another lesson, the
 // retry question, DOS lessons saved in the Windows format; counting records.
 #include "lesson_fixture.h"
-#include "shared/lesson_file.h"
+#include "core/lesson_file.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "fixtures.h"
 
-#include "shared/codepage.h"
+#include "core/codepage.h"
 
 #include <algorithm>
 #include <fstream>

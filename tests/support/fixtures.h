@@ -2,7 +2,7 @@
 // Helpers of the feature tests: a scratch directory, a current-directory guard, a
 // clock that stands still, and CR LF text. Names and texts are Windows-1252.
 
-#include "shared/clock.h"
+#include "core/clock.h"
 
 #include <filesystem>
 #include <initializer_list>

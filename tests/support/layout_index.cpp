@@ -1,7 +1,7 @@
 #include "layout_index.h"
 
 #include "platform/resources.h"
-#include "shared/codepage.h"
+#include "core/codepage.h"
 #include "xml_reader.h"
 
 #include <charconv>
@@ -188,9 +188,9 @@ Result<LayoutInfo> parseLayout(std::string_view uiFile) {
     return info;
 }
 
-Result<LayoutInfo> findLayout(std::string_view name) {
+Result<LayoutInfo> findLayout(const resources::Catalog& catalog, std::string_view name) {
     std::string path = "dialogs/" + std::string(name) + ".ui";
-    std::optional<std::string_view> file = resources::find(path);
+    std::optional<std::string_view> file = catalog.find(path);
     if (!file) return Error{"no layout " + path};
     Result<LayoutInfo> info = parseLayout(*file);
     if (!info) return Error{path + ": " + info.error()};

@@ -2,7 +2,8 @@
 // What a dialog layout (a Qt Designer .ui file) holds for the tests: its caption,
 // help keyword and every control named "id_<n>", with texts in Windows-1252.
 
-#include "shared/result.h"
+#include "platform/resources.h"
+#include "core/result.h"
 
 #include <string>
 #include <string_view>
@@ -61,6 +62,6 @@ struct LayoutInfo {
 Result<LayoutInfo> parseLayout(std::string_view uiFile);
 
 // The compiled-in layout "dialogs/<name>.ui".
-Result<LayoutInfo> findLayout(std::string_view name);
+Result<LayoutInfo> findLayout(const resources::Catalog& catalog, std::string_view name);
 
 } // namespace vox::test

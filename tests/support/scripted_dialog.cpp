@@ -1,7 +1,7 @@
 #include "scripted_dialog.h"
 
 #include "script_error.h"
-#include "shared/codepage.h"
+#include "core/codepage.h"
 
 #include <algorithm>
 

@@ -1,14 +1,14 @@
 #include "scripted_ui.h"
 
 #include "platform/resources.h"
-#include "shared/codepage.h"
+#include "core/codepage.h"
 
 #include <exception>
 #include <gtest/gtest.h>
 
 namespace vox::test {
 
-ScriptedUi::ScriptedUi() = default;
+ScriptedUi::ScriptedUi(std::string program) : catalog_(std::move(program)) {}
 
 ScriptedUi::~ScriptedUi() {
     // A script that was not used up means the logic did less than the test expects.
@@ -29,7 +29,7 @@ void ScriptedUi::fail(const std::string& message) {
 
 std::optional<std::string> ScriptedUi::resource(const std::string& path) const {
     if (auto it = resources_.find(path); it != resources_.end()) return it->second;
-    if (std::optional<std::string_view> found = resources::find(path)) return std::string(*found);
+    if (std::optional<std::string_view> found = catalog_.find(path)) return std::string(*found);
     return std::nullopt;
 }
 

@@ -14,6 +14,7 @@
 // allowUnused() was called or a ScriptError already ended it.
 
 #include "platform/menu.h"
+#include "platform/resources.h"
 #include "platform/ui.h"
 #include "script_error.h"
 #include "scripted_dialog.h"
@@ -56,7 +57,8 @@ struct ProgramStart {
 
 class ScriptedUi final : public ui::Ui, private DialogHost {
 public:
-    ScriptedUi();
+    // `program` names the resource folder the logic sees before the common one.
+    explicit ScriptedUi(std::string program = "voxlern");
     ~ScriptedUi() override;
     ScriptedUi(const ScriptedUi&) = delete;
     ScriptedUi& operator=(const ScriptedUi&) = delete;
@@ -177,6 +179,7 @@ private:
 
     bool failStarts_ = false;
     std::set<std::string> running_, ours_, missingLibraries_;
+    resources::Catalog catalog_;
     std::map<std::string, std::string> resources_;
     bool allowUnused_ = false;
     bool failed_ = false;

@@ -1,6 +1,6 @@
 #include "xml_reader.h"
 
-#include "shared/codepage.h"
+#include "core/codepage.h"
 
 #include <charconv>
 #include <optional>

@@ -3,7 +3,7 @@
 // named entities and character references, comments, processing instructions and
 // CDATA. Anything else (a DOCTYPE, a damaged file) gives an error, never a crash.
 
-#include "shared/result.h"
+#include "core/result.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
 // OEFFNEN: the listings, moving through directories, the type check as entries are
 // selected, and the number of lessons accepted.
 #include "chooser_fixture.h"
-#include "shared/files.h"
+#include "core/files.h"
 
 #include <cstdio>
 #include <filesystem>

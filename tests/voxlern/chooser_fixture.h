@@ -4,7 +4,7 @@
 // first side-1 text, so a drawn record tells where it came from.
 
 #include "hub_fixture.h"
-#include "shared/lesson_file.h"
+#include "core/lesson_file.h"
 #include "voxlern/chooser.h"
 
 #include <memory>

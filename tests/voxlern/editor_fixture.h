@@ -3,7 +3,7 @@
 // lessons written there as files.
 
 #include "hub_fixture.h"
-#include "shared/lesson_file.h"
+#include "core/lesson_file.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
 // The synonym editor, the special-character keys and the configuration menu.
 #include "hub_fixture.h"
 
-#include "shared/synonyms.h"
+#include "core/synonyms.h"
 
 namespace vox::test {
 namespace {

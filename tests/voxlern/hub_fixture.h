@@ -2,9 +2,9 @@
 // A program directory with a configuration and key table, made current for the
 // test, and a hub running in it on the scripted platform.
 
-#include "shared/configuration.h"
-#include "shared/lesson_file.h"
-#include "shared/special_keys.h"
+#include "core/configuration.h"
+#include "core/lesson_file.h"
+#include "core/special_keys.h"
 #include "support/fixtures.h"
 #include "support/scripted_ui.h"
 #include "voxlern/hub.h"

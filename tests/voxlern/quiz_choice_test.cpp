@@ -1,7 +1,7 @@
 // Quizzes with suggested answers: vocabulary lessons with five suggestions drawn
 // from the lesson, multiple-choice lessons with their stored alternatives.
 #include "quiz_fixture.h"
-#include "shared/comments.h"
+#include "core/comments.h"
 
 #include <algorithm>
 

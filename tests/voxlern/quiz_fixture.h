@@ -3,8 +3,8 @@
 // quiz predictable: no shuffling, no synonym list, no ranking list.
 
 #include "hub_fixture.h"
-#include "shared/lesson_file.h"
-#include "shared/quiz_random.h"
+#include "core/lesson_file.h"
+#include "core/quiz_random.h"
 
 #include <memory>
 #include <string>

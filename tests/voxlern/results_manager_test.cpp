@@ -1,7 +1,7 @@
 // MANAGERDIALOG: lessons in the order of their last result, details of a selected
 // lesson, moving through directories.
 #include "hub_fixture.h"
-#include "shared/files.h"
+#include "core/files.h"
 #include "voxlern/results.h"
 
 #include <filesystem>

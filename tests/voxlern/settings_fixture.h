@@ -3,7 +3,7 @@
 // the file compared line by line afterwards.
 
 #include "hub_fixture.h"
-#include "shared/files.h"
+#include "core/files.h"
 
 namespace vox::test {
 

@@ -3,8 +3,8 @@
 
 #include "platform/menu.h"
 #include "platform/resources.h"
-#include "shared/codepage.h"
-#include "shared/files.h"
+#include "core/codepage.h"
+#include "core/files.h"
 
 namespace vox::test {
 namespace {
@@ -131,7 +131,7 @@ TEST_F(HubTest, HelpIndexFromTheMenuAndHelpClosedAtTheEnd) {
 
 // The menu in the order and with the texts the users know.
 TEST(MainMenu, HoldsEveryCommandInOrder) {
-    auto source = resources::find("menus/HAUPTMENUE.menu");
+    auto source = resources::find("voxlern/menus/HAUPTMENUE.menu");
     ASSERT_TRUE(source.has_value());
     ui::MenuParse parsed = ui::parseMenu(*source);
     ASSERT_TRUE(parsed.ok()) << parsed.error;

@@ -16,9 +16,10 @@ namespace {
 
 constexpr char indexPage[] = "index.html";
 
-std::optional<QByteArray> helpResource(const QString& file) {
+std::optional<QByteArray> helpResource(const vox::resources::Catalog& catalog,
+                                       const QString& file) {
     const QByteArray path = QStringLiteral("help/%1").arg(file).toUtf8();
-    const auto data = vox::resources::find(
+    const auto data = catalog.find(
         std::string_view(path.constData(), static_cast<std::size_t>(path.size())));
     if (!data) return std::nullopt;
     return QByteArray(data->data(), static_cast<qsizetype>(data->size()));
@@ -27,14 +28,15 @@ std::optional<QByteArray> helpResource(const QString& file) {
 // Pages and their pictures come from the resources, links between pages too.
 class HelpBrowser final : public QTextBrowser {
 public:
-    using QTextBrowser::QTextBrowser;
+    HelpBrowser(const vox::resources::Catalog& catalog, QWidget* parent)
+        : QTextBrowser(parent), catalog_(catalog) {}
 
     QVariant loadResource(int type, const QUrl& name) override {
         if (name.scheme().isEmpty() || name.scheme() == QLatin1String("file")) {
             QString file = name.path();
             while (file.startsWith(QLatin1Char('/')))
                 file.remove(0, 1);
-            if (const auto bytes = helpResource(file)) {
+            if (const auto bytes = helpResource(catalog_, file)) {
                 // Pages and their shared style sheet are UTF-8 text.
                 if (type == QTextDocument::HtmlResource ||
                     type == QTextDocument::StyleSheetResource)
@@ -44,6 +46,9 @@ public:
         }
         return QTextBrowser::loadResource(type, name);
     }
+
+private:
+    const vox::resources::Catalog& catalog_;
 };
 
 } // namespace
@@ -63,8 +68,8 @@ std::vector<HelpEntry> parseHelpIndex(const QByteArray& utf8) {
     return entries;
 }
 
-HelpWindow::HelpWindow() {
-    if (const auto index = helpResource(QStringLiteral("index.txt")))
+HelpWindow::HelpWindow(const vox::resources::Catalog& catalog) : catalog_(catalog) {
+    if (const auto index = helpResource(catalog_, QStringLiteral("index.txt")))
         entries_ = parseHelpIndex(*index);
 
     window_ = std::make_unique<QWidget>();
@@ -78,7 +83,7 @@ HelpWindow::HelpWindow() {
     index_->setObjectName(QStringLiteral("helpIndex"));
     for (const HelpEntry& entry : entries_)
         index_->addItem(entry.title);
-    browser_ = new HelpBrowser(splitter);
+    browser_ = new HelpBrowser(catalog_, splitter);
     browser_->setObjectName(QStringLiteral("helpPage"));
     browser_->setOpenExternalLinks(true);
     splitter->addWidget(index_);
@@ -116,7 +121,7 @@ void HelpWindow::showIndex() {
         const QSignalBlocker quiet(index_);
         index_->setCurrentRow(-1);
     }
-    if (helpResource(QLatin1String(indexPage))) {
+    if (helpResource(catalog_, QLatin1String(indexPage))) {
         showPage(QLatin1String(indexPage));
     } else {
         // Without an index page the list of topics stands in for it.
@@ -138,7 +143,7 @@ bool HelpWindow::isWindow(const QWidget* w) const {
 }
 
 void HelpWindow::showPage(const QString& file) {
-    if (helpResource(file))
+    if (helpResource(catalog_, file))
         browser_->setSource(QUrl(file));
     else
         browser_->setHtml(QStringLiteral("<p>Zu diesem Thema gibt es noch keine Hilfeseite.</p>"));
@@ -151,7 +156,7 @@ void HelpWindow::present() {
 }
 
 HelpWindow& QtUi::help() {
-    if (!help_) help_ = std::make_unique<HelpWindow>();
+    if (!help_) help_ = std::make_unique<HelpWindow>(catalog_);
     return *help_;
 }
 

@@ -2,6 +2,8 @@
 // The help: German pages compiled into the programs, shown in a window of their
 // own with an index. "help/index.txt" lists `keyword|file.html|title` per line.
 
+#include "platform/resources.h"
+
 #include <QString>
 #include <memory>
 #include <vector>
@@ -23,7 +25,7 @@ std::vector<HelpEntry> parseHelpIndex(const QByteArray& utf8);
 
 class HelpWindow {
 public:
-    HelpWindow();
+    explicit HelpWindow(const vox::resources::Catalog& catalog);
     ~HelpWindow();
     HelpWindow(const HelpWindow&) = delete;
     HelpWindow& operator=(const HelpWindow&) = delete;
@@ -38,6 +40,7 @@ private:
     void showPage(const QString& file);
     void present();
 
+    const vox::resources::Catalog& catalog_;
     std::vector<HelpEntry> entries_;
     std::unique_ptr<QWidget> window_;
     QListWidget* index_ = nullptr;

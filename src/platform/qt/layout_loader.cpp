@@ -66,13 +66,13 @@ std::unique_ptr<LayoutDialog> wrapInDialog(QWidget* content, QWidget* owner) {
     return dialog;
 }
 
-void applyConventions(LayoutDialog& dialog) {
+void applyConventions(const vox::resources::Catalog& catalog, LayoutDialog& dialog) {
     dialog.setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     const qreal ratio = dialog.devicePixelRatioF();
     for (QLabel* label : dialog.findChildren<QLabel*>()) {
         const QString picture = label->property("picture").toString();
         if (picture.isEmpty()) continue;
-        const QPixmap pixmap = resourcePixmap(picture, ratio);
+        const QPixmap pixmap = resourcePixmap(catalog, picture, ratio);
         if (!pixmap.isNull()) label->setPixmap(pixmap);
     }
     for (QLineEdit* edit : dialog.findChildren<QLineEdit*>())
@@ -119,7 +119,8 @@ void LayoutDialog::keyPressEvent(QKeyEvent* e) {
     QDialog::keyPressEvent(e);
 }
 
-LoadedLayout loadLayout(const QByteArray& ui, ProgMeterFactory progMeter, QWidget* owner) {
+LoadedLayout loadLayout(const vox::resources::Catalog& catalog, const QByteArray& ui,
+                        ProgMeterFactory progMeter, QWidget* owner) {
     LoadedLayout result;
     QByteArray bytes = ui;
     QBuffer buffer(&bytes);
@@ -139,7 +140,7 @@ LoadedLayout loadLayout(const QByteArray& ui, ProgMeterFactory progMeter, QWidge
         root->setParent(nullptr);
         result.dialog = wrapInDialog(root, owner);
     }
-    applyConventions(*result.dialog);
+    applyConventions(catalog, *result.dialog);
     return result;
 }
 

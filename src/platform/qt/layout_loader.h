@@ -35,7 +35,9 @@ struct LoadedLayout {
 };
 
 // Builds the dialog of a layout as a window owned by `owner` (may be null).
-LoadedLayout loadLayout(const QByteArray& ui, ProgMeterFactory progMeter, QWidget* owner);
+// Pictures and menus come from `catalog`.
+LoadedLayout loadLayout(const vox::resources::Catalog& catalog, const QByteArray& ui,
+                        ProgMeterFactory progMeter, QWidget* owner);
 
 // 110 for "id_110"; 0 for any other name.
 int controlId(const QString& objectName);

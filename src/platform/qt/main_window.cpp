@@ -135,12 +135,13 @@ void MainFrame::closeEvent(QCloseEvent* e) {
     if (onClose) onClose();
 }
 
-QtMainWindow::QtMainWindow(const vox::ui::MainWindowSpec& windowSpec,
+QtMainWindow::QtMainWindow(const vox::resources::Catalog& catalog,
+                           const vox::ui::MainWindowSpec& windowSpec,
                            vox::ui::WindowProcedure& procedure)
     : windowSpec_(windowSpec), procedure_(procedure), frame_(std::make_unique<MainFrame>()) {
     frame_->setObjectName(QString::fromStdString(windowSpec.windowClass));
     frame_->setWindowTitle(fromWin(windowSpec.title));
-    if (!windowSpec.icon.empty()) frame_->setWindowIcon(resourceIcon(fromWin(windowSpec.icon)));
+    if (!windowSpec.icon.empty()) frame_->setWindowIcon(resourceIcon(catalog, fromWin(windowSpec.icon)));
     frame_->resize(960, 680);
     auto* canvas = new Canvas(frame_.get());
     canvas->onPaint = [this](QPainter& painter) {
@@ -153,7 +154,7 @@ QtMainWindow::QtMainWindow(const vox::ui::MainWindowSpec& windowSpec,
 
     if (!windowSpec.menu.empty()) {
         const std::string path = "menus/" + windowSpec.menu + ".menu";
-        const auto source = vox::resources::find(path);
+        const auto source = catalog.find(path);
         const vox::ui::MenuParse parsed = vox::ui::parseMenu(source.value_or(""));
         if (!source || !parsed.ok())
             qWarning("menu %s: %s", path.c_str(), source ? parsed.error.c_str() : "missing");
@@ -227,7 +228,7 @@ void QtMainWindow::destroy() {
 
 int QtUi::runMainWindow(const vox::ui::MainWindowSpec& windowSpec,
                         vox::ui::WindowProcedure& procedure) {
-    QtMainWindow window(windowSpec, procedure);
+    QtMainWindow window(catalog_, windowSpec, procedure);
     mainWindow_ = &window;
     if (closePending_) {
         closePending_ = false;

@@ -2,6 +2,7 @@
 // The main window: a menu from a menu resource, a client area the program
 // paints, commands by menu id, closing through the window procedure.
 
+#include "platform/resources.h"
 #include "platform/menu.h"
 #include "platform/window.h"
 
@@ -33,7 +34,8 @@ protected:
 
 class QtMainWindow final : public vox::ui::MainWindow {
 public:
-    QtMainWindow(const vox::ui::MainWindowSpec& windowSpec, vox::ui::WindowProcedure& procedure);
+    QtMainWindow(const vox::resources::Catalog& catalog, const vox::ui::MainWindowSpec& windowSpec,
+                 vox::ui::WindowProcedure& procedure);
     ~QtMainWindow() override;
     QtMainWindow(const QtMainWindow&) = delete;
     QtMainWindow& operator=(const QtMainWindow&) = delete;

@@ -18,9 +18,9 @@ QSize bounded(QSize size) {
 
 } // namespace
 
-QPixmap resourcePixmap(const QString& path, qreal devicePixelRatio, QSize size) {
+QPixmap resourcePixmap(const vox::resources::Catalog& catalog, const QString& path, qreal devicePixelRatio, QSize size) {
     const QByteArray key = path.toUtf8();
-    const auto data = vox::resources::find(
+    const auto data = catalog.find(
         std::string_view(key.constData(), static_cast<std::size_t>(key.size())));
     if (!data) return {};
     const QByteArray bytes =
@@ -45,16 +45,16 @@ QPixmap resourcePixmap(const QString& path, qreal devicePixelRatio, QSize size) 
     return pixmap;
 }
 
-QIcon resourceIcon(const QString& name) {
+QIcon resourceIcon(const vox::resources::Catalog& catalog, const QString& name) {
     QIcon icon;
     const QString svg = QStringLiteral("icons/%1.svg").arg(name);
     for (int side : {16, 24, 32, 48, 64, 128}) {
-        QPixmap pixmap = resourcePixmap(svg, 1.0, QSize(side, side));
+        QPixmap pixmap = resourcePixmap(catalog, svg, 1.0, QSize(side, side));
         if (pixmap.isNull()) break;
         icon.addPixmap(pixmap);
     }
     if (icon.isNull()) {
-        QPixmap pixmap = resourcePixmap(QStringLiteral("icons/%1.png").arg(name));
+        QPixmap pixmap = resourcePixmap(catalog, QStringLiteral("icons/%1.png").arg(name));
         if (!pixmap.isNull()) icon.addPixmap(pixmap);
     }
     return icon;

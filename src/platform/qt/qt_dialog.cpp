@@ -50,7 +50,7 @@ void selectAllText(QWidget* w) {
 
 } // namespace
 
-QtDialog::QtDialog(std::string layoutName, LayoutDialog& widget,
+QtDialog::QtDialog(const vox::resources::Catalog& catalog, std::string layoutName, LayoutDialog& widget,
                    vox::ui::DialogProcedure& procedure, HelpOpener helpOpener)
     : layoutName_(std::move(layoutName)), widget_(widget), procedure_(procedure),
       openHelp_(std::move(helpOpener)), listOrder_(listCollator()) {
@@ -58,7 +58,7 @@ QtDialog::QtDialog(std::string layoutName, LayoutDialog& widget,
     widget_.onEscape = [this] { escape(); };
     widget_.onHelpKey = [this] { openHelp(); };
     connectControls();
-    buildMenu();
+    buildMenu(catalog);
 }
 
 QtDialog::~QtDialog() {
@@ -88,10 +88,10 @@ QChar mnemonicOf(const QString& text) {
 // A layout may name a menu resource: its items arrive as commands like buttons. A
 // menu title whose Alt letter a control of the dialog already uses gives it up, so
 // the control's key keeps working.
-void QtDialog::buildMenu() {
+void QtDialog::buildMenu(const vox::resources::Catalog& catalog) {
     const QString name = widget_.property("menu").toString();
     if (name.isEmpty()) return;
-    const auto source = vox::resources::find("menus/" + name.toStdString() + ".menu");
+    const auto source = catalog.find("menus/" + name.toStdString() + ".menu");
     vox::ui::MenuParse parsed = source ? vox::ui::parseMenu(*source) : vox::ui::MenuParse{};
     if (!source || !parsed.ok()) {
         qWarning("dialog menu %s: %s", qUtf8Printable(name),

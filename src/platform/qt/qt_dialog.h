@@ -18,7 +18,7 @@ class QtDialog final : public vox::ui::Dialog {
 public:
     using HelpOpener = std::function<void(const QString& keyword)>;
 
-    QtDialog(std::string layoutName, LayoutDialog& widget, vox::ui::DialogProcedure& procedure,
+    QtDialog(const vox::resources::Catalog& catalog, std::string layoutName, LayoutDialog& widget, vox::ui::DialogProcedure& procedure,
              HelpOpener helpOpener);
     ~QtDialog() override;
     QtDialog(const QtDialog&) = delete;
@@ -73,7 +73,7 @@ private:
         const QtDialog& d_;
     };
 
-    void buildMenu();
+    void buildMenu(const vox::resources::Catalog& catalog);
     void connectControls();
     void connectControl(int id, QWidget* w);
     void dispatch(int id, vox::ui::Notify notify);

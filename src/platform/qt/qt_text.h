@@ -1,7 +1,7 @@
 #pragma once
 // Texts cross the platform interface as Windows-1252 bytes; widgets hold QString.
 
-#include "shared/codepage.h"
+#include "core/codepage.h"
 
 #include <QList>
 #include <QString>

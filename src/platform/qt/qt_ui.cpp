@@ -35,7 +35,7 @@ void prepareApplication(QApplication& app) {
     app.setQuitOnLastWindowClosed(false);
 }
 
-QtUi::QtUi() = default;
+QtUi::QtUi(std::string program) : catalog_(std::move(program)) {}
 
 QtUi::~QtUi() = default;
 

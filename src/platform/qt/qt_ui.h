@@ -2,6 +2,7 @@
 // The Qt 6 Widgets implementation of the platform interface. The QApplication
 // is created by the program's main(), which calls prepareApplication first.
 
+#include "platform/resources.h"
 #include "platform/ui.h"
 
 #include <memory>
@@ -30,7 +31,8 @@ void prepareApplication(QApplication& app);
 
 class QtUi final : public vox::ui::Ui {
 public:
-    QtUi();
+    // `program` names the resource folder the program sees before the common one.
+    explicit QtUi(std::string program);
     ~QtUi() override;
     QtUi(const QtUi&) = delete;
     QtUi& operator=(const QtUi&) = delete;
@@ -64,6 +66,7 @@ public:
 
     // The factory of the loaded bar library, null without it.
     ProgMeterFactory progMeterFactory() const { return progMeterFactory_; }
+    const vox::resources::Catalog& catalog() const { return catalog_; }
 
 private:
     // The window that owns a new dialog or message box, null when none.
@@ -71,6 +74,7 @@ private:
     HelpWindow& help();
     void onCloseRequest();
 
+    vox::resources::Catalog catalog_;
     ProgMeterFactory progMeterFactory_ = nullptr;
     std::unique_ptr<QLibrary> controlLibrary_;
     std::unique_ptr<HelpWindow> help_;

@@ -3,7 +3,6 @@
 #include "codepage.h"
 #include "files.h"
 #include "lesson_file.h"
-#include "platform/messages.h"
 #include "text.h"
 
 namespace vox {
@@ -147,37 +146,14 @@ DosRead parseDosLesson(std::string_view data, Lesson& lesson, const std::map<int
     return result;
 }
 
-void ImportDosLesson(ui::Ui& ui, Lesson& lesson) {
-    lesson.recordCount = 0;
-    Result<std::string> data = readFile(lesson.currentFileName);
-    std::map<int, DosHint> hints;
-    DosRead read;
-    if (data) {
-        // The hint file's name follows the lesson's kind: the side-1 code of line 2 gives
-        // every record's language1.
-        LineReader head(*data);
-        head.next(); // the marker
-        long side1Code = parseNumber(oemToAnsi(head.next(dosLineLength).value_or(""))).value_or(-1);
-        bool vocabulary = dosLanguage(side1Code, true) < 8;
-        std::string hintName = dosCompanionName(lesson.currentFileName, vocabulary ? "vhw" : "ghw");
-        if (Result<std::string> hintData = readFile(hintName)) hints = parseDosHints(*hintData);
-        read = parseDosLesson(*data, lesson, hints);
-    }
-    if (!read.markerOk) {
-        ui::showError(ui, "Problem",
-                      "Sorry, es ist ein Fehler beim Laden der DOS-Datei aufgetreten. Bitte "
-                      "prüfen Sie, ob es sich um eine korrekte Vokaridatei handelt.");
-        return;
-    }
-    if (read.tooMany) {
-        ui::showError(ui, "Konvertierungsfehler",
-                      cut("Die Datei " + lesson.currentFileName + " enthält mehr Datensätze " +
-                              "als der Vokari verarbeiten kann. Bitte versuchen Sie, " +
-                              "aus der Dosdatei einige Sätze zu entfernen und " +
-                              "starten dann die Konvertierung erneut.",
-                          countedMax));
-    }
-    lesson.recordCount = read.count;
+std::string dosHintFileName(const std::string& lessonName, std::string_view data) {
+    // The hint file's name follows the lesson's kind: the side-1 code of line 2 gives
+    // every record's language1.
+    LineReader head(data);
+    head.next(); // the marker
+    long side1Code = parseNumber(oemToAnsi(head.next(dosLineLength).value_or(""))).value_or(-1);
+    bool vocabulary = dosLanguage(side1Code, true) < 8;
+    return dosCompanionName(lessonName, vocabulary ? "vhw" : "ghw");
 }
 
 } // namespace vox

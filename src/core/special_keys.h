@@ -2,8 +2,6 @@
 // The special-character keys: Shift+F2..F12 and Ctrl+F2..F12 (without F10), each
 // with up to three characters, kept in the 80-byte file VOXLERN.SDZ.
 
-#include "platform/ui.h"
-
 #include <array>
 #include <string>
 #include <string_view>
@@ -36,10 +34,7 @@ private:
     std::array<unsigned char, specialKeyFileSize> raw_{};
 };
 
-// Loads VOXLERN.SDZ of the program directory; a missing or short file is reported
-// and the table keeps its contents. Returns whether the file was read.
-bool LoadSpecialKeys(ui::Ui& ui, SpecialKeys& keys, const std::string& programDirectory);
-// Writes the table; a failure is reported.
-bool SaveSpecialKeys(ui::Ui& ui, const SpecialKeys& keys, const std::string& programDirectory);
+// VOXLERN.SDZ in the program directory, whatever the case of its name.
+std::string specialKeyFilePath(const std::string& programDirectory);
 
 } // namespace vox

@@ -3,7 +3,6 @@
 // 850, with their hint files (.vhw / .ghw) of 434-byte records.
 
 #include "lesson.h"
-#include "platform/ui.h"
 
 #include <cstdint>
 #include <map>
@@ -23,6 +22,10 @@ std::string dosCompanionName(std::string_view dosName, std::string_view extensio
 // DOS language code → LanguageCode for side 1 or side 2; 0 for unknown codes.
 std::uint8_t dosLanguage(long dosCode, bool side1);
 
+// The hint file of a DOS lesson whose bytes are `data`: ".vhw" beside a vocabulary
+// lesson, ".ghw" beside a text lesson.
+std::string dosHintFileName(const std::string& lessonName, std::string_view data);
+
 struct DosHint {
     bool hintWithSolution = false;
     bool hintForSide1 = false;
@@ -39,8 +42,5 @@ struct DosRead {
 };
 // Reads the records of a DOS lesson into slots 1..; hints from `hints`.
 DosRead parseDosLesson(std::string_view data, Lesson& lesson, const std::map<int, DosHint>& hints);
-
-// The import as LoadLesson runs it, with its messages; sets recordCount.
-void ImportDosLesson(ui::Ui& ui, Lesson& lesson);
 
 } // namespace vox

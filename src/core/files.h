@@ -12,7 +12,7 @@
 
 namespace vox {
 
-// The platform's path separator as the Parts' backslash.
+// The platform's path separator, where the file formats and messages say backslash.
 #ifdef _WIN32
 inline constexpr char pathSeparator = '\\';
 #else

@@ -1,7 +1,6 @@
 #include "special_keys.h"
 
 #include "files.h"
-#include "platform/messages.h"
 
 #include <algorithm>
 
@@ -10,11 +9,11 @@ namespace {
 
 constexpr std::size_t entrySize = 4;
 
-std::string keyFilePath(const std::string& programDirectory) {
+} // namespace
+
+std::string specialKeyFilePath(const std::string& programDirectory) {
     return fileInDirectory(programDirectory, specialKeyFileName);
 }
-
-} // namespace
 
 SpecialKeys::SpecialKeys() {
     const char defaults[] = "çÇ¿¡ñÑï£áàâéèêíìîóòô";
@@ -50,23 +49,6 @@ bool SpecialKeys::assign(std::string_view fileBytes) {
     if (fileBytes.size() < specialKeyFileSize) return false;
     std::copy_n(fileBytes.begin(), specialKeyFileSize, raw_.begin());
     return true;
-}
-
-bool LoadSpecialKeys(ui::Ui& ui, SpecialKeys& keys, const std::string& programDirectory) {
-    Result<std::string> data = readFile(keyFilePath(programDirectory));
-    if (data && keys.assign(*data)) return true;
-    ui::showError(ui, "Belegung der Funktionstasten",
-                  "Die Belegungen der Funktionstasten konnten nicht geladen werden, daher werden "
-                  "die Standardeinstellungen angezeigt.");
-    return false;
-}
-
-bool SaveSpecialKeys(ui::Ui& ui, const SpecialKeys& keys, const std::string& programDirectory) {
-    if (writeFileAtomic(keyFilePath(programDirectory), keys.bytes())) return true;
-    ui::showError(ui, "Belegung der Funktionstasten",
-                  "Die Belegungen der Funktionstasten konnten nicht geschrieben werden, daher "
-                  "werden die Standardeinstellungen gespeichert.");
-    return false;
 }
 
 } // namespace vox

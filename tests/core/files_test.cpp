@@ -1,4 +1,4 @@
-#include "shared/files.h"
+#include "core/files.h"
 
 #include <csignal>
 #include <cstdlib>

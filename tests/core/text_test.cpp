@@ -1,5 +1,5 @@
-#include "shared/clock.h"
-#include "shared/text.h"
+#include "core/clock.h"
+#include "core/text.h"
 
 #include <chrono>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "shared/configuration.h"
+#include "core/configuration.h"
 
 #include <functional>
 #include <gtest/gtest.h>

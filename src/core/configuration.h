@@ -9,10 +9,6 @@
 
 namespace vox {
 
-namespace ui {
-class Ui;
-}
-
 struct FontDescription {
     std::int16_t height = 0, width = 0, escapement = 0, orientation = 0, weight = 0;
     std::uint8_t italic = 0, underline = 0, strikeOut = 0, charSet = 0, outPrecision = 0,
@@ -93,15 +89,5 @@ struct ConfigStore {
 // The file actually opened: configFilePath when it holds a directory, else
 // programDirectory + configFilePath, matched case-insensitively against what exists.
 std::string configurationFileName(const ConfigStore& store);
-
-// Automatic forms (no dialog, no password question). Load reports a file that
-// cannot be opened with "Konfiguration laden", puts all settings to their
-// defaults and returns false.
-bool LoadConfiguration(ui::Ui& ui, ConfigStore& store);
-// Save reports a file that cannot be written with "Konfiguration speichern"; true
-// when the file was written.
-bool SaveConfiguration(ui::Ui& ui, const ConfigStore& store);
-// Yes/No question before saving; true without asking when withHints is off.
-bool AskSaveConfiguration(ui::Ui& ui, const ConfigStore& store);
 
 } // namespace vox

@@ -1,5 +1,5 @@
 // The balance and ranking file: 68 lines with CR LF, one value a line.
-#include "balance.h"
+#include "balance_file.h"
 #include "text.h"
 
 #include <cstdint>

@@ -1,5 +1,5 @@
 // Comments on right answers: the draw follows the clock, the texts keep their wording.
-#include "shared/comments.h"
+#include "core/comments.h"
 
 #include <gtest/gtest.h>
 

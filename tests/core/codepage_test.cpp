@@ -1,4 +1,4 @@
-#include "shared/codepage.h"
+#include "core/codepage.h"
 
 #include <gtest/gtest.h>
 #include <string>

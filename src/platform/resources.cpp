@@ -1,0 +1,34 @@
+#include "resources.h"
+
+#include <algorithm>
+#include <set>
+
+namespace vox::resources {
+
+namespace {
+constexpr std::string_view common = "common/";
+}
+
+std::optional<std::string_view> Catalog::find(std::string_view path) const {
+    if (auto own = resources::find(program_ + "/" + std::string(path))) return own;
+    return resources::find(std::string(common) + std::string(path));
+}
+
+std::vector<std::string> Catalog::list(std::string_view folder) const {
+    std::set<std::string> names;
+    for (const std::string& top : {program_ + "/", std::string(common)})
+        for (std::string_view full : resources::list(top + std::string(folder)))
+            names.emplace(full.substr(top.size()));
+    return {names.begin(), names.end()};
+}
+
+std::vector<std::string> programs() {
+    std::set<std::string> names;
+    for (std::string_view full : list("")) {
+        std::string_view top = full.substr(0, full.find('/'));
+        if (top.size() < full.size() && std::string(top) + "/" != common) names.emplace(top);
+    }
+    return {names.begin(), names.end()};
+}
+
+} // namespace vox::resources
