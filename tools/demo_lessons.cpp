@@ -8,7 +8,8 @@ vox::LessonRecord vocabulary(const char* german, std::vector<const char*> foreig
     vox::LessonRecord r;
     r.question = "Bitte übersetzen Sie folgende Vokabel.";
     r.side1[0] = german;
-    for (std::size_t i = 0; i < foreign.size() && i < 5; ++i) r.side2[i] = foreign[i];
+    for (std::size_t i = 0; i < foreign.size() && i < 5; ++i)
+        r.side2[i] = foreign[i];
     r.language1 = 1;
     r.language2 = language2;
     r.isVerb = verb;
@@ -23,7 +24,8 @@ vox::LessonRecord shortText(const char* question, const char* source,
     vox::LessonRecord r;
     r.question = question;
     r.side1[0] = source;
-    for (std::size_t i = 0; i < solutions.size() && i < 4; ++i) r.side2[i] = solutions[i];
+    for (std::size_t i = 0; i < solutions.size() && i < 4; ++i)
+        r.side2[i] = solutions[i];
     r.language1 = 8;
     r.language2 = 9;
     return r;
@@ -35,7 +37,8 @@ vox::LessonRecord choice(const char* question, const char* source, const char* r
     r.question = question;
     r.side1[0] = source;
     r.side2[0] = right;
-    for (std::size_t i = 0; i < wrong.size() && i < 3; ++i) r.side2[i + 1] = wrong[i];
+    for (std::size_t i = 0; i < wrong.size() && i < 3; ++i)
+        r.side2[i + 1] = wrong[i];
     r.language1 = 10;
     r.language2 = 10;
     return r;
@@ -53,8 +56,7 @@ std::vector<SampleLesson> sampleLessons() {
           vocabulary("die Straße", {"the street", "the road"}, 2),
           vocabulary("der Apfel", {"the apple"}, 2),
           vocabulary("schön", {"beautiful", "nice", "pretty"}, 2),
-          vocabulary("das Wetter", {"the weather"}, 2),
-          vocabulary("die Schule", {"the school"}, 2),
+          vocabulary("das Wetter", {"the weather"}, 2), vocabulary("die Schule", {"the school"}, 2),
           vocabulary("lernen", {"to learn", "to study"}, 2, true)}},
         {"FRANZ.VWD",
          {vocabulary("das Buch", {"le livre"}, 3), vocabulary("die Schule", {"l'école"}, 3),
@@ -67,15 +69,14 @@ std::vector<SampleLesson> sampleLessons() {
                     {"I am going to school today.", "I go to school today."}),
           shortText("Übersetzen Sie ins Englische.", "Das Wetter ist schön.",
                     {"The weather is nice.", "The weather is fine."}),
-          shortText("Übersetzen Sie ins Englische.", "Wo wohnst du?",
-                    {"Where do you live?"})}},
+          shortText("Übersetzen Sie ins Englische.", "Wo wohnst du?", {"Where do you live?"})}},
         {"HAUPTST.VWD",
          {choice("Wählen Sie die richtige Antwort.", "Die Hauptstadt von Frankreich ist ...",
                  "Paris", {"Lyon", "Marseille", "Nizza"}),
           choice("Wählen Sie die richtige Antwort.", "Die Hauptstadt von Italien ist ...", "Rom",
                  {"Mailand", "Neapel", "Turin"}),
-          choice("Wählen Sie die richtige Antwort.", "Die Hauptstadt von Spanien ist ...",
-                 "Madrid", {"Barcelona", "Sevilla", "Valencia"})}},
+          choice("Wählen Sie die richtige Antwort.", "Die Hauptstadt von Spanien ist ...", "Madrid",
+                 {"Barcelona", "Sevilla", "Valencia"})}},
     };
 }
 

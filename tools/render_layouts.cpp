@@ -34,8 +34,8 @@ int renderDialogs(const vox::qt::QtUi& ui, const QDir& out) {
         if (path.find("/dialogs/") == std::string_view::npos) continue;
         const QString file = QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
         // "gapedit/dialogs/X.ui" becomes gapedit-X.png: equal names of two programs differ.
-        const QString name =
-            file.section(QLatin1Char('/'), 0, 0) + QLatin1Char('-') + QFileInfo(file).completeBaseName();
+        const QString name = file.section(QLatin1Char('/'), 0, 0) + QLatin1Char('-') +
+                             QFileInfo(file).completeBaseName();
         const vox::resources::Catalog catalog(std::string(path.substr(0, path.find('/'))));
         vox::qt::LoadedLayout loaded =
             vox::qt::loadLayout(catalog, resource(path), ui.progMeterFactory(), nullptr);

@@ -1,7 +1,6 @@
 // The arithmetic of a balance: elapsed time, points with their deductions, the
 // ranking list, and the name of the balance file.
 #include "balance_file.h"
-
 #include "files.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 // The balance and ranking file: 68 lines with CR LF, one value a line.
 #include "balance_file.h"
+
 #include "text.h"
 
 #include <cstdint>

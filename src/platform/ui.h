@@ -6,6 +6,7 @@
 #include "dialog.h"
 #include "window.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,12 +44,21 @@ struct FileChoice {
     std::string path;
 };
 
-// A logical font as the configuration stores it.
-struct FontChoice {
-    std::string face;
-    int pointSize = 0;
-    int weight = 400;
-    bool italic = false, underline = false, strikeOut = false;
+// The sizes of window decoration a program needs to size a window around a picture.
+struct FrameMetrics {
+    int dialogFrameWidth = 0;  // the frame of a fixed dialog, left plus right
+    int sizingFrameHeight = 0; // the frame of a sizable window, top plus bottom
+    int captionHeight = 0;
+};
+
+// A dialog that stays open beside the main window while the user goes on working
+// there (find and replace, the print abort dialog). It closes when its procedure
+// calls end() or when this object is destroyed.
+class ModelessDialog {
+public:
+    virtual ~ModelessDialog() = default;
+    virtual Dialog& dialog() = 0;
+    virtual bool isOpen() const = 0;
 };
 
 class Ui {
@@ -62,6 +72,11 @@ public:
     // Runs the dialog of the named layout modally over the active window.
     // Returns the value passed to Dialog::end, or -1 when the layout is unknown.
     virtual int runDialog(std::string_view layout, DialogProcedure& procedure) = 0;
+
+    // Opens the dialog of the named layout beside the main window; null when the
+    // layout is unknown. Its commands reach the procedure while the program runs.
+    virtual std::unique_ptr<ModelessDialog> openModeless(std::string_view layout,
+                                                         DialogProcedure& procedure) = 0;
 
     virtual FileChoice chooseFile(const FileRequest& request) = 0;
     virtual std::optional<FontChoice> chooseFont(const FontChoice& current, int minPoints,
@@ -93,6 +108,20 @@ public:
 
     // The hourglass while a long operation runs; calls nest.
     virtual void setBusy(bool busy) = 0;
+
+    // Whether the clipboard offers text.
+    virtual bool clipboardHasText() const = 0;
+
+    // The screen the programs run on: its size, and the window decoration.
+    virtual Rect screen() const = 0;
+    virtual FrameMetrics frameMetrics() const = 0;
+
+    // A picture file (BMP of any kind, PNG, JPEG) decoded whole; nullopt when it
+    // cannot be read or is damaged. A picture resource ("bitmaps/RATEFELD.png")
+    // the same way. Released with releasePicture.
+    virtual std::optional<Picture> loadPicture(const std::string& path) = 0;
+    virtual std::optional<Picture> loadResourcePicture(std::string_view name) = 0;
+    virtual void releasePicture(int handle) = 0;
 
     // Shows the main window and runs until it is destroyed; returns the exit code.
     virtual int runMainWindow(const MainWindowSpec& windowSpec, WindowProcedure& procedure) = 0;

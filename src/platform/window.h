@@ -1,8 +1,12 @@
 #pragma once
-// Main windows: a menu from a menu resource, a background the program paints,
-// commands by menu id.
+// Main windows: controls from a layout resource (addressed by id like a dialog's),
+// a menu and an accelerator table from resources, a background the program paints,
+// commands by id.
+
+#include "controls.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,7 +19,15 @@ struct Color {
 
 struct Rect {
     int x = 0, y = 0, width = 0, height = 0;
+    int right() const { return x + width; }
+    int bottom() const { return y + height; }
     friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+// A picture the platform holds (Ui::loadPicture); drawn by handle.
+struct Picture {
+    int handle = 0;
+    int width = 0, height = 0;
 };
 
 // Drawing on a window's client area; coordinates in pixels.
@@ -27,33 +39,59 @@ public:
     virtual void drawLine(int x1, int y1, int x2, int y2, Color c) = 0;
     // Text of Windows-1252 bytes with its top-left corner at (x, y).
     virtual void drawText(int x, int y, std::string_view text, Color c) = 0;
+    // A loaded picture at its own size with its top-left corner at (x, y).
+    virtual void drawPicture(int x, int y, int handle) = 0;
 };
 
 struct MainWindowSpec {
     std::string windowClass; // also names the single-instance channel
     std::string title;
-    std::string menu; // menu resource name; empty for none
-    std::string icon; // icon resource name
+    std::string layout;       // "windows/<layout>.ui" with the controls; empty for none
+    std::string menu;         // menu resource name; empty for none
+    std::string accelerators; // "accelerators/<name>.acc"; empty for none
+    std::string icon;         // icon resource name
     bool maximised = false;
+    // The outer frame at screen coordinates; the platform's choice when not given.
+    std::optional<Rect> placement;
+    // False: shown without taking the keyboard focus from the active program.
+    bool activate = true;
 };
 
 // The open main window as its procedure sees it.
-class MainWindow {
+class MainWindow : public Controls {
 public:
-    virtual ~MainWindow() = default;
     virtual void setTitle(std::string_view title) = 0;
     virtual void setMenuChecked(int id, bool on) = 0;
     virtual void setMenuEnabled(int id, bool on) = 0;
+    virtual bool isMenuEnabled(int id) const = 0;
     virtual void repaint() = 0;
+    // The outer frame in screen coordinates, and moving or sizing it (no longer maximised).
+    virtual Rect frame() const = 0;
+    virtual void setFrame(const Rect& frame) = 0;
+    // A control's rectangle in screen coordinates.
+    virtual Rect controlRect(int id) const = 0;
     // Destroys the window and ends runMainWindow.
     virtual void destroy() = 0;
 };
+
+// Keys a window procedure sees directly (a window without controls, PICSHOW).
+enum class Input { KeyDown, LeftButtonDown };
 
 class WindowProcedure {
 public:
     virtual ~WindowProcedure() = default;
     virtual void created(MainWindow&) {}
+    // A menu item, an accelerator or a button (toolbar or other) of the layout.
     virtual void command(MainWindow&, int id) = 0;
+    // Any other notification of a control of the layout.
+    virtual void notify(MainWindow&, int /*id*/, Notify) {}
+    // Just before the popup menu at `index` (0 for the first title) opens: the
+    // moment to grey its items.
+    virtual void menuOpening(MainWindow&, int /*index*/) {}
+    // The clipboard's contents changed; Ui::clipboardHasText tells what it offers.
+    virtual void clipboardChanged(MainWindow&) {}
+    // A key or click on the window itself, outside every control.
+    virtual void input(MainWindow&, Input) {}
     // The user or another program asked the window to close.
     virtual void closeRequested(MainWindow& w) { w.destroy(); }
     virtual void paint(MainWindow&, Painter&) {}

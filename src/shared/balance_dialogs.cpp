@@ -1,9 +1,9 @@
 // The balance of one quiz program: BILANZDIALOG, RANGDIALOG and the file they share.
 #include "balance.h"
 #include "core/files.h"
+#include "core/text.h"
 #include "platform/messages.h"
 #include "sound.h"
-#include "core/text.h"
 
 #include <functional>
 #include <utility>

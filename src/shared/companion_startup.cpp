@@ -1,9 +1,9 @@
 #include "companion_startup.h"
 
-#include "core/files.h"
-#include "platform/messages.h"
-#include "core/text.h"
 #include "configuration_io.h"
+#include "core/files.h"
+#include "core/text.h"
+#include "platform/messages.h"
 
 #include <charconv>
 
@@ -30,10 +30,14 @@ bool refuseSecondInstance(ui::Ui& ui, Companion program) {
 
 std::string_view companionClass(Companion c) {
     switch (c) {
-    case Companion::GapQuiz: return "GAPQUIZ";
-    case Companion::GapEdit: return "Gapedit";
-    case Companion::VoxFile: return "voxfile";
-    case Companion::WordHunt: return "WordHunt";
+    case Companion::GapQuiz:
+        return "GAPQUIZ";
+    case Companion::GapEdit:
+        return "Gapedit";
+    case Companion::VoxFile:
+        return "voxfile";
+    case Companion::WordHunt:
+        return "WordHunt";
     }
     return "";
 }

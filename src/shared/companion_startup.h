@@ -18,9 +18,9 @@ enum class Companion { GapQuiz, GapEdit, VoxFile, WordHunt };
 std::string_view companionClass(Companion c);
 
 struct CompanionStart {
-    ConfigStore store;          // programDirectory, configFilePath, the loaded settings
-    std::string fileToOpen;     // GAPEDIT: the file named in argument 1 when it exists
-    std::string playerName;     // WORDHUNT: argument 2, "Spieler" when missing
+    ConfigStore store;           // programDirectory, configFilePath, the loaded settings
+    std::string fileToOpen;      // GAPEDIT: the file named in argument 1 when it exists
+    std::string playerName;      // WORDHUNT: argument 2, "Spieler" when missing
     unsigned long hubWindow = 0; // VOXFILE, WORDHUNT: the hub's window number, 0 when none
 };
 

@@ -1,8 +1,8 @@
 #include "config_dialogs.h"
 
+#include "configuration_io.h"
 #include "file_dialog.h"
 #include "password.h"
-#include "configuration_io.h"
 
 namespace vox {
 

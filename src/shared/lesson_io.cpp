@@ -2,12 +2,12 @@
 
 #include "core/configuration.h"
 #include "core/dos_lesson.h"
-#include "file_dialog.h"
 #include "core/files.h"
 #include "core/lesson_file.h"
-#include "platform/messages.h"
 #include "core/text.h"
 #include "dos_import.h"
+#include "file_dialog.h"
+#include "platform/messages.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "password.h"
 
-#include "platform/messages.h"
-#include "core/text.h"
 #include "configuration_io.h"
+#include "core/text.h"
+#include "platform/messages.h"
 
 #include <algorithm>
 

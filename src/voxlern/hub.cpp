@@ -25,7 +25,12 @@ Hub::Hub(ui::Ui& ui, const Clock& clock, std::string executableDirectory)
 
 int Hub::run() {
     if (!startUp()) return 1;
-    ui::MainWindowSpec windowSpec{"voxlern", ctx_.title, "HAUPTMENUE", "denker", true};
+    ui::MainWindowSpec windowSpec;
+    windowSpec.windowClass = "voxlern";
+    windowSpec.title = ctx_.title;
+    windowSpec.menu = "HAUPTMENUE";
+    windowSpec.icon = "denker";
+    windowSpec.maximised = true;
     return ctx_.ui.runMainWindow(windowSpec, *this);
 }
 

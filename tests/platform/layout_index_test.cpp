@@ -44,14 +44,14 @@ TEST(LayoutIndex, ReadsTheInfoBox) {
 
 TEST(LayoutIndex, EveryShippedLayoutReads) {
     for (const std::string& program : resources::programs()) {
-      resources::Catalog catalog(program);
-      for (const std::string& path : catalog.list("dialogs/")) {
-        SCOPED_TRACE(program + "/" + path);
-        std::string name(path.substr(8, path.size() - 8 - 3));
-        Result<LayoutInfo> info = findLayout(catalog, name);
-        ASSERT_TRUE(info.ok()) << info.error();
-        EXPECT_EQ(info->name, name);
-      }
+        resources::Catalog catalog(program);
+        for (const std::string& path : catalog.list("dialogs/")) {
+            SCOPED_TRACE(program + "/" + path);
+            std::string name(path.substr(8, path.size() - 8 - 3));
+            Result<LayoutInfo> info = findLayout(catalog, name);
+            ASSERT_TRUE(info.ok()) << info.error();
+            EXPECT_EQ(info->name, name);
+        }
     }
 }
 

@@ -75,7 +75,8 @@ TEST(MenuParser, DamagedFilesNameTheLine) {
 
 TEST(MenuParser, RefusesPopupsNestedTooDeeply) {
     std::string deep;
-    for (int i = 0; i < 10000; ++i) deep += "POPUP \"x\"\n";
+    for (int i = 0; i < 10000; ++i)
+        deep += "POPUP \"x\"\n";
     MenuParse parsed = parseMenu(deep);
     EXPECT_EQ(parsed.error, "line 17: popups nested too deeply");
 }

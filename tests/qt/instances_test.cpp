@@ -1,6 +1,7 @@
 // One instance per program class and user; close requests over the local socket.
 #include "platform/qt/instances.h"
 #include "platform/qt/qt_ui.h"
+#include "qt_test_support.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -102,7 +103,7 @@ TEST(Instances, CloseRequestReachesTheListeningWindow) {
         // Another program asks; it blocks, so it runs beside this event loop.
         peer = std::thread([&] { delivered = QtUi("voxlern").requestClose(cls); });
     };
-    EXPECT_EQ(ui.runMainWindow({cls, "Titel", "", "", false}, proc), 0);
+    EXPECT_EQ(ui.runMainWindow(test::plainWindow(cls, "Titel"), proc), 0);
     peer.join();
     EXPECT_TRUE(delivered);
     EXPECT_EQ(proc.closeRequests, 1);
@@ -123,7 +124,7 @@ TEST(Instances, CloseRequestBeforeTheWindowIsKeptForIt) {
     QCoreApplication::processEvents();
     ASSERT_TRUE(delivered);
     ClosingProcedure proc;
-    EXPECT_EQ(ui.runMainWindow({cls, "Titel", "", "", false}, proc), 0);
+    EXPECT_EQ(ui.runMainWindow(test::plainWindow(cls, "Titel"), proc), 0);
     EXPECT_EQ(proc.closeRequests, 1);
 }
 

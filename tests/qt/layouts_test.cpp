@@ -76,7 +76,8 @@ TEST(Layouts, EveryDialogLoadsWithUniqueIdsAndRenders) {
 }
 
 TEST(Layouts, ProgMeterWithoutLibraryIsAHiddenStandIn) {
-    LoadedLayout loaded = loadLayout(test::testCatalog(), QByteArray(test::testLayout), nullptr, nullptr);
+    LoadedLayout loaded =
+        loadLayout(test::testCatalog(), QByteArray(test::testLayout), nullptr, nullptr);
     ASSERT_TRUE(loaded.dialog) << loaded.error.toStdString();
     loaded.dialog->show();
     auto* meter = loaded.dialog->findChild<QWidget*>(QStringLiteral("id_111"));
@@ -89,7 +90,8 @@ TEST(Layouts, ProgMeterWithoutLibraryIsAHiddenStandIn) {
 TEST(Layouts, ProgMeterComesFromTheBarLibrary) {
     QtUi ui{"voxlern"};
     if (!ui.loadControlLibrary("balken")) GTEST_SKIP() << "bar library not built";
-    LoadedLayout loaded = loadLayout(test::testCatalog(), QByteArray(test::testLayout), ui.progMeterFactory(), nullptr);
+    LoadedLayout loaded = loadLayout(test::testCatalog(), QByteArray(test::testLayout),
+                                     ui.progMeterFactory(), nullptr);
     ASSERT_TRUE(loaded.dialog);
     loaded.dialog->show();
     auto* meter = loaded.dialog->findChild<QWidget*>(QStringLiteral("id_111"));

@@ -144,7 +144,14 @@ TEST(MainWindow, ShowsTitleMenuAndPaintingAndClosesThroughTheProcedure) {
         main->close(); // the window's close button
     };
     const int code = ui.runMainWindow(
-        {"voxlern", "Vokari f\xFCr Windows  1.13", "HAUPTMENUE", "denker", true}, proc);
+        [] {
+            auto spec = test::plainWindow("voxlern", "Vokari f\xFCr Windows  1.13");
+            spec.menu = "HAUPTMENUE";
+            spec.icon = "denker";
+            spec.maximised = true;
+            return spec;
+        }(),
+        proc);
     EXPECT_EQ(code, 0);
     EXPECT_EQ(title, QStringLiteral("Vokari für Windows  1.13"));
     ASSERT_FALSE(menus.isEmpty());
@@ -166,7 +173,7 @@ TEST(MainWindow, ClosingCanBeRefusedByTheProcedure) {
         EXPECT_NE(shownMainWindow(), nullptr);
         w.destroy();
     };
-    EXPECT_EQ(ui.runMainWindow({"voxlern", "Titel", "", "", false}, proc), 0);
+    EXPECT_EQ(ui.runMainWindow(test::plainWindow("voxlern", "Titel"), proc), 0);
     EXPECT_EQ(proc.closeRequests, 1);
 }
 
@@ -180,7 +187,7 @@ TEST(MainWindow, DestroyEndsOpenDialogsSoTheProgramUnwinds) {
         test::whenModal([&](QWidget*) { w.destroy(); });
         dialogResult = ui.runDialog("INFOBOX", dialogProc);
     };
-    EXPECT_EQ(ui.runMainWindow({"voxlern", "Titel", "", "", false}, proc), 0);
+    EXPECT_EQ(ui.runMainWindow(test::plainWindow("voxlern", "Titel"), proc), 0);
     EXPECT_EQ(dialogResult, vox::ui::IdCancel);
 }
 

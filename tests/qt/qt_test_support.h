@@ -2,6 +2,7 @@
 // Answering modal windows from a timer, and a test layout with every kind of control.
 
 #include "platform/resources.h"
+#include "platform/window.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -13,6 +14,14 @@
 #include <type_traits>
 
 namespace vox::qt::test {
+
+// A main window with a title and nothing else.
+inline vox::ui::MainWindowSpec plainWindow(std::string windowClass, std::string title) {
+    vox::ui::MainWindowSpec spec;
+    spec.windowClass = std::move(windowClass);
+    spec.title = std::move(title);
+    return spec;
+}
 
 // The hub's resources, for tests that load a layout directly.
 inline const vox::resources::Catalog& testCatalog() {

@@ -1,8 +1,8 @@
 // Special-character keys type their text into the focused edit field.
+#include "core/special_keys.h"
 #include "platform/qt/qt_ui.h"
 #include "platform/qt/special_keys.h"
 #include "qt_test_support.h"
-#include "core/special_keys.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

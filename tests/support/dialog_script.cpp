@@ -85,6 +85,11 @@ DialogScript& DialogScript::menu(int id) {
     return add(call("menu", id), [id](DialogRun& d) { d.userMenu(id); });
 }
 
+DialogScript& DialogScript::selectText(int id, int from, int to) {
+    return add(call("selectText", id, std::to_string(from) + ", " + std::to_string(to)),
+               [id, from, to](DialogRun& d) { d.userSelectText(id, from, to); });
+}
+
 DialogScript& DialogScript::run(std::function<void(ui::Dialog&)> step) {
     return add("run(...)", [s = std::move(step)](DialogRun& d) { s(d); });
 }

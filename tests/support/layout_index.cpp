@@ -1,7 +1,7 @@
 #include "layout_index.h"
 
-#include "platform/resources.h"
 #include "core/codepage.h"
+#include "platform/resources.h"
 #include "xml_reader.h"
 
 #include <charconv>
@@ -108,7 +108,7 @@ ControlKind kindOf(std::string_view cls) {
     if (cls == "QPlainTextEdit" || cls == "QTextEdit") return ControlKind::MultiLineEdit;
     if (cls == "QCheckBox") return ControlKind::Check;
     if (cls == "QRadioButton") return ControlKind::Radio;
-    if (cls == "QPushButton") return ControlKind::Button;
+    if (cls == "QPushButton" || cls == "QToolButton") return ControlKind::Button;
     if (cls == "QGroupBox") return ControlKind::Group;
     if (cls == "QListWidget") return ControlKind::List;
     if (cls == "ProgMeter") return ControlKind::Meter;

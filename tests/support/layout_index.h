@@ -2,8 +2,8 @@
 // What a dialog layout (a Qt Designer .ui file) holds for the tests: its caption,
 // help keyword and every control named "id_<n>", with texts in Windows-1252.
 
-#include "platform/resources.h"
 #include "core/result.h"
+#include "platform/resources.h"
 
 #include <string>
 #include <string_view>

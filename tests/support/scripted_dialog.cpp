@@ -1,7 +1,7 @@
 #include "scripted_dialog.h"
 
-#include "script_error.h"
 #include "core/codepage.h"
+#include "script_error.h"
 
 #include <algorithm>
 
@@ -69,16 +69,24 @@ DialogRun::DialogRun(DialogHost& host, const LayoutInfo& layout, ui::DialogProce
 }
 
 void DialogRun::play(const DialogScript& script) {
+    init();
+    playSteps(script);
+    if (!ended_) fail("dialog " + layout_.name + " still open after the last step");
+}
+
+void DialogRun::init() {
     procedure_.init(*this);
     opened_ = snapshot();
     focusAfterInit_ = focus_;
+}
+
+void DialogRun::playSteps(const DialogScript& script) {
     for (const DialogScript::Step& step : script.steps()) {
         if (ended_)
             fail("the dialog ended with " + std::to_string(result_) + " before the step " +
                  step.what);
         step.act(*this);
     }
-    if (!ended_) fail("dialog " + layout_.name + " still open after the last step");
 }
 
 DialogSnapshot DialogRun::snapshot() const {
@@ -181,8 +189,17 @@ void DialogRun::userType(int id, std::string_view text) {
     if (s.kind == K::Combo && !info(id).editable)
         fail(op("type", id) + ": combo box " + std::to_string(id) + " takes no typed text");
     focus_ = id;
+    s.undo.push_back(s.text);
     putText(id, s, text);
+    s.modified = true;
     deliver(id, ui::Notify::EditChanged);
+}
+
+void DialogRun::userSelectText(int id, int from, int to) {
+    usable(id, "selectText", {K::Edit, K::MultiLineEdit});
+    focus_ = id;
+    selectText(id, from, to);
+    deliver(id, ui::Notify::LeftButtonUp);
 }
 
 void DialogRun::userPress(int id) {
@@ -264,7 +281,68 @@ std::string DialogRun::text(int id) const {
 }
 
 void DialogRun::setText(int id, std::string_view text) {
-    putText(id, stateOf(id, "setText", withText), text);
+    ControlState& s = stateOf(id, "setText", withText);
+    putText(id, s, text);
+    s.modified = false;
+    s.undo.clear();
+}
+
+ui::TextRange DialogRun::selection(int id) const {
+    const ControlState& s = stateOf(id, "selection", {K::Edit, K::MultiLineEdit});
+    return {s.selectionFrom, s.selectionTo};
+}
+
+void DialogRun::replaceSelection(int id, std::string_view text) {
+    ControlState& s = stateOf(id, "replaceSelection", {K::Edit, K::MultiLineEdit});
+    s.undo.push_back(s.text);
+    const auto from = static_cast<std::size_t>(s.selectionFrom);
+    s.text.replace(from, static_cast<std::size_t>(s.selectionTo) - from, text);
+    s.selectionFrom = s.selectionTo = static_cast<int>(from + text.size());
+    s.modified = true;
+}
+
+bool DialogRun::canUndo(int id) const {
+    return !stateOf(id, "canUndo", {K::Edit, K::MultiLineEdit}).undo.empty();
+}
+
+void DialogRun::undo(int id) {
+    ControlState& s = stateOf(id, "undo", {K::Edit, K::MultiLineEdit});
+    if (s.undo.empty()) return;
+    s.text = s.undo.back();
+    s.undo.pop_back();
+    s.selectionFrom = s.selectionTo = std::min(s.selectionFrom, static_cast<int>(s.text.size()));
+    s.modified = true;
+}
+
+void DialogRun::cut(int id) {
+    ControlState& s = stateOf(id, "cut", {K::Edit, K::MultiLineEdit});
+    if (s.selectionFrom == s.selectionTo) return;
+    copy(id);
+    replaceSelection(id, "");
+}
+
+void DialogRun::copy(int id) {
+    const ControlState& s = stateOf(id, "copy", {K::Edit, K::MultiLineEdit});
+    if (s.selectionFrom == s.selectionTo) return;
+    host_.clipboard() = s.text.substr(static_cast<std::size_t>(s.selectionFrom),
+                                      static_cast<std::size_t>(s.selectionTo - s.selectionFrom));
+}
+
+void DialogRun::paste(int id) {
+    stateOf(id, "paste", {K::Edit, K::MultiLineEdit});
+    if (!host_.clipboard().empty()) replaceSelection(id, host_.clipboard());
+}
+
+bool DialogRun::isModified(int id) const {
+    return stateOf(id, "isModified", {K::Edit, K::MultiLineEdit}).modified;
+}
+
+void DialogRun::setModified(int id, bool on) {
+    stateOf(id, "setModified", {K::Edit, K::MultiLineEdit}).modified = on;
+}
+
+void DialogRun::setFont(int id, const ui::FontChoice& font) {
+    state(id, "setFont").font = font;
 }
 
 bool DialogRun::isChecked(int id) const {

@@ -27,6 +27,9 @@ struct ControlState {
     std::vector<std::string> items;         // lists and combo boxes
     std::vector<int> selected;              // selected entries, ascending
     int selectionFrom = 0, selectionTo = 0; // selected characters of an edit
+    bool modified = false;                  // edits: changed since setText
+    std::vector<std::string> undo;          // edits: texts before each undoable change
+    ui::FontChoice font;                    // edits: the font the program set
 };
 
 // Every control of a dialog at one moment. Asking for an id the layout lacks
@@ -90,6 +93,8 @@ public:
     DialogScript& escape();
     // An item of the dialog's menu: Clicked with the item's id.
     DialogScript& menu(int id);
+    // Selects characters [from, to) of an edit with the mouse (LeftButtonUp).
+    DialogScript& selectText(int id, int from, int to);
     // A custom step working on the dialog directly.
     DialogScript& run(std::function<void(ui::Dialog&)> step);
 
@@ -112,6 +117,8 @@ class DialogHost {
 public:
     virtual ~DialogHost() = default;
     virtual void helpRequested(const std::string& keyword) = 0;
+    // The clipboard's text, empty when it offers none.
+    virtual std::string& clipboard() = 0;
     // Told before the dialog raises a ScriptError.
     virtual void scriptFailed() = 0;
 };
@@ -124,6 +131,9 @@ public:
     // Calls init, then replays the script's steps; fails when a step comes after the
     // dialog ended or the dialog is still open after the last step.
     void play(const DialogScript& script);
+    // Modeless dialogs and main windows: init alone, and steps that may leave it open.
+    void init();
+    void playSteps(const DialogScript& script);
 
     bool ended() const { return ended_; }
     int result() const { return result_; }
@@ -145,6 +155,8 @@ public:
     void userLeave(int id);
     void userEscape();
     void userMenu(int id);
+    // Selects characters of an edit with the mouse: LeftButtonUp follows.
+    void userSelectText(int id, int from, int to);
     bool menuChecked(int id) const { return menuChecked_.count(id) > 0; }
 
     // ui::Dialog
@@ -160,6 +172,17 @@ public:
     void setFocus(int id) override;
     int focusedControl() const override { return focus_; }
     void selectText(int id, int from, int to) override;
+    ui::TextRange selection(int id) const override;
+    void replaceSelection(int id, std::string_view text) override;
+    bool canUndo(int id) const override;
+    void undo(int id) override;
+    void cut(int id) override;
+    void copy(int id) override;
+    void paste(int id) override;
+    bool isModified(int id) const override;
+    void setModified(int id, bool on) override;
+    void setFont(int id, const ui::FontChoice& font) override;
+    bool isEnabled(int id) const override { return state(id, "isEnabled").enabled; }
     void setHelpKeyword(std::string_view keyword) override { helpKeyword_ = keyword; }
     void setMenuChecked(int id, bool on) override;
     void listClear(int id) override;

@@ -1,7 +1,7 @@
 #include "scripted_ui.h"
 
-#include "platform/resources.h"
 #include "core/codepage.h"
+#include "platform/resources.h"
 
 #include <exception>
 #include <gtest/gtest.h>
@@ -70,16 +70,6 @@ ScriptedUi& ScriptedUi::cancelFont() {
     return *this;
 }
 
-ScriptedUi& ScriptedUi::menu(int id) {
-    windowSteps_.push_back({false, id});
-    return *this;
-}
-
-ScriptedUi& ScriptedUi::closeFromOutside() {
-    windowSteps_.push_back({true, 0});
-    return *this;
-}
-
 ScriptedUi& ScriptedUi::failProgramStarts(bool fail) {
     failStarts_ = fail;
     return *this;
@@ -100,6 +90,16 @@ ScriptedUi& ScriptedUi::missingLibrary(std::string_view name) {
 
 ScriptedUi& ScriptedUi::addResource(std::string_view path, std::string_view content) {
     resources_[std::string(path)] = std::string(content);
+    return *this;
+}
+
+ScriptedUi& ScriptedUi::setScreen(ui::Rect screen) {
+    screen_ = screen;
+    return *this;
+}
+
+ScriptedUi& ScriptedUi::setControlRect(int id, ui::Rect rect) {
+    controlRects_[id] = rect;
     return *this;
 }
 
@@ -125,8 +125,7 @@ std::vector<std::string> ScriptedUi::unused() const {
     for (std::size_t i = 0; i < fonts_.size(); ++i)
         out.push_back("font dialog");
     for (const WindowStep& s : windowSteps_)
-        out.push_back(s.close ? std::string("close request")
-                              : "menu command " + std::to_string(s.id));
+        out.push_back(s.what);
     return out;
 }
 
@@ -181,20 +180,7 @@ int ScriptedUi::runDialog(std::string_view layout, ui::DialogProcedure& procedur
     std::unique_ptr<DialogScript> script = std::move(dialogScripts_.front());
     dialogScripts_.pop_front();
 
-    std::string path = "dialogs/" + name + ".ui";
-    std::optional<std::string> file = resource(path);
-    if (!file) fail("no layout " + path);
-    Result<LayoutInfo> info = parseLayout(*file);
-    if (!info) fail(path + ": " + info.error());
-    if (!info->menu.empty()) {
-        std::string menuPath = "menus/" + info->menu + ".menu";
-        std::optional<std::string> menuFile = resource(menuPath);
-        if (!menuFile) fail(path + ": no menu " + menuPath);
-        ui::MenuParse parsed = ui::parseMenu(*menuFile);
-        if (!parsed.ok()) fail(menuPath + ": " + parsed.error);
-        for (const ui::MenuItem* item : ui::commandItems(parsed.menu))
-            info->menuCommands.push_back(item->id);
-    }
+    std::optional<LayoutInfo> info = loadLayout("dialogs/" + name + ".ui");
 
     // Recorded in the order of opening; a nested dialog may grow the list meanwhile.
     std::size_t index = dialogs_.size();
@@ -208,6 +194,23 @@ int ScriptedUi::runDialog(std::string_view layout, ui::DialogProcedure& procedur
     record.helpKeyword = run.helpKeyword();
     record.focus = run.focusAfterInit();
     return run.result();
+}
+
+LayoutInfo ScriptedUi::loadLayout(const std::string& path) {
+    std::optional<std::string> file = resource(path);
+    if (!file) fail("no layout " + path);
+    Result<LayoutInfo> info = parseLayout(*file);
+    if (!info) fail(path + ": " + info.error());
+    if (!info->menu.empty()) {
+        std::string menuPath = "menus/" + info->menu + ".menu";
+        std::optional<std::string> menuFile = resource(menuPath);
+        if (!menuFile) fail(path + ": no menu " + menuPath);
+        ui::MenuParse parsed = ui::parseMenu(*menuFile);
+        if (!parsed.ok()) fail(menuPath + ": " + parsed.error);
+        for (const ui::MenuItem* item : ui::commandItems(parsed.menu))
+            info->menuCommands.push_back(item->id);
+    }
+    return std::move(*info);
 }
 
 ui::FileChoice ScriptedUi::chooseFile(const ui::FileRequest& request) {

@@ -13,6 +13,7 @@
 // Whatever is still queued when the ScriptedUi is destroyed fails the test, unless
 // allowUnused() was called or a ScriptError already ended it.
 
+#include "platform/accelerators.h"
 #include "platform/menu.h"
 #include "platform/resources.h"
 #include "platform/ui.h"
@@ -21,6 +22,7 @@
 #include "scripted_window.h"
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -55,6 +57,9 @@ struct ProgramStart {
     bool started = true; // false while failProgramStarts is on
 };
 
+class ScriptedWindow;
+class ScriptedModeless;
+
 class ScriptedUi final : public ui::Ui, private DialogHost {
 public:
     // `program` names the resource folder the logic sees before the common one.
@@ -77,10 +82,26 @@ public:
     // The next font dialog.
     ScriptedUi& chooseFont(const ui::FontChoice& font);
     ScriptedUi& cancelFont();
-    // Main window: a menu command, or a close request from outside (the user closing
-    // the window, another program asking it to close), in the order queued.
+    // Main window: what the user does there, in the order queued. A menu command
+    // opens its popup first (the program greys items then) and must be enabled.
     ScriptedUi& menu(int id);
+    // Opens the popup at `index` (0 = the first title) and closes it again.
+    ScriptedUi& openMenu(int index);
+    // An accelerator key as the table writes it ("F5", "Alt+N", "\"a\"").
+    ScriptedUi& key(std::string_view name);
+    // Work with the window's controls: the steps of a dialog script.
+    DialogScript& inWindow();
+    // Work with the open modeless dialog of that layout.
+    DialogScript& inModeless(std::string_view layout);
+    // Another program puts text on the clipboard (empty: something else).
+    ScriptedUi& clipboardChanges(std::string_view text);
+    // A key or click on a window without controls.
+    ScriptedUi& input(ui::Input input);
+    // The close request from outside (the user closing the window, another program
+    // asking it to close).
     ScriptedUi& closeFromOutside();
+    // A step of the test's own, in the order queued.
+    ScriptedUi& inMainWindow(std::function<void(ui::MainWindow&)> step);
 
     // ---- the world around the program
 
@@ -94,6 +115,9 @@ public:
     ScriptedUi& addResource(std::string_view path, std::string_view content);
     // Size of the main window's client area for painting.
     ScriptedUi& setWindowSize(int width, int height);
+    // The screen, and where a control of the main window lies on it.
+    ScriptedUi& setScreen(ui::Rect screen);
+    ScriptedUi& setControlRect(int id, ui::Rect rect);
     // Leftovers in the queues no longer fail the test at destruction.
     ScriptedUi& allowUnused();
 
@@ -121,6 +145,15 @@ public:
     bool busy() const { return busyDepth_ > 0; }
     // Main window.
     const std::optional<ui::MainWindowSpec>& mainWindowSpec() const { return windowSpec_; }
+    // The main window's outer frame now (its placement, or the screen when maximised).
+    const ui::Rect& windowFrame() const { return windowFrame_; }
+    // Its controls when the run ended.
+    const DialogSnapshot& windowControls() const { return windowControls_; }
+    // The popups opened, by index, in order.
+    const std::vector<int>& openedMenus() const { return openedMenus_; }
+    const std::string& clipboardText() const { return clipboard_; }
+    // Modeless dialogs in the order opened, each as it was when it closed.
+    const std::vector<DialogRecord>& modelessDialogs() const { return modeless_; }
     const std::string& windowTitle() const { return windowTitle_; }
     bool menuChecked(int id) const;
     bool menuEnabled(int id) const;
@@ -134,6 +167,8 @@ public:
     ui::Reply message(const ui::Message& m) override;
     void beep() override { ++beeps_; }
     int runDialog(std::string_view layout, ui::DialogProcedure& procedure) override;
+    std::unique_ptr<ui::ModelessDialog> openModeless(std::string_view layout,
+                                                     ui::DialogProcedure& procedure) override;
     ui::FileChoice chooseFile(const ui::FileRequest& request) override;
     std::optional<ui::FontChoice> chooseFont(const ui::FontChoice& current, int minPoints,
                                              int maxPoints) override;
@@ -148,14 +183,26 @@ public:
     bool loadControlLibrary(std::string_view name) override;
     void setSpecialKeys(const std::vector<std::string>& texts) override { specialKeys_ = texts; }
     void setBusy(bool busy) override;
+    bool clipboardHasText() const override { return !clipboard_.empty(); }
+    ui::Rect screen() const override { return screen_; }
+    ui::FrameMetrics frameMetrics() const override { return {8, 8, 20}; }
+    std::optional<ui::Picture> loadPicture(const std::string& path) override;
+    std::optional<ui::Picture> loadResourcePicture(std::string_view name) override;
+    void releasePicture(int handle) override { pictures_.erase(handle); }
+    // Pictures loaded and not released: handle to the file's path.
+    const std::map<int, std::string>& pictures() const { return pictures_; }
     int runMainWindow(const ui::MainWindowSpec& windowSpec,
                       ui::WindowProcedure& procedure) override;
 
 private:
     friend class ScriptedWindow;
+    friend class ScriptedModeless;
 
     void helpRequested(const std::string& keyword) override { helpRequests_.push_back(keyword); }
     void scriptFailed() override { failed_ = true; }
+    std::string& clipboard() override { return clipboard_; }
+    // A dialog's layout with its menu, as a run needs it.
+    LayoutInfo loadLayout(const std::string& path);
     [[noreturn]] void fail(const std::string& message);
     std::optional<std::string> resource(const std::string& path) const;
     const ui::MenuItem* menuItem(int id) const;
@@ -167,8 +214,8 @@ private:
         ui::Reply reply;
     };
     struct WindowStep {
-        bool close = false; // else the menu command `id`
-        int id = 0;
+        std::string what; // for messages: "menu command 301"
+        std::function<void(ScriptedWindow&)> act;
     };
 
     std::deque<std::unique_ptr<DialogScript>> dialogScripts_;
@@ -206,6 +253,18 @@ private:
     ui::Rect windowArea_{0, 0, 640, 480};
     std::vector<PaintCall> paintLog_;
     int paintCount_ = 0;
+    ui::Rect screen_{0, 0, 640, 480};
+    ui::Rect windowFrame_;
+    std::map<int, ui::Rect> controlRects_;
+    DialogSnapshot windowControls_;
+    std::vector<int> openedMenus_;
+    std::string clipboard_;
+    std::vector<ui::Accelerator> accelerators_;
+    std::map<int, std::string> pictures_;
+    int nextPicture_ = 1;
+    std::deque<std::unique_ptr<DialogScript>> windowScripts_; // owned for the steps
+    std::vector<DialogRecord> modeless_;
+    std::vector<ScriptedModeless*> openModeless_;
 };
 
 } // namespace vox::test

@@ -10,11 +10,11 @@
 namespace vox::test {
 
 struct PaintCall {
-    enum class Kind { Fill, Line, Text };
+    enum class Kind { Fill, Line, Text, Picture };
     Kind kind = Kind::Fill;
     ui::Rect rect;      // Fill
     int x1 = 0, y1 = 0; // Line start, Text position
-    int x2 = 0, y2 = 0; // Line end
+    int x2 = 0, y2 = 0; // Line end; x2 the handle of a Picture
     std::string text;   // Text, Windows-1252
     ui::Color color;
 };
@@ -26,6 +26,7 @@ public:
     void fillRect(const ui::Rect& r, ui::Color c) override;
     void drawLine(int x1, int y1, int x2, int y2, ui::Color c) override;
     void drawText(int x, int y, std::string_view text, ui::Color c) override;
+    void drawPicture(int x, int y, int handle) override;
 
 private:
     ui::Rect area_;

@@ -20,13 +20,59 @@ int QtUi::runDialog(std::string_view layout, vox::ui::DialogProcedure& procedure
         qWarning("dialog layout %s: %s", path.c_str(), qUtf8Printable(loaded.error));
         return -1;
     }
-    QtDialog dialog(catalog_, std::string(layout), *loaded.dialog, procedure, [this](const QString& keyword) {
-        if (keyword.isEmpty())
-            help().showIndex();
-        else
-            help().showKeyword(keyword);
-    });
+    QtDialog dialog(catalog_, std::string(layout), *loaded.dialog, procedure,
+                    [this](const QString& keyword) {
+                        if (keyword.isEmpty())
+                            help().showIndex();
+                        else
+                            help().showKeyword(keyword);
+                    });
     return dialog.run();
+}
+
+namespace {
+
+class QtModeless final : public vox::ui::ModelessDialog {
+public:
+    QtModeless(LoadedLayout loaded, std::unique_ptr<QtDialog> dialog)
+        : loaded_(std::move(loaded)), dialog_(std::move(dialog)) {}
+    ~QtModeless() override {
+        dialog_.reset();
+        if (loaded_.dialog) loaded_.dialog->hide();
+    }
+    vox::ui::Dialog& dialog() override { return *dialog_; }
+    bool isOpen() const override { return !dialog_->ended(); }
+
+private:
+    LoadedLayout loaded_;
+    std::unique_ptr<QtDialog> dialog_;
+};
+
+} // namespace
+
+std::unique_ptr<vox::ui::ModelessDialog> QtUi::openModeless(std::string_view layout,
+                                                            vox::ui::DialogProcedure& procedure) {
+    const std::string path = "dialogs/" + std::string(layout) + ".ui";
+    const auto bytes = catalog_.find(path);
+    if (!bytes) return nullptr;
+    LoadedLayout loaded =
+        loadLayout(catalog_, QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size())),
+                   progMeterFactory_, activeOwner());
+    if (!loaded.dialog) {
+        qWarning("dialog layout %s: %s", path.c_str(), qUtf8Printable(loaded.error));
+        return nullptr;
+    }
+    auto dialog = std::make_unique<QtDialog>(catalog_, std::string(layout), *loaded.dialog,
+                                             procedure, [this](const QString& keyword) {
+                                                 if (keyword.isEmpty())
+                                                     help().showIndex();
+                                                 else
+                                                     help().showKeyword(keyword);
+                                             });
+    LayoutDialog& widget = *loaded.dialog;
+    const bool open = dialog->prepare();
+    if (open) widget.show();
+    return std::make_unique<QtModeless>(std::move(loaded), std::move(dialog));
 }
 
 } // namespace vox::qt

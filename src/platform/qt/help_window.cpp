@@ -19,8 +19,8 @@ constexpr char indexPage[] = "index.html";
 std::optional<QByteArray> helpResource(const vox::resources::Catalog& catalog,
                                        const QString& file) {
     const QByteArray path = QStringLiteral("help/%1").arg(file).toUtf8();
-    const auto data = catalog.find(
-        std::string_view(path.constData(), static_cast<std::size_t>(path.size())));
+    const auto data =
+        catalog.find(std::string_view(path.constData(), static_cast<std::size_t>(path.size())));
     if (!data) return std::nullopt;
     return QByteArray(data->data(), static_cast<qsizetype>(data->size()));
 }

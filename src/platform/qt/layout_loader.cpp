@@ -3,6 +3,7 @@
 #include "cp1252_input.h"
 #include "pictures.h"
 
+#include <QAbstractButton>
 #include <QBuffer>
 #include <QKeyEvent>
 #include <QLabel>
@@ -66,19 +67,31 @@ std::unique_ptr<LayoutDialog> wrapInDialog(QWidget* content, QWidget* owner) {
     return dialog;
 }
 
-void applyConventions(const vox::resources::Catalog& catalog, LayoutDialog& dialog) {
-    dialog.setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    const qreal ratio = dialog.devicePixelRatioF();
-    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+// What every layout gets, in a dialog or a main window.
+void applyCommonConventions(const vox::resources::Catalog& catalog, QWidget& root) {
+    const qreal ratio = root.devicePixelRatioF();
+    for (QLabel* label : root.findChildren<QLabel*>()) {
         const QString picture = label->property("picture").toString();
         if (picture.isEmpty()) continue;
         const QPixmap pixmap = resourcePixmap(catalog, picture, ratio);
         if (!pixmap.isNull()) label->setPixmap(pixmap);
     }
-    for (QLineEdit* edit : dialog.findChildren<QLineEdit*>())
+    // Toolbar buttons: a picture and the greyed form of our own drawing.
+    for (QAbstractButton* button : root.findChildren<QAbstractButton*>()) {
+        const QString picture = button->property("picture").toString();
+        if (picture.isEmpty()) continue;
+        QIcon icon;
+        icon.addPixmap(resourcePixmap(catalog, picture, ratio), QIcon::Normal);
+        const QString greyed = button->property("pictureGreyed").toString();
+        if (!greyed.isEmpty())
+            icon.addPixmap(resourcePixmap(catalog, greyed, ratio), QIcon::Disabled);
+        button->setIcon(icon);
+        button->setIconSize(button->size() - QSize(6, 6));
+    }
+    for (QLineEdit* edit : root.findChildren<QLineEdit*>())
         if (!edit->validator()) edit->setValidator(new Cp1252Validator(edit));
     const QCollator order = listCollator();
-    for (QListWidget* list : dialog.findChildren<QListWidget*>()) {
+    for (QListWidget* list : root.findChildren<QListWidget*>()) {
         if (!isSortedList(*list) || list->count() < 2) continue;
         std::vector<QListWidgetItem*> items;
         while (list->count() > 0)
@@ -88,13 +101,18 @@ void applyConventions(const vox::resources::Catalog& catalog, LayoutDialog& dial
         for (QListWidgetItem* item : items)
             list->addItem(item);
     }
-    for (QWidget* w : dialog.findChildren<QWidget*>()) {
+    for (QWidget* w : root.findChildren<QWidget*>()) {
         if (controlId(w->objectName()) == 0 || isPlaceholder(w)) continue;
-        // Hidden controls keep their place, so the dialog does not jump.
+        // Hidden controls keep their place, so the window does not jump.
         QSizePolicy policy = w->sizePolicy();
         policy.setRetainSizeWhenHidden(true);
         w->setSizePolicy(policy);
     }
+}
+
+void applyConventions(const vox::resources::Catalog& catalog, LayoutDialog& dialog) {
+    dialog.setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    applyCommonConventions(catalog, dialog);
     if (QLayout* layout = dialog.layout())
         layout->setSizeConstraint(QLayout::SetFixedSize);
     else
@@ -141,6 +159,25 @@ LoadedLayout loadLayout(const vox::resources::Catalog& catalog, const QByteArray
         result.dialog = wrapInDialog(root, owner);
     }
     applyConventions(catalog, *result.dialog);
+    return result;
+}
+
+LoadedWidget loadWindowLayout(const vox::resources::Catalog& catalog, const QByteArray& ui,
+                              ProgMeterFactory progMeter) {
+    LoadedWidget result;
+    QByteArray bytes = ui;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::ReadOnly)) {
+        result.error = QStringLiteral("cannot read layout");
+        return result;
+    }
+    LayoutLoader loader(progMeter);
+    result.root.reset(loader.load(&buffer, nullptr));
+    if (!result.root) {
+        result.error = loader.errorString();
+        return result;
+    }
+    applyCommonConventions(catalog, *result.root);
     return result;
 }
 

@@ -35,6 +35,14 @@ struct LoadedLayout {
 };
 
 // Builds the dialog of a layout as a window owned by `owner` (may be null).
+// The controls of a main window: a layout whose root is a plain widget.
+struct LoadedWidget {
+    std::unique_ptr<QWidget> root; // null on failure
+    QString error;
+};
+LoadedWidget loadWindowLayout(const vox::resources::Catalog& catalog, const QByteArray& ui,
+                              ProgMeterFactory progMeter);
+
 // Pictures and menus come from `catalog`.
 LoadedLayout loadLayout(const vox::resources::Catalog& catalog, const QByteArray& ui,
                         ProgMeterFactory progMeter, QWidget* owner);

@@ -1,12 +1,14 @@
 #include "main_window.h"
 
+#include "layout_loader.h"
 #include "pictures.h"
-#include "platform/resources.h"
+#include "qt_painter.h"
 #include "qt_text.h"
 #include "qt_ui.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QEventLoop>
@@ -15,46 +17,19 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace vox::qt {
 
-using vox::ui::MenuItem;
+using vox::ui::Notify;
 
 namespace {
-
-QColor qColor(vox::ui::Color c) {
-    return QColor(c.r, c.g, c.b);
-}
-
-// The program's drawing on the client area, with Windows-1252 texts.
-class QtPainter final : public vox::ui::Painter {
-public:
-    QtPainter(QPainter& painter, QRect area) : painter_(painter), area_(area) {}
-
-    vox::ui::Rect area() const override {
-        return {area_.x(), area_.y(), area_.width(), area_.height()};
-    }
-    void fillRect(const vox::ui::Rect& r, vox::ui::Color c) override {
-        painter_.fillRect(QRect(r.x, r.y, r.width, r.height), qColor(c));
-    }
-    void drawLine(int x1, int y1, int x2, int y2, vox::ui::Color c) override {
-        painter_.setPen(qColor(c));
-        painter_.drawLine(x1, y1, x2, y2);
-    }
-    void drawText(int x, int y, std::string_view text, vox::ui::Color c) override {
-        painter_.setPen(qColor(c));
-        painter_.drawText(QPoint(x, y + painter_.fontMetrics().ascent()), fromWin(text));
-    }
-
-private:
-    QPainter& painter_;
-    QRect area_;
-};
 
 class Canvas final : public QWidget {
 public:
     using QWidget::QWidget;
     std::function<void(QPainter&)> onPaint;
+    std::function<void(vox::ui::Input)> onInput;
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -62,122 +37,211 @@ protected:
         painter.fillRect(rect(), palette().window());
         if (onPaint) onPaint(painter);
     }
+    void keyPressEvent(QKeyEvent* e) override {
+        // Modifier keys alone are no key press of the user's.
+        if (onInput && e->key() != Qt::Key_Shift && e->key() != Qt::Key_Control &&
+            e->key() != Qt::Key_Alt && e->key() != Qt::Key_Meta)
+            onInput(vox::ui::Input::KeyDown);
+        QWidget::keyPressEvent(e);
+    }
+    void mousePressEvent(QMouseEvent* e) override {
+        if (onInput && e->button() == Qt::LeftButton) onInput(vox::ui::Input::LeftButtonDown);
+        QWidget::mousePressEvent(e);
+    }
 };
 
-void addItems(QMenu& menu, const std::vector<MenuItem>& items, std::map<int, QAction*>& actions,
-              const std::function<void(int)>& command);
+class KeyFilter final : public QObject {
+public:
+    explicit KeyFilter(std::function<bool(QObject*, const QKeyEvent&)> offer)
+        : offer_(std::move(offer)) {}
 
-QAction* addCommand(QWidget& owner, const MenuItem& item, std::map<int, QAction*>& actions,
-                    const std::function<void(int)>& command) {
-    auto* action = new QAction(QString::fromStdString(item.text), &owner);
-    owner.addAction(action);
-    if (item.checked) {
-        action->setCheckable(true);
-        action->setChecked(true);
+protected:
+    bool eventFilter(QObject* receiver, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress) offer_(receiver, static_cast<const QKeyEvent&>(*e));
+        return false;
     }
-    action->setEnabled(!item.grayed);
-    const int id = item.id;
-    QObject::connect(action, &QAction::triggered, action, [action, id, command] {
-        // The check mark belongs to the program, not to the click.
-        if (action->isCheckable()) action->setChecked(!action->isChecked());
-        command(id);
-    });
-    actions.emplace(id, action);
-    return action;
+
+private:
+    std::function<bool(QObject*, const QKeyEvent&)> offer_;
+};
+
+int qtKey(const std::string& name) {
+    if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z') return Qt::Key_A + (name[0] - 'A');
+    if (name.size() == 1 && name[0] >= '0' && name[0] <= '9') return Qt::Key_0 + (name[0] - '0');
+    if (name.size() >= 2 && name[0] == 'F') return Qt::Key_F1 + std::stoi(name.substr(1)) - 1;
+    static const std::map<std::string, int> named = {
+        {"Del", Qt::Key_Delete},   {"Ins", Qt::Key_Insert}, {"Backspace", Qt::Key_Backspace},
+        {"Enter", Qt::Key_Return}, {"Esc", Qt::Key_Escape}, {"Tab", Qt::Key_Tab},
+        {"Space", Qt::Key_Space}};
+    const auto it = named.find(name);
+    return it == named.end() ? 0 : it->second;
 }
 
-void addItems(QMenu& menu, const std::vector<MenuItem>& items, std::map<int, QAction*>& actions,
-              const std::function<void(int)>& command) {
-    for (const MenuItem& item : items) {
-        switch (item.kind) {
-        case MenuItem::Kind::Separator:
-            menu.addSeparator();
-            break;
-        case MenuItem::Kind::Command:
-            addCommand(menu, item, actions, command);
-            break;
-        case MenuItem::Kind::Popup: {
-            QMenu* sub = menu.addMenu(QString::fromStdString(item.text));
-            sub->setEnabled(!item.grayed);
-            addItems(*sub, item.items, actions, command);
-            break;
-        }
-        }
-    }
+bool matches(const vox::ui::Accelerator& a, const QKeyEvent& e) {
+    const Qt::KeyboardModifiers mods = e.modifiers() & ~Qt::KeypadModifier;
+    if (!a.character.empty())
+        return !(mods & (Qt::ControlModifier | Qt::AltModifier)) &&
+               e.text() == QString::fromStdString(a.character);
+    int key = e.key();
+    if (key == Qt::Key_Enter) key = Qt::Key_Return;
+    return key == qtKey(a.key) && bool(mods & Qt::ControlModifier) == a.ctrl &&
+           bool(mods & Qt::AltModifier) == a.alt && bool(mods & Qt::ShiftModifier) == a.shift;
+}
+
+QRect toQRect(const vox::ui::Rect& r) {
+    return QRect(r.x, r.y, r.width, r.height);
+}
+
+vox::ui::Rect fromQRect(const QRect& r) {
+    return {r.x(), r.y(), r.width(), r.height()};
 }
 
 } // namespace
-
-std::map<int, QAction*> buildMenuBar(QMenuBar& bar, const vox::ui::Menu& menu,
-                                     std::function<void(int)> command) {
-    std::map<int, QAction*> actions;
-    for (const MenuItem& item : menu.items) {
-        switch (item.kind) {
-        case MenuItem::Kind::Separator:
-            bar.addSeparator();
-            break;
-        case MenuItem::Kind::Command:
-            addCommand(bar, item, actions, command);
-            break;
-        case MenuItem::Kind::Popup: {
-            QMenu* sub = bar.addMenu(QString::fromStdString(item.text));
-            sub->setEnabled(!item.grayed);
-            addItems(*sub, item.items, actions, command);
-            break;
-        }
-        }
-    }
-    return actions;
-}
 
 void MainFrame::closeEvent(QCloseEvent* e) {
     e->ignore();
     if (onClose) onClose();
 }
 
-QtMainWindow::QtMainWindow(const vox::resources::Catalog& catalog,
-                           const vox::ui::MainWindowSpec& windowSpec,
+QtMainWindow::QtMainWindow(const Services& services, const vox::ui::MainWindowSpec& windowSpec,
                            vox::ui::WindowProcedure& procedure)
     : windowSpec_(windowSpec), procedure_(procedure), frame_(std::make_unique<MainFrame>()) {
     frame_->setObjectName(QString::fromStdString(windowSpec.windowClass));
     frame_->setWindowTitle(fromWin(windowSpec.title));
-    if (!windowSpec.icon.empty()) frame_->setWindowIcon(resourceIcon(catalog, fromWin(windowSpec.icon)));
+    if (!windowSpec.icon.empty())
+        frame_->setWindowIcon(resourceIcon(services.catalog, fromWin(windowSpec.icon)));
+    if (!windowSpec.activate) frame_->setAttribute(Qt::WA_ShowWithoutActivating);
     frame_->resize(960, 680);
     auto* canvas = new Canvas(frame_.get());
-    canvas->onPaint = [this](QPainter& painter) {
-        QtPainter adapter(painter, canvas_->rect());
+    const PictureStore& pictures = services.pictures;
+    canvas->onPaint = [this, &pictures](QPainter& painter) {
+        QtPainter adapter(painter, canvas_->rect(), pictures);
         procedure_.paint(*this, adapter);
     };
     canvas_ = canvas;
     frame_->setCentralWidget(canvas);
     frame_->onClose = [this] { requestClose(); };
-
-    if (!windowSpec.menu.empty()) {
-        const std::string path = "menus/" + windowSpec.menu + ".menu";
-        const auto source = catalog.find(path);
-        const vox::ui::MenuParse parsed = vox::ui::parseMenu(source.value_or(""));
-        if (!source || !parsed.ok())
-            qWarning("menu %s: %s", path.c_str(), source ? parsed.error.c_str() : "missing");
-        else
-            actions_ = buildMenuBar(*frame_->menuBar(), parsed.menu,
-                                    [this](int id) { procedure_.command(*this, id); });
+    if (windowSpec.layout.empty()) {
+        // A window without controls takes the keys and clicks itself.
+        canvas->setFocusPolicy(Qt::StrongFocus);
+        canvas->onInput = [this](vox::ui::Input input) {
+            if (!destroyed_) procedure_.input(*this, input);
+        };
+    } else {
+        buildLayout(services);
     }
+    buildMenu(services.catalog);
+    loadAccelerators(services.catalog);
+    QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, frame_.get(), [this] {
+        if (!destroyed_) procedure_.clipboardChanged(*this);
+    });
 }
 
 QtMainWindow::~QtMainWindow() {
+    controls_.detach();
+    if (keyFilter_) qApp->removeEventFilter(keyFilter_.get());
     canvas_ = nullptr;
     frame_->onClose = nullptr;
+}
+
+void QtMainWindow::buildLayout(const Services& services) {
+    const std::string path = "windows/" + windowSpec_.layout + ".ui";
+    const auto bytes = services.catalog.find(path);
+    LoadedWidget loaded =
+        bytes ? loadWindowLayout(services.catalog,
+                                 QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size())),
+                                 services.progMeter)
+              : LoadedWidget{nullptr, QStringLiteral("missing")};
+    if (!loaded.root) {
+        qWarning("window layout %s: %s", path.c_str(), qUtf8Printable(loaded.error));
+        return;
+    }
+    QWidget* root = loaded.root.release();
+    // The controls lie over the painted background.
+    root->setAutoFillBackground(false);
+    auto* box = new QVBoxLayout(canvas_);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->addWidget(root);
+    controls_.attach(*root, [this](int id, Notify n) {
+        if (destroyed_) return;
+        if (n == Notify::Clicked)
+            procedure_.command(*this, id);
+        else
+            procedure_.notify(*this, id, n);
+    });
+}
+
+void QtMainWindow::buildMenu(const vox::resources::Catalog& catalog) {
+    if (windowSpec_.menu.empty()) return;
+    const std::string path = "menus/" + windowSpec_.menu + ".menu";
+    const auto source = catalog.find(path);
+    const vox::ui::MenuParse parsed = vox::ui::parseMenu(source.value_or(""));
+    if (!source || !parsed.ok()) {
+        qWarning("menu %s: %s", path.c_str(), source ? parsed.error.c_str() : "missing");
+        return;
+    }
+    QMenuBar& bar = *frame_->menuBar();
+    actions_ = buildMenuBar(bar, parsed.menu, [this](int id) {
+        if (!destroyed_) procedure_.command(*this, id);
+    });
+    int index = 0;
+    for (QAction* title : bar.actions()) {
+        if (QMenu* popup = title->menu()) {
+            QObject::connect(popup, &QMenu::aboutToShow, popup, [this, index] {
+                if (!destroyed_) procedure_.menuOpening(*this, index);
+            });
+        }
+        if (!title->isSeparator()) ++index;
+    }
+}
+
+void QtMainWindow::loadAccelerators(const vox::resources::Catalog& catalog) {
+    if (windowSpec_.accelerators.empty()) return;
+    const std::string path = "accelerators/" + windowSpec_.accelerators + ".acc";
+    const auto source = catalog.find(path);
+    vox::ui::AcceleratorParse parsed = vox::ui::parseAccelerators(source.value_or(""));
+    if (!source || !parsed.ok()) {
+        qWarning("accelerators %s: %s", path.c_str(), source ? parsed.error.c_str() : "missing");
+        return;
+    }
+    accelerators_ = std::move(parsed.table);
+    keyFilter_ = std::make_unique<KeyFilter>(
+        [this](QObject* receiver, const QKeyEvent& key) { return offerKey(receiver, key); });
+    qApp->installEventFilter(keyFilter_.get());
+}
+
+bool QtMainWindow::offerKey(QObject* receiver, const QKeyEvent& key) {
+    // A key press travels up from the focused widget; offer it once, from there.
+    QWidget* focus = QApplication::focusWidget();
+    if (destroyed_ || QApplication::activeModalWidget() ||
+        receiver != (focus ? focus : frame_.get()))
+        return false;
+    if (!focus || focus->window() != frame_.get()) return false;
+    for (const vox::ui::Accelerator& a : accelerators_) {
+        if (!matches(a, key)) continue;
+        if (a.id == 0) return false; // the control's own key
+        const int id = a.id;
+        QTimer::singleShot(0, frame_.get(), [this, id] {
+            if (!destroyed_) procedure_.command(*this, id);
+        });
+        return true;
+    }
+    return false;
 }
 
 int QtMainWindow::run() {
     QEventLoop loop;
     loop_ = &loop;
-    if (windowSpec_.maximised) {
+    if (windowSpec_.placement) {
+        setFrame(*windowSpec_.placement);
+        frame_->show();
+    } else if (windowSpec_.maximised) {
         // Without a window manager "maximised" means nothing; fill the screen anyway.
         if (QScreen* screen = frame_->screen()) frame_->setGeometry(screen->availableGeometry());
         frame_->showMaximized();
-    } else
+    } else {
         frame_->show();
+    }
     // After showing, so what the procedure opens at start appears over the window.
     procedure_.created(*this);
     if (!destroyed_) loop.exec();
@@ -209,8 +273,34 @@ void QtMainWindow::setMenuEnabled(int id, bool on) {
     if (QAction* a = action(id)) a->setEnabled(on);
 }
 
+bool QtMainWindow::isMenuEnabled(int id) const {
+    const QAction* a = action(id);
+    return a && a->isEnabled();
+}
+
 void QtMainWindow::repaint() {
     if (canvas_) canvas_->update();
+}
+
+vox::ui::Rect QtMainWindow::frame() const {
+    return fromQRect(frame_->frameGeometry());
+}
+
+void QtMainWindow::setFrame(const vox::ui::Rect& r) {
+    if (frame_->isMaximized()) frame_->showNormal();
+    // The decoration is known once the window is shown; the client area is what
+    // is left of the frame.
+    const QRect outer = frame_->frameGeometry(), inner = frame_->geometry();
+    const int extraWidth = outer.width() - inner.width();
+    const int extraHeight = outer.height() - inner.height();
+    frame_->move(r.x, r.y);
+    frame_->resize(std::max(1, r.width - extraWidth), std::max(1, r.height - extraHeight));
+}
+
+vox::ui::Rect QtMainWindow::controlRect(int id) const {
+    const QWidget* w = controls_.control(id);
+    if (!w) return {};
+    return fromQRect(QRect(w->mapToGlobal(QPoint(0, 0)), w->size()));
 }
 
 void QtMainWindow::destroy() {
@@ -228,11 +318,11 @@ void QtMainWindow::destroy() {
 
 int QtUi::runMainWindow(const vox::ui::MainWindowSpec& windowSpec,
                         vox::ui::WindowProcedure& procedure) {
-    QtMainWindow window(catalog_, windowSpec, procedure);
+    QtMainWindow window({catalog_, pictures_, progMeterFactory_}, windowSpec, procedure);
     mainWindow_ = &window;
     if (closePending_) {
         closePending_ = false;
-        QTimer::singleShot(0, window.frame(), [&window] { window.requestClose(); });
+        QTimer::singleShot(0, window.frameWidget(), [&window] { window.requestClose(); });
     }
     const int code = window.run();
     mainWindow_ = nullptr;

@@ -1,21 +1,28 @@
 #pragma once
-// The main window: a menu from a menu resource, a client area the program
-// paints, commands by menu id, closing through the window procedure.
+// The main window: controls from a layout resource, a menu and an accelerator
+// table from resources, a client area the program paints, commands by id,
+// closing through the window procedure.
 
-#include "platform/resources.h"
+#include "platform/accelerators.h"
 #include "platform/menu.h"
+#include "platform/resources.h"
 #include "platform/window.h"
+#include "qt_controls.h"
 
 #include <QMainWindow>
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QEventLoop;
 class QMenuBar;
 
 namespace vox::qt {
+
+class PictureStore;
+using ProgMeterFactory = QWidget* (*)(QWidget* parent);
 
 // Fills a menu bar from a parsed menu; the actions by command id. Triggering an
 // action calls `command` with its id and leaves the check mark to the program.
@@ -32,9 +39,14 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 };
 
-class QtMainWindow final : public vox::ui::MainWindow {
+class QtMainWindow final : public QtControls<vox::ui::MainWindow> {
 public:
-    QtMainWindow(const vox::resources::Catalog& catalog, const vox::ui::MainWindowSpec& windowSpec,
+    struct Services {
+        const vox::resources::Catalog& catalog;
+        const PictureStore& pictures;
+        ProgMeterFactory progMeter = nullptr;
+    };
+    QtMainWindow(const Services& services, const vox::ui::MainWindowSpec& windowSpec,
                  vox::ui::WindowProcedure& procedure);
     ~QtMainWindow() override;
     QtMainWindow(const QtMainWindow&) = delete;
@@ -45,22 +57,35 @@ public:
     // As if the user closed the window (another program asked for it).
     void requestClose();
 
-    MainFrame* frame() const { return frame_.get(); }
+    MainFrame* frameWidget() const { return frame_.get(); }
+    QWidget* canvas() const { return canvas_; }
     QAction* action(int id) const;
     bool destroyed() const { return destroyed_; }
 
     void setTitle(std::string_view title) override;
     void setMenuChecked(int id, bool on) override;
     void setMenuEnabled(int id, bool on) override;
+    bool isMenuEnabled(int id) const override;
     void repaint() override;
+    vox::ui::Rect frame() const override;
+    void setFrame(const vox::ui::Rect& frame) override;
+    vox::ui::Rect controlRect(int id) const override;
     void destroy() override;
 
 private:
+    void buildLayout(const Services& services);
+    void buildMenu(const vox::resources::Catalog& catalog);
+    void loadAccelerators(const vox::resources::Catalog& catalog);
+    // The accelerator's command after the focused control saw the key.
+    bool offerKey(QObject* receiver, const QKeyEvent& key);
+
     vox::ui::MainWindowSpec windowSpec_;
     vox::ui::WindowProcedure& procedure_;
     std::unique_ptr<MainFrame> frame_;
     QWidget* canvas_ = nullptr;
     std::map<int, QAction*> actions_;
+    std::vector<vox::ui::Accelerator> accelerators_;
+    std::unique_ptr<QObject> keyFilter_;
     QEventLoop* loop_ = nullptr;
     bool destroyed_ = false;
 };

@@ -18,10 +18,11 @@ QSize bounded(QSize size) {
 
 } // namespace
 
-QPixmap resourcePixmap(const vox::resources::Catalog& catalog, const QString& path, qreal devicePixelRatio, QSize size) {
+QPixmap resourcePixmap(const vox::resources::Catalog& catalog, const QString& path,
+                       qreal devicePixelRatio, QSize size) {
     const QByteArray key = path.toUtf8();
-    const auto data = catalog.find(
-        std::string_view(key.constData(), static_cast<std::size_t>(key.size())));
+    const auto data =
+        catalog.find(std::string_view(key.constData(), static_cast<std::size_t>(key.size())));
     if (!data) return {};
     const QByteArray bytes =
         QByteArray::fromRawData(data->data(), static_cast<qsizetype>(data->size()));

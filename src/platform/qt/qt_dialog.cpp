@@ -25,45 +25,27 @@ using vox::ui::Notify;
 
 namespace {
 
-// Position in a text with CR LF line ends to the position in the widget's text.
-int plainPosition(const QString& plain, int winPosition) {
-    int win = 0;
-    for (int i = 0; i < plain.size(); ++i) {
-        if (win >= winPosition) return i;
-        win += plain.at(i) == QLatin1Char('\n') ? 2 : 1;
-    }
-    return static_cast<int>(plain.size());
-}
-
 bool isInputControl(const QWidget* w) {
     return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
            qobject_cast<const QTextEdit*>(w) || qobject_cast<const QListWidget*>(w) ||
            qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w);
 }
 
-void selectAllText(QWidget* w) {
-    if (auto* edit = qobject_cast<QLineEdit*>(w))
-        edit->selectAll();
-    else if (auto* plain = qobject_cast<QPlainTextEdit*>(w))
-        plain->selectAll();
-}
-
 } // namespace
 
-QtDialog::QtDialog(const vox::resources::Catalog& catalog, std::string layoutName, LayoutDialog& widget,
-                   vox::ui::DialogProcedure& procedure, HelpOpener helpOpener)
+QtDialog::QtDialog(const vox::resources::Catalog& catalog, std::string layoutName,
+                   LayoutDialog& widget, vox::ui::DialogProcedure& procedure, HelpOpener helpOpener)
     : layoutName_(std::move(layoutName)), widget_(widget), procedure_(procedure),
-      openHelp_(std::move(helpOpener)), listOrder_(listCollator()) {
+      openHelp_(std::move(helpOpener)) {
     helpKeyword_ = widget_.property("helpKeyword").toString();
     widget_.onEscape = [this] { escape(); };
     widget_.onHelpKey = [this] { openHelp(); };
-    connectControls();
+    controls_.attach(widget_, [this](int id, Notify n) { dispatch(id, n); });
     buildMenu(catalog);
 }
 
 QtDialog::~QtDialog() {
-    for (const auto& c : connections_)
-        QObject::disconnect(c);
+    controls_.detach();
     widget_.onEscape = nullptr;
     widget_.onHelpKey = nullptr;
 }
@@ -127,52 +109,8 @@ void QtDialog::setMenuChecked(int id, bool on) {
     it->second->setChecked(on);
 }
 
-void QtDialog::connectControls() {
-    for (QWidget* w : widget_.findChildren<QWidget*>()) {
-        const int id = controlId(w->objectName());
-        if (id == 0 || controls_.count(id)) continue;
-        controls_[id] = w;
-        connectControl(id, w);
-    }
-    // Focus moving from an edit to another control of this dialog; a focus that
-    // leaves with the window (a message box opens) is no loss.
-    connections_.push_back(QObject::connect(
-        qApp, &QApplication::focusChanged, &widget_, [this](QWidget* old, QWidget* now) {
-            if (!old || !now || now->window() != &widget_) return;
-            const int id = controlId(old->objectName());
-            if (id == 0 || control(id) != old) return;
-            if (qobject_cast<QLineEdit*>(old) || qobject_cast<QPlainTextEdit*>(old))
-                dispatch(id, Notify::FocusLost);
-        }));
-}
-
-void QtDialog::connectControl(int id, QWidget* w) {
-    auto notify = [this, id](Notify n) { return [this, id, n] { dispatch(id, n); }; };
-    if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-        connections_.push_back(
-            QObject::connect(button, &QAbstractButton::clicked, notify(Notify::Clicked)));
-    } else if (auto* list = qobject_cast<QListWidget*>(w)) {
-        connections_.push_back(
-            QObject::connect(list, &QListWidget::itemDoubleClicked, notify(Notify::DoubleClicked)));
-        const bool single = list->selectionMode() == QAbstractItemView::SingleSelection ||
-                            list->selectionMode() == QAbstractItemView::NoSelection;
-        if (single)
-            connections_.push_back(QObject::connect(list, &QListWidget::currentRowChanged,
-                                                    notify(Notify::SelectionChanged)));
-        else
-            connections_.push_back(QObject::connect(list, &QListWidget::itemSelectionChanged,
-                                                    notify(Notify::SelectionChanged)));
-    } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-        connections_.push_back(
-            QObject::connect(edit, &QLineEdit::textEdited, notify(Notify::EditChanged)));
-    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) {
-        connections_.push_back(
-            QObject::connect(plain, &QPlainTextEdit::textChanged, notify(Notify::EditChanged)));
-    }
-}
-
 void QtDialog::dispatch(int id, Notify notify) {
-    if (ended_ || quiet_ > 0) return;
+    if (ended_) return;
     const bool handled = procedure_.command(*this, id, notify);
     if (handled || ended_ || notify != Notify::Clicked) return;
     if (id == vox::ui::IdOk || id == vox::ui::IdCancel)
@@ -183,7 +121,7 @@ void QtDialog::dispatch(int id, Notify notify) {
 
 void QtDialog::escape() {
     // Esc and the close button mean Cancel only where the dialog has one.
-    const QWidget* cancel = control(vox::ui::IdCancel);
+    const QWidget* cancel = controls_.control(vox::ui::IdCancel);
     if (cancel && cancel->isEnabled()) dispatch(vox::ui::IdCancel, Notify::Clicked);
 }
 
@@ -221,122 +159,13 @@ void QtDialog::focusFirstInput() {
     }
 }
 
-QWidget* QtDialog::control(int id) const {
-    const auto it = controls_.find(id);
-    return it == controls_.end() ? nullptr : it->second;
-}
-
-bool QtDialog::hasControl(int id) const {
-    return control(id) != nullptr;
-}
-
-std::string QtDialog::text(int id) const {
-    QWidget* w = control(id);
-    if (!w) return {};
-    if (isProgMeter(w)) return toWin(w->property("text").toString());
-    if (auto* label = qobject_cast<QLabel*>(w)) return toWin(label->text());
-    if (auto* edit = qobject_cast<QLineEdit*>(w)) return toWin(edit->text());
-    if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) return toWinLines(plain->toPlainText());
-    if (auto* rich = qobject_cast<QTextEdit*>(w)) return toWinLines(rich->toPlainText());
-    if (auto* button = qobject_cast<QAbstractButton*>(w)) return toWin(button->text());
-    if (auto* group = qobject_cast<QGroupBox*>(w)) return toWin(group->title());
-    if (auto* combo = qobject_cast<QComboBox*>(w)) return toWin(combo->currentText());
-    return {};
-}
-
-void QtDialog::setText(int id, std::string_view text) {
-    QWidget* w = control(id);
-    if (!w) return;
-    Quiet quiet(*this);
-    const QString s = fromWin(text);
-    if (isProgMeter(w)) {
-        // Through the control's own setter, which repaints at once.
-        if (isPlaceholder(w) || !QMetaObject::invokeMethod(w, "setText", Q_ARG(QString, s)))
-            w->setProperty("text", s);
-    } else if (auto* label = qobject_cast<QLabel*>(w)) {
-        label->setTextFormat(Qt::PlainText);
-        label->setText(s);
-    } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-        edit->setText(s);
-    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) {
-        plain->setPlainText(fromWinLines(text));
-    } else if (auto* rich = qobject_cast<QTextEdit*>(w)) {
-        rich->setPlainText(fromWinLines(text));
-    } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-        button->setText(s);
-    } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
-        group->setTitle(s);
-    } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
-        if (combo->isEditable()) combo->setEditText(s);
-    }
-}
-
 void QtDialog::setCaption(std::string_view caption) {
     widget_.setWindowTitle(fromWin(caption));
 }
 
-bool QtDialog::isChecked(int id) const {
-    const auto* button = control<QAbstractButton>(id);
-    return button && button->isChecked();
-}
-
-void QtDialog::setChecked(int id, bool on) {
-    auto* button = control<QAbstractButton>(id);
-    if (!button || !button->isCheckable()) return;
-    Quiet quiet(*this);
-    // An exclusive radio button cannot be unchecked directly: the group would
-    // keep one checked, and the program means to clear it.
-    const bool exclusive = button->autoExclusive();
-    if (!on && exclusive) button->setAutoExclusive(false);
-    button->setChecked(on);
-    if (!on && exclusive) button->setAutoExclusive(true);
-}
-
-void QtDialog::setEnabled(int id, bool on) {
-    if (QWidget* w = control(id)) w->setEnabled(on);
-}
-
-void QtDialog::setVisible(int id, bool on) {
-    QWidget* w = control(id);
-    if (w && !isPlaceholder(w)) w->setVisible(on);
-}
-
 void QtDialog::setFocus(int id) {
-    QWidget* w = control(id);
-    if (!w) return;
-    if (inInit_) initFocus_ = true;
-    Quiet quiet(*this);
-    w->setFocus(Qt::OtherFocusReason);
-    selectAllText(w);
-}
-
-int QtDialog::focusedControl() const {
-    QWidget* focus = QApplication::focusWidget();
-    if (!focus || focus->window() != &widget_) focus = widget_.focusWidget();
-    for (QWidget* w = focus; w && w != &widget_; w = w->parentWidget()) {
-        const int id = controlId(w->objectName());
-        if (id != 0 && control(id) == w) return id;
-    }
-    return 0;
-}
-
-void QtDialog::selectText(int id, int from, int to) {
-    QWidget* w = control(id);
-    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-        const int length = static_cast<int>(edit->text().size());
-        const int start = std::clamp(from, 0, length);
-        const int stop = to < 0 ? length : std::clamp(to, start, length);
-        edit->setSelection(start, stop - start);
-    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) {
-        const QString content = plain->toPlainText();
-        const int start = plainPosition(content, std::max(from, 0));
-        const int stop =
-            to < 0 ? static_cast<int>(content.size()) : std::max(start, plainPosition(content, to));
-        QTextCursor cursor = plain->textCursor();
-        cursor.setPosition(start);
-        cursor.setPosition(stop, QTextCursor::KeepAnchor);
-        plain->setTextCursor(cursor);
-    }
+    if (inInit_ && controls_.hasControl(id)) initFocus_ = true;
+    controls_.setFocus(id);
 }
 
 void QtDialog::setHelpKeyword(std::string_view keyword) {

@@ -7,9 +7,13 @@
 #include "special_keys.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLibrary>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMimeData>
+#include <QScreen>
+#include <QStyle>
 #include <QStyleFactory>
 #include <QTranslator>
 
@@ -54,8 +58,27 @@ QWidget* QtUi::activeOwner() const {
     if (QWidget* modal = QApplication::activeModalWidget()) return modal;
     QWidget* active = QApplication::activeWindow();
     if (active && !(help_ && help_->isWindow(active))) return active;
-    if (mainWindow_) return mainWindow_->frame();
+    if (mainWindow_) return mainWindow_->frameWidget();
     return nullptr;
+}
+
+bool QtUi::clipboardHasText() const {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    return data && data->hasText();
+}
+
+vox::ui::Rect QtUi::screen() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return {0, 0, 640, 480};
+    const QRect r = screen->geometry();
+    return {r.x(), r.y(), r.width(), r.height()};
+}
+
+vox::ui::FrameMetrics QtUi::frameMetrics() const {
+    // What the style draws; a window manager's own decoration may differ a little.
+    const QStyle* style = QApplication::style();
+    const int frame = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    return {2 * frame, 2 * frame, style->pixelMetric(QStyle::PM_TitleBarHeight)};
 }
 
 } // namespace vox::qt

@@ -4,6 +4,7 @@
 
 #include "platform/resources.h"
 #include "platform/ui.h"
+#include "qt_painter.h"
 
 #include <memory>
 
@@ -42,6 +43,9 @@ public:
 
     int runDialog(std::string_view layout, vox::ui::DialogProcedure& procedure) override;
 
+    std::unique_ptr<vox::ui::ModelessDialog>
+    openModeless(std::string_view layout, vox::ui::DialogProcedure& procedure) override;
+
     vox::ui::FileChoice chooseFile(const vox::ui::FileRequest& request) override;
     std::optional<vox::ui::FontChoice> chooseFont(const vox::ui::FontChoice& current, int minPoints,
                                                   int maxPoints) override;
@@ -61,6 +65,13 @@ public:
     void setSpecialKeys(const std::vector<std::string>& texts) override;
     void setBusy(bool busy) override;
 
+    bool clipboardHasText() const override;
+    vox::ui::Rect screen() const override;
+    vox::ui::FrameMetrics frameMetrics() const override;
+    std::optional<vox::ui::Picture> loadPicture(const std::string& path) override;
+    std::optional<vox::ui::Picture> loadResourcePicture(std::string_view name) override;
+    void releasePicture(int handle) override;
+
     int runMainWindow(const vox::ui::MainWindowSpec& windowSpec,
                       vox::ui::WindowProcedure& procedure) override;
 
@@ -75,6 +86,7 @@ private:
     void onCloseRequest();
 
     vox::resources::Catalog catalog_;
+    PictureStore pictures_;
     ProgMeterFactory progMeterFactory_ = nullptr;
     std::unique_ptr<QLibrary> controlLibrary_;
     std::unique_ptr<HelpWindow> help_;

@@ -1,5 +1,6 @@
-// List boxes of a dialog: sorted lists keep their order, indexes are rows.
-#include "qt_dialog.h"
+// List boxes of a dialog or main window: sorted lists keep their order, indexes are rows.
+#include "layout_loader.h"
+#include "qt_controls.h"
 #include "qt_text.h"
 
 #include <QListWidget>
@@ -19,14 +20,14 @@ bool validRow(const QListWidget& list, int index) {
 
 } // namespace
 
-void QtDialog::listClear(int id) {
+void ControlSet::listClear(int id) {
     if (auto* list = control<QListWidget>(id)) {
         Quiet quiet(*this);
         list->clear();
     }
 }
 
-int QtDialog::listAdd(int id, std::string_view item) {
+int ControlSet::listAdd(int id, std::string_view item) {
     auto* list = control<QListWidget>(id);
     if (!list) return -1;
     Quiet quiet(*this);
@@ -36,25 +37,25 @@ int QtDialog::listAdd(int id, std::string_view item) {
     return row;
 }
 
-void QtDialog::listRemove(int id, int index) {
+void ControlSet::listRemove(int id, int index) {
     auto* list = control<QListWidget>(id);
     if (!list || !validRow(*list, index)) return;
     Quiet quiet(*this);
     delete list->takeItem(index);
 }
 
-int QtDialog::listCount(int id) const {
+int ControlSet::listCount(int id) const {
     const auto* list = control<QListWidget>(id);
     return list ? list->count() : 0;
 }
 
-std::string QtDialog::listItem(int id, int index) const {
+std::string ControlSet::listItem(int id, int index) const {
     const auto* list = control<QListWidget>(id);
     if (!list || !validRow(*list, index)) return {};
     return toWin(list->item(index)->text());
 }
 
-int QtDialog::listSelection(int id) const {
+int ControlSet::listSelection(int id) const {
     const auto* list = control<QListWidget>(id);
     if (!list) return -1;
     if (!singleSelection(*list)) return list->currentRow();
@@ -62,7 +63,7 @@ int QtDialog::listSelection(int id) const {
     return selected.isEmpty() ? -1 : list->row(selected.first());
 }
 
-void QtDialog::listSelect(int id, int index) {
+void ControlSet::listSelect(int id, int index) {
     auto* list = control<QListWidget>(id);
     if (!list) return;
     Quiet quiet(*this);
@@ -78,7 +79,7 @@ void QtDialog::listSelect(int id, int index) {
     list->scrollToItem(list->item(index));
 }
 
-std::vector<int> QtDialog::listSelections(int id) const {
+std::vector<int> ControlSet::listSelections(int id) const {
     std::vector<int> rows;
     const auto* list = control<QListWidget>(id);
     if (!list) return rows;
@@ -88,7 +89,7 @@ std::vector<int> QtDialog::listSelections(int id) const {
     return rows;
 }
 
-void QtDialog::listSetSelected(int id, int index, bool on) {
+void ControlSet::listSetSelected(int id, int index, bool on) {
     auto* list = control<QListWidget>(id);
     if (!list) return;
     Quiet quiet(*this);

@@ -1,0 +1,72 @@
+#include "qt_painter.h"
+
+#include "core/files.h"
+#include "pictures.h"
+#include "qt_text.h"
+#include "qt_ui.h"
+
+#include <QFile>
+#include <QImageReader>
+
+namespace vox::qt {
+namespace {
+
+QColor qColor(vox::ui::Color c) {
+    return QColor(c.r, c.g, c.b);
+}
+
+} // namespace
+
+std::optional<vox::ui::Picture> PictureStore::add(QImage image) {
+    if (image.isNull()) return std::nullopt;
+    const int handle = next_++;
+    const vox::ui::Picture picture{handle, image.width(), image.height()};
+    images_.emplace(handle, std::move(image));
+    return picture;
+}
+
+const QImage* PictureStore::find(int handle) const {
+    const auto it = images_.find(handle);
+    return it == images_.end() ? nullptr : &it->second;
+}
+
+vox::ui::Rect QtPainter::area() const {
+    return {area_.x(), area_.y(), area_.width(), area_.height()};
+}
+
+void QtPainter::fillRect(const vox::ui::Rect& r, vox::ui::Color c) {
+    painter_.fillRect(QRect(r.x, r.y, r.width, r.height), qColor(c));
+}
+
+void QtPainter::drawLine(int x1, int y1, int x2, int y2, vox::ui::Color c) {
+    painter_.setPen(qColor(c));
+    painter_.drawLine(x1, y1, x2, y2);
+}
+
+void QtPainter::drawText(int x, int y, std::string_view text, vox::ui::Color c) {
+    painter_.setPen(qColor(c));
+    painter_.drawText(QPoint(x, y + painter_.fontMetrics().ascent()), fromWin(text));
+}
+
+void QtPainter::drawPicture(int x, int y, int handle) {
+    if (const QImage* image = pictures_.find(handle)) painter_.drawImage(QPoint(x, y), *image);
+}
+
+std::optional<vox::ui::Picture> QtUi::loadPicture(const std::string& path) {
+    QImageReader reader(QString::fromStdString(toFsPath(path).string()));
+    reader.setAutoTransform(true);
+    // A damaged file must not become a huge allocation.
+    reader.setAllocationLimit(256);
+    QImage image = reader.read();
+    return pictures_.add(std::move(image));
+}
+
+std::optional<vox::ui::Picture> QtUi::loadResourcePicture(std::string_view name) {
+    return pictures_.add(resourcePixmap(catalog_, fromWin(name)).toImage());
+}
+
+void QtUi::releasePicture(int handle) {
+    pictures_.release(handle);
+}
+
+} // namespace vox::qt
