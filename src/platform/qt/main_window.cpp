@@ -88,10 +88,6 @@ bool matches(const vox::ui::Accelerator& a, const QKeyEvent& e) {
            bool(mods & Qt::AltModifier) == a.alt && bool(mods & Qt::ShiftModifier) == a.shift;
 }
 
-QRect toQRect(const vox::ui::Rect& r) {
-    return QRect(r.x, r.y, r.width, r.height);
-}
-
 vox::ui::Rect fromQRect(const QRect& r) {
     return {r.x(), r.y(), r.width(), r.height()};
 }
