@@ -64,8 +64,8 @@ std::optional<BitmapHeader> ReadBitmapHeader(std::string_view fileName) {
     return parseBitmapHeader(bytes);
 }
 
-PictureDimensions PictureSize(const std::optional<BitmapHeader>& header,
-                              const FrameMetrics& frames, const ScreenSize& screen) {
+PictureDimensions PictureSize(const std::optional<BitmapHeader>& header, const FrameMetrics& frames,
+                              const ScreenSize& screen) {
     if (!header) return {};
     // 64 bits: no header value can overflow the sums; a negative height is a
     // top-down picture, a negative width none at all.
@@ -84,12 +84,18 @@ PictureDimensions PictureSize(std::string_view fileName, const FrameMetrics& fra
 
 bool PixelRowsPresent(const BitmapHeader& h, std::uint64_t fileSize) {
     if (h.width <= 0 || h.height == 0 || h.offBits > fileSize) return false;
-    if (h.compression != plainRows && h.compression != bitFields &&
-        h.compression != alphaBitFields)
+    if (h.compression != plainRows && h.compression != bitFields && h.compression != alphaBitFields)
         return h.sizeImage > 0 && std::uint64_t{h.offBits} + h.sizeImage <= fileSize;
     switch (h.bitCount) {
-    case 1: case 4: case 8: case 16: case 24: case 32: break;
-    default: return false;
+    case 1:
+    case 4:
+    case 8:
+    case 16:
+    case 24:
+    case 32:
+        break;
+    default:
+        return false;
     }
     // Rows are padded to whole 32-bit words; dividing keeps absurd sizes from overflowing.
     std::uint64_t rowBytes = (std::uint64_t(h.width) * h.bitCount + 31) / 32 * 4;

@@ -10,9 +10,9 @@
 namespace vox {
 
 struct BitmapHeader {
-    std::uint32_t fileSize = 0;   // as the file header claims
-    std::uint32_t offBits = 0;    // offset of the pixel bits
-    std::uint32_t headerSize = 0; // of the information header (12 for the old core header)
+    std::uint32_t fileSize = 0;         // as the file header claims
+    std::uint32_t offBits = 0;          // offset of the pixel bits
+    std::uint32_t headerSize = 0;       // of the information header (12 for the old core header)
     std::int32_t width = 0, height = 0; // height < 0: rows stored top-down
     std::uint16_t bitCount = 0;
     std::uint32_t compression = 0; // 0 plain, 3 bit fields: uncompressed
@@ -42,8 +42,8 @@ struct PictureDimensions {
 
 // The viewer window's size for the picture: the picture plus the frames, at most half
 // the screen wide and the screen high; (0, 0) without a header.
-PictureDimensions PictureSize(const std::optional<BitmapHeader>& header,
-                              const FrameMetrics& frames, const ScreenSize& screen);
+PictureDimensions PictureSize(const std::optional<BitmapHeader>& header, const FrameMetrics& frames,
+                              const ScreenSize& screen);
 PictureDimensions PictureSize(std::string_view fileName, const FrameMetrics& frames,
                               const ScreenSize& screen);
 

@@ -32,8 +32,8 @@ std::optional<std::size_t> FindGapMarker(std::string_view text, std::size_t from
 }
 
 std::optional<int> GapMarkerNumber(std::string_view text, std::size_t position) {
-    if (position > text.size() || text.substr(position).substr(0, gapMarkerPrefix.size()) !=
-                                      gapMarkerPrefix)
+    if (position > text.size() ||
+        text.substr(position).substr(0, gapMarkerPrefix.size()) != gapMarkerPrefix)
         return std::nullopt;
     std::string_view digits = text.substr(position + gapMarkerPrefix.size()).substr(0, 4);
     if (digits.size() != 4) return std::nullopt;

@@ -158,8 +158,9 @@ Result<std::string> FirstSolution(int gapNumber, std::string_view clozeFileName)
 Status changeGapContents(std::string_view gapFileName, IfMissing ifMissing,
                          const std::function<bool(std::string&)>& change) {
     std::error_code ec;
-    bool missing = !gapFileName.empty() &&
-                   !std::filesystem::exists(std::filesystem::symlink_status(toFsPath(gapFileName), ec));
+    bool missing =
+        !gapFileName.empty() &&
+        !std::filesystem::exists(std::filesystem::symlink_status(toFsPath(gapFileName), ec));
     std::string bytes;
     if (!missing || ifMissing == IfMissing::Fail) {
         Result<std::string> read = readFile(gapFileName);
@@ -172,8 +173,7 @@ Status changeGapContents(std::string_view gapFileName, IfMissing ifMissing,
     return writeFileAtomic(gapFileName, bytes);
 }
 
-Status AppendGapRecord(std::string_view gapFileName, const GapRecord& record,
-                       IfMissing ifMissing) {
+Status AppendGapRecord(std::string_view gapFileName, const GapRecord& record, IfMissing ifMissing) {
     return changeGapContents(gapFileName, ifMissing, [&](std::string& bytes) {
         appendGapRecord(bytes, record);
         return true;

@@ -19,8 +19,8 @@ struct GapSelection {
 };
 
 struct SelectedTextResult {
-    std::string text;          // at most 255 characters
-    TextSelection selection;   // narrowed
+    std::string text;            // at most 255 characters
+    TextSelection selection;     // narrowed
     bool emptySelection = false; // nothing was selected: the caller tells the user
 };
 
