@@ -1,0 +1,222 @@
+#include "gap_contents.h"
+
+#include "files.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace vox {
+namespace {
+
+constexpr std::size_t solutionMax = 255;
+
+std::int16_t int16At(std::string_view bytes, std::size_t at) {
+    auto lo = static_cast<unsigned char>(bytes[at]);
+    auto hi = static_cast<unsigned char>(bytes[at + 1]);
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(lo | (hi << 8)));
+}
+
+void putInt16(std::string& bytes, std::size_t at, int value) {
+    auto v = static_cast<std::uint16_t>(static_cast<std::int16_t>(value));
+    bytes[at] = static_cast<char>(v & 0xFF);
+    bytes[at + 1] = static_cast<char>(v >> 8);
+}
+
+GapRecord recordAt(std::string_view bytes, std::size_t at) {
+    GapRecord r;
+    r.gapNumber = int16At(bytes, at);
+    r.linkNumber = int16At(bytes, at + 2);
+    auto length = static_cast<unsigned char>(bytes[at + 4]);
+    r.solution = std::string(bytes.substr(at + 5, length));
+    return r;
+}
+
+std::size_t wholeRecords(std::string_view bytes) {
+    return bytes.size() / gapRecordSize;
+}
+
+void overwrite(std::string& bytes, std::size_t index, const GapRecord& record) {
+    bytes.replace(index * gapRecordSize, gapRecordSize, formatGapRecord(record));
+}
+
+bool ofGap(const GapRecord& r, int gapNumber) {
+    return gapNumber > 0 && r.gapNumber == gapNumber;
+}
+
+} // namespace
+
+std::string GapContentsFileName(std::string_view clozeFileName) {
+    std::string name(clozeFileName.substr(0, clozeFileName.size() -
+                                                 std::min<std::size_t>(3, clozeFileName.size())));
+    // KAP1.VWL and an existing kap1.VLD belong together.
+    return existingName(name + "vld");
+}
+
+GapContents parseGapContents(std::string_view bytes) {
+    GapContents contents;
+    std::size_t count = wholeRecords(bytes);
+    contents.records.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        contents.records.push_back(recordAt(bytes, i * gapRecordSize));
+    contents.damagedTail = bytes.size() - count * gapRecordSize;
+    return contents;
+}
+
+std::string formatGapRecord(const GapRecord& record) {
+    std::string bytes(gapRecordSize, '\0');
+    putInt16(bytes, 0, record.gapNumber);
+    putInt16(bytes, 2, record.linkNumber);
+    std::size_t length = std::min(record.solution.size(), solutionMax);
+    bytes[4] = static_cast<char>(length);
+    std::copy_n(record.solution.begin(), length, bytes.begin() + 5);
+    return bytes;
+}
+
+std::string FirstSolution(const std::vector<GapRecord>& records, int gapNumber) {
+    for (const GapRecord& r : records)
+        if (ofGap(r, gapNumber)) return r.solution;
+    return {};
+}
+
+int LinkNumberOf(const std::vector<GapRecord>& records, int gapNumber) {
+    for (const GapRecord& r : records)
+        if (ofGap(r, gapNumber)) return r.linkNumber;
+    return 0;
+}
+
+bool HasSolution(const std::vector<GapRecord>& records, int gapNumber, std::string_view solution) {
+    return std::any_of(records.begin(), records.end(), [&](const GapRecord& r) {
+        return ofGap(r, gapNumber) && r.solution == solution;
+    });
+}
+
+int HighestGapNumber(const std::vector<GapRecord>& records) {
+    int highest = 0;
+    for (const GapRecord& r : records)
+        highest = std::max<int>(highest, r.gapNumber);
+    return highest;
+}
+
+bool deleteGapSolution(std::string& bytes, int gapNumber, std::string_view solution) {
+    for (std::size_t i = 0; i < wholeRecords(bytes); ++i) {
+        GapRecord r = recordAt(bytes, i * gapRecordSize);
+        if (ofGap(r, gapNumber) && r.solution == solution) {
+            overwrite(bytes, i, GapRecord{});
+            return true;
+        }
+    }
+    return false;
+}
+
+int deleteGapRecords(std::string& bytes, int gapNumber) {
+    int count = 0;
+    for (std::size_t i = 0; i < wholeRecords(bytes); ++i) {
+        if (!ofGap(recordAt(bytes, i * gapRecordSize), gapNumber)) continue;
+        overwrite(bytes, i, GapRecord{});
+        ++count;
+    }
+    return count;
+}
+
+int relinkGap(std::string& bytes, int gapNumber, int linkNumber) {
+    int count = 0;
+    for (std::size_t i = 0; i < wholeRecords(bytes); ++i) {
+        GapRecord r = recordAt(bytes, i * gapRecordSize);
+        if (!ofGap(r, gapNumber)) continue;
+        r.linkNumber = static_cast<std::int16_t>(linkNumber);
+        overwrite(bytes, i, r);
+        ++count;
+    }
+    return count;
+}
+
+void appendGapRecord(std::string& bytes, const GapRecord& record) {
+    bytes.resize(wholeRecords(bytes) * gapRecordSize);
+    bytes += formatGapRecord(record);
+}
+
+std::string compactGapContents(std::string_view bytes) {
+    std::string kept;
+    for (std::size_t i = 0; i < wholeRecords(bytes); ++i)
+        if (int16At(bytes, i * gapRecordSize) > 0)
+            kept += bytes.substr(i * gapRecordSize, gapRecordSize);
+    return kept;
+}
+
+Result<GapContents> ReadGapContents(std::string_view gapFileName) {
+    Result<std::string> bytes = readFile(gapFileName);
+    if (!bytes) return Error{bytes.error()};
+    return parseGapContents(*bytes);
+}
+
+Result<std::string> FirstSolution(int gapNumber, std::string_view clozeFileName) {
+    Result<GapContents> contents = ReadGapContents(GapContentsFileName(clozeFileName));
+    if (!contents) return Error{contents.error()};
+    return FirstSolution(contents->records, gapNumber);
+}
+
+Status changeGapContents(std::string_view gapFileName, IfMissing ifMissing,
+                         const std::function<bool(std::string&)>& change) {
+    std::error_code ec;
+    bool missing =
+        !gapFileName.empty() &&
+        !std::filesystem::exists(std::filesystem::symlink_status(toFsPath(gapFileName), ec));
+    std::string bytes;
+    if (!missing || ifMissing == IfMissing::Fail) {
+        Result<std::string> read = readFile(gapFileName);
+        if (!read) return Error{read.error()};
+        bytes = std::move(*read);
+    }
+    // Opening with "create" makes the file even when nothing is written into it.
+    bool changed = change(bytes);
+    if (!changed && !(missing && ifMissing == IfMissing::Create)) return {};
+    return writeFileAtomic(gapFileName, bytes);
+}
+
+Status AppendGapRecord(std::string_view gapFileName, const GapRecord& record, IfMissing ifMissing) {
+    return changeGapContents(gapFileName, ifMissing, [&](std::string& bytes) {
+        appendGapRecord(bytes, record);
+        return true;
+    });
+}
+
+Result<bool> DeleteGapSolution(std::string_view gapFileName, int gapNumber,
+                               std::string_view solution) {
+    bool found = false;
+    Status s = changeGapContents(gapFileName, IfMissing::Fail, [&](std::string& bytes) {
+        return found = deleteGapSolution(bytes, gapNumber, solution);
+    });
+    if (!s) return Error{s.error()};
+    return found;
+}
+
+Result<int> DeleteGapRecords(std::string_view gapFileName, int gapNumber, IfMissing ifMissing) {
+    int count = 0;
+    Status s = changeGapContents(gapFileName, ifMissing, [&](std::string& bytes) {
+        count = deleteGapRecords(bytes, gapNumber);
+        return count > 0;
+    });
+    if (!s) return Error{s.error()};
+    return count;
+}
+
+Result<int> SetGapLinkNumber(std::string_view gapFileName, int gapNumber, int linkNumber) {
+    int count = 0;
+    Status s = changeGapContents(gapFileName, IfMissing::Fail, [&](std::string& bytes) {
+        count = relinkGap(bytes, gapNumber, linkNumber);
+        return count > 0;
+    });
+    if (!s) return Error{s.error()};
+    return count;
+}
+
+Status CompactGapContents(std::string_view gapFileName) {
+    return changeGapContents(gapFileName, IfMissing::Fail, [](std::string& bytes) {
+        std::string kept = compactGapContents(bytes);
+        if (kept == bytes) return false;
+        bytes = std::move(kept);
+        return true;
+    });
+}
+
+} // namespace vox

@@ -1,0 +1,145 @@
+#include "gap_solutions.h"
+
+#include "core/gap_contents.h"
+#include "core/text.h"
+#include "password.h"
+#include "platform/messages.h"
+
+#include <vector>
+
+namespace vox {
+namespace {
+
+constexpr int newSolutionField = 101;
+constexpr int solutionList = 102;
+constexpr int deleteButton = 104;
+constexpr int saveButton = 105;
+
+void reportLoadFailure(ui::Ui& ui) {
+    ui::showError(ui, "Lückeninhalte laden",
+                  "Es gibt leider Probleme beim Laden der Lückeninhalte. Bitte prüfen Sie, ob "
+                  "der Datenträger in Ordnung und die Lückendatei vorhanden ist.");
+}
+
+void reportSaveFailure(ui::Ui& ui) {
+    ui::showError(ui, "Lückeninhalte speichern",
+                  "Es gibt leider Probleme beim Speichern der Lückeninhalte. Bitte prüfen Sie, "
+                  "ob der Datenträger in Ordnung ist.");
+}
+
+class SolutionsDialog final : public ui::DialogProcedure {
+public:
+    SolutionsDialog(ui::Ui& ui, const Configuration& config, std::string gapFile, int gapNumber)
+        : ui_(ui), config_(config), gapFile_(std::move(gapFile)), gap_(gapNumber) {}
+
+    void init(ui::Dialog& d) override {
+        Result<GapContents> contents = ReadGapContents(gapFile_);
+        if (!contents) {
+            reportLoadFailure(ui_);
+            return;
+        }
+        for (const GapRecord& r : contents->records)
+            if (r.gapNumber == gap_) d.listAdd(solutionList, r.solution);
+    }
+
+    bool command(ui::Dialog& d, int id, ui::Notify n) override {
+        if (id == ui::IdCancel) return true; // only OK closes the dialog
+        if (n != ui::Notify::Clicked) return false;
+        switch (id) {
+        case saveButton:
+            if (passwordGuard(ui_, config_)) addEntry(d);
+            return true;
+        case deleteButton:
+            if (passwordGuard(ui_, config_)) deleteEntry(d);
+            return true;
+        case ui::IdOk:
+            store(d);
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    void addEntry(ui::Dialog& d) {
+        std::string solution = cut(d.text(newSolutionField), countedMax);
+        if (!solution.empty()) d.listAdd(solutionList, solution);
+        d.setText(newSolutionField, "");
+    }
+
+    void deleteEntry(ui::Dialog& d) {
+        int selected = d.listSelection(solutionList);
+        if (selected < 0) {
+            ui::showWarning(ui_, "Lösung löschen",
+                            "Bitte wählen Sie erst eine Lösung aus, die gelöscht werden soll");
+            return;
+        }
+        std::string solution = d.listItem(solutionList, selected);
+        d.listRemove(solutionList, selected);
+        // An entry added in this dialog has no record yet; nothing is written for it.
+        if (!DeleteGapSolution(gapFile_, gap_, solution)) reportSaveFailure(ui_);
+    }
+
+    void store(ui::Dialog& d) {
+        int count = d.listCount(solutionList);
+        if (count == 0) {
+            ui::showError(ui_, "Lösungen speichern",
+                          "Sie dürfen nicht alle Lösungen für eine Lücke löschen. Zu diesem "
+                          "Zweck entfernen Sie einfach die Lücke. Bitte geben Sie daher "
+                          "wenigstens eine Lösung ein !");
+            return;
+        }
+        std::vector<std::string> entries;
+        for (int i = 0; i < count; ++i)
+            entries.push_back(d.listItem(solutionList, i));
+        // All entries in one replacement of the file: stored completely or not at all.
+        Status stored = changeGapContents(gapFile_, IfMissing::Fail, [&](std::string& bytes) {
+            std::vector<GapRecord> records = parseGapContents(bytes).records;
+            bool changed = false;
+            for (const std::string& solution : entries) {
+                if (HasSolution(records, gap_, solution)) continue;
+                GapRecord r{static_cast<std::int16_t>(gap_),
+                            static_cast<std::int16_t>(LinkNumberOf(records, gap_)), solution};
+                appendGapRecord(bytes, r);
+                records.push_back(r);
+                changed = true;
+            }
+            return changed;
+        });
+        if (!stored) reportSaveFailure(ui_);
+        d.end(ui::IdOk);
+    }
+
+    ui::Ui& ui_;
+    const Configuration& config_;
+    std::string gapFile_;
+    int gap_;
+};
+
+} // namespace
+
+void ShowMarkGap(ui::Ui& ui) {
+    ui::showError(ui, "Lücke markieren",
+                  "Um eine Lücke zu markieren, klicken Sie diese einfach doppelt an oder "
+                  "markieren Teile eines Wortes als Block.");
+}
+
+std::string FirstSolution(ui::Ui& ui, int gapNumber, std::string_view clozeFileName) {
+    Result<std::string> first = FirstSolution(gapNumber, clozeFileName);
+    if (first) return *first;
+    reportLoadFailure(ui);
+    return {};
+}
+
+SolutionsOutcome EditSolutions(ui::Ui& ui, const Configuration& config,
+                               std::string_view clozeFileName, int gapNumber) {
+    if (gapNumber <= 0) {
+        ShowMarkGap(ui);
+        return SolutionsOutcome::NoGap;
+    }
+    SolutionsDialog procedure(ui, config, GapContentsFileName(clozeFileName), gapNumber);
+    ui.runDialog("ZUSATZLOESUNGEN", procedure);
+    return SolutionsOutcome::Edited;
+}
+
+} // namespace vox
