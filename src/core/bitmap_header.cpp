@@ -64,17 +64,23 @@ std::optional<BitmapHeader> ReadBitmapHeader(std::string_view fileName) {
     return parseBitmapHeader(bytes);
 }
 
+PictureDimensions ViewerWindowSize(std::int64_t pictureWidth, std::int64_t pictureHeight,
+                                   const FrameMetrics& frames, const ScreenSize& screen) {
+    std::int64_t width = std::max<std::int64_t>(pictureWidth, 0) + frames.dialogFrameWidth;
+    std::int64_t height =
+        std::max<std::int64_t>(pictureHeight, 0) + frames.sizingFrameHeight + frames.captionHeight;
+    width = std::clamp<std::int64_t>(width, 0, std::max(screen.width / 2, 0));
+    height = std::clamp<std::int64_t>(height, 0, std::max(screen.height, 0));
+    return {static_cast<int>(width), static_cast<int>(height)};
+}
+
 PictureDimensions PictureSize(const std::optional<BitmapHeader>& header, const FrameMetrics& frames,
                               const ScreenSize& screen) {
     if (!header) return {};
     // 64 bits: no header value can overflow the sums; a negative height is a
     // top-down picture, a negative width none at all.
-    std::int64_t width = std::max<std::int64_t>(header->width, 0) + frames.dialogFrameWidth;
-    std::int64_t height = std::abs(static_cast<std::int64_t>(header->height)) +
-                          frames.sizingFrameHeight + frames.captionHeight;
-    width = std::clamp<std::int64_t>(width, 0, std::max(screen.width / 2, 0));
-    height = std::clamp<std::int64_t>(height, 0, std::max(screen.height, 0));
-    return {static_cast<int>(width), static_cast<int>(height)};
+    return ViewerWindowSize(header->width, std::abs(static_cast<std::int64_t>(header->height)),
+                            frames, screen);
 }
 
 PictureDimensions PictureSize(std::string_view fileName, const FrameMetrics& frames,

@@ -40,6 +40,11 @@ struct PictureDimensions {
     friend bool operator==(const PictureDimensions&, const PictureDimensions&) = default;
 };
 
+// The viewer window around a picture of that size: the picture plus the frames, at
+// most half the screen wide and the screen high.
+PictureDimensions ViewerWindowSize(std::int64_t pictureWidth, std::int64_t pictureHeight,
+                                   const FrameMetrics& frames, const ScreenSize& screen);
+
 // The viewer window's size for the picture: the picture plus the frames, at most half
 // the screen wide and the screen high; (0, 0) without a header.
 PictureDimensions PictureSize(const std::optional<BitmapHeader>& header, const FrameMetrics& frames,

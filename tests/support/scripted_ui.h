@@ -147,6 +147,8 @@ public:
     const std::optional<ui::MainWindowSpec>& mainWindowSpec() const { return windowSpec_; }
     // The main window's outer frame now (its placement, or the screen when maximised).
     const ui::Rect& windowFrame() const { return windowFrame_; }
+    // Whether the program destroyed the window before the script's end closed it.
+    bool windowClosedByProgram() const { return closedByProgram_; }
     // Its controls when the run ended.
     const DialogSnapshot& windowControls() const { return windowControls_; }
     // The popups opened, by index, in order.
@@ -258,6 +260,7 @@ private:
     std::map<int, ui::Rect> controlRects_;
     DialogSnapshot windowControls_;
     std::vector<int> openedMenus_;
+    bool closedByProgram_ = false;
     std::string clipboard_;
     std::vector<ui::Accelerator> accelerators_;
     std::map<int, std::string> pictures_;

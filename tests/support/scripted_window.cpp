@@ -362,6 +362,7 @@ int ScriptedUi::runMainWindow(const ui::MainWindowSpec& windowSpec,
     windowSpec_ = windowSpec;
     windowTitle_ = windowSpec.title;
     windowFrame_ = windowSpec.placement ? *windowSpec.placement : screen_;
+    closedByProgram_ = false;
     menu_ = {};
     menuChecked_.clear();
     menuEnabled_.clear();
@@ -400,6 +401,7 @@ int ScriptedUi::runMainWindow(const ui::MainWindowSpec& windowSpec,
     }
     if (!windowSteps_.empty())
         fail("the main window was destroyed before " + windowSteps_.front().what);
+    closedByProgram_ = window.destroyed;
     // At the end the user closes the window.
     if (!window.destroyed) procedure.closeRequested(window);
     if (!window.destroyed) fail("the main window is still open after the user closed it");

@@ -1,0 +1,82 @@
+#include "picture_viewer.h"
+
+#include "core/bitmap_header.h"
+#include "core/files.h"
+#include "core/text.h"
+#include "platform/messages.h"
+
+#include <filesystem>
+
+namespace vox::picshow {
+namespace {
+
+int coordinate(const std::vector<std::string>& arguments, std::size_t index) {
+    if (index >= arguments.size()) return 100;
+    std::optional<long> n = parseNumber(arguments[index]);
+    if (!n || *n < -32768 || *n > 32767) return 100;
+    return static_cast<int>(*n);
+}
+
+// A BMP whose rows the file does not hold is refused before any decoder sees it.
+bool truncatedBitmap(const std::string& fileName) {
+    std::optional<BitmapHeader> header = ReadBitmapHeader(fileName);
+    if (!header) return false; // no BMP: the decoder judges it
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(toFsPath(fileName), ec);
+    return ec || !PixelRowsPresent(*header, size);
+}
+
+} // namespace
+
+ViewerArguments parseViewerArguments(const std::vector<std::string>& arguments) {
+    ViewerArguments a;
+    if (!arguments.empty()) a.fileName = arguments[0];
+    a.x = coordinate(arguments, 1);
+    a.y = coordinate(arguments, 2);
+    return a;
+}
+
+PictureViewer::PictureViewer(ui::Ui& ui, ViewerArguments arguments)
+    : ui_(ui), arguments_(std::move(arguments)) {}
+
+PictureViewer::~PictureViewer() {
+    if (picture_) ui_.releasePicture(picture_->handle);
+}
+
+bool PictureViewer::load() {
+    if (!arguments_.fileName.empty() && !truncatedBitmap(arguments_.fileName))
+        picture_ = ui_.loadPicture(arguments_.fileName);
+    if (picture_) return true;
+    ui::showError(ui_, "Grafik laden",
+                  "Die Grafik " + arguments_.fileName + " konnte nicht geladen werden.");
+    return false;
+}
+
+int PictureViewer::run() {
+    if (!load()) return 1;
+    // The caller closes the viewer it started before it shows the next picture; a
+    // viewer still open from elsewhere gives way.
+    if (!ui_.claimInstance(viewerClass)) {
+        ui_.requestClose(viewerClass);
+        ui_.claimInstance(viewerClass);
+    }
+    const ui::Rect screen = ui_.screen();
+    const ui::FrameMetrics m = ui_.frameMetrics();
+    const PictureDimensions size =
+        ViewerWindowSize(picture_->width, picture_->height,
+                         {m.dialogFrameWidth, m.sizingFrameHeight, m.captionHeight},
+                         {screen.width, screen.height});
+    ui::MainWindowSpec spec;
+    spec.windowClass = std::string(viewerClass);
+    spec.title = std::string(viewerTitle);
+    spec.icon = "picshow";
+    spec.placement = ui::Rect{arguments_.x, arguments_.y, size.width, size.height};
+    spec.activate = false; // the caller keeps the keyboard
+    return ui_.runMainWindow(spec, *this);
+}
+
+void PictureViewer::paint(ui::MainWindow&, ui::Painter& painter) {
+    if (picture_) painter.drawPicture(0, 0, picture_->handle);
+}
+
+} // namespace vox::picshow

@@ -1,0 +1,121 @@
+// The picture viewer through the scripted platform: the window's place and size,
+// closing by key, click and request, and pictures it refuses.
+#include "picshow/picture_viewer.h"
+#include "support/fixtures.h"
+#include "support/scripted_ui.h"
+
+#include <gtest/gtest.h>
+
+namespace vox::picshow {
+namespace {
+
+using test::ScriptedUi;
+using test::TempDir;
+
+void put16(std::string& s, std::size_t at, unsigned v) {
+    s[at] = static_cast<char>(v & 0xFF);
+    s[at + 1] = static_cast<char>((v >> 8) & 0xFF);
+}
+void put32(std::string& s, std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+        s[at + static_cast<std::size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+// An uncompressed 24-bit BMP of width × height.
+std::string bitmap(int width, int height) {
+    const std::uint32_t rowBytes = (static_cast<std::uint32_t>(width) * 24 + 31) / 32 * 4;
+    std::string s(54 + rowBytes * static_cast<std::uint32_t>(height), '\0');
+    s[0] = 'B';
+    s[1] = 'M';
+    put32(s, 2, static_cast<std::uint32_t>(s.size()));
+    put32(s, 10, 54);
+    put32(s, 14, 40);
+    put32(s, 18, static_cast<std::uint32_t>(width));
+    put32(s, 22, static_cast<std::uint32_t>(height));
+    put16(s, 26, 1);
+    put16(s, 28, 24);
+    return s;
+}
+
+class PictureViewerTest : public ::testing::Test {
+protected:
+    // The scripted screen is 640 × 480; frames 8 wide, 8 high, caption 20.
+    int run(std::vector<std::string> arguments) {
+        PictureViewer viewer(ui, parseViewerArguments(arguments));
+        return viewer.run();
+    }
+    TempDir dir;
+    ScriptedUi ui{"picshow"};
+};
+
+TEST(ViewerArguments, MissingOrNonNumericCoordinatesAre100) {
+    struct Case {
+        std::vector<std::string> args;
+        int x, y;
+    } cases[] = {{{"a.bmp", "40", "50"}, 40, 50},
+                 {{"a.bmp"}, 100, 100},
+                 {{"a.bmp", "40"}, 40, 100},
+                 {{"a.bmp", "x", "7y"}, 100, 100},
+                 {{"a.bmp", "99999999999", "-5"}, 100, -5}};
+    for (const Case& c : cases) {
+        ViewerArguments a = parseViewerArguments(c.args);
+        EXPECT_EQ(a.fileName, "a.bmp");
+        EXPECT_EQ(a.x, c.x) << c.args.size();
+        EXPECT_EQ(a.y, c.y) << c.args.size();
+    }
+}
+
+TEST_F(PictureViewerTest, OpensAtThePlaceWithThePictureAndFramesAndClosesOnAKey) {
+    dir.write("bild.bmp", bitmap(300, 200));
+    ui.input(ui::Input::KeyDown);
+    EXPECT_EQ(run({dir.file("bild.bmp"), "40", "50"}), 0);
+    ASSERT_TRUE(ui.mainWindowSpec());
+    EXPECT_EQ(ui.windowTitle(), "Vokari-Bitmap");
+    EXPECT_EQ(ui.mainWindowSpec()->placement, (ui::Rect{40, 50, 308, 228}));
+    EXPECT_FALSE(ui.mainWindowSpec()->activate);
+    EXPECT_TRUE(ui.messages().empty());
+    ASSERT_EQ(ui.paintLog().size(), 1u);
+    EXPECT_EQ(ui.paintLog()[0].kind, test::PaintCall::Kind::Picture);
+    EXPECT_TRUE(ui.windowClosedByProgram());
+    EXPECT_TRUE(ui.pictures().empty()) << "the picture is released at the end";
+}
+
+TEST_F(PictureViewerTest, AWidePictureGetsHalfTheScreenAndAClickCloses) {
+    dir.write("breit.bmp", bitmap(400, 600));
+    ui.input(ui::Input::LeftButtonDown);
+    EXPECT_EQ(run({dir.file("breit.bmp")}), 0);
+    EXPECT_EQ(ui.mainWindowSpec()->placement, (ui::Rect{100, 100, 320, 480}));
+    EXPECT_TRUE(ui.windowClosedByProgram());
+}
+
+TEST_F(PictureViewerTest, TheCallersCloseRequestCloses) {
+    dir.write("bild.bmp", bitmap(10, 10));
+    ui.setRunning("picshow"); // the viewer of an earlier picture still runs
+    ui.closeFromOutside();
+    EXPECT_EQ(run({dir.file("bild.bmp"), "0", "0"}), 0);
+    EXPECT_EQ(ui.closeRequests(), std::vector<std::string>{"picshow"});
+    EXPECT_TRUE(ui.claimed("picshow"));
+    EXPECT_TRUE(ui.windowClosedByProgram());
+}
+
+TEST_F(PictureViewerTest, PicturesItCannotShowAreRefusedWithTheMessage) {
+    std::string truncated = bitmap(50, 50);
+    truncated.resize(truncated.size() - 100);
+    dir.write("kurz.bmp", truncated);
+    dir.write("text.bmp", "kein Bild");
+    for (const char* name : {"fehlt.bmp", "kurz.bmp", "text.bmp"}) {
+        ScriptedUi fresh("picshow");
+        PictureViewer viewer(fresh, parseViewerArguments({dir.file(name)}));
+        EXPECT_EQ(viewer.run(), 1) << name;
+        ASSERT_EQ(fresh.messages().size(), 1u) << name;
+        const test::MessageRecord& m = fresh.messages()[0];
+        EXPECT_EQ(m.caption, "Grafik laden");
+        EXPECT_EQ(m.text, "Die Grafik " + dir.file(name) + " konnte nicht geladen werden.");
+        EXPECT_EQ(m.icon, ui::Icon::Error);
+        EXPECT_TRUE(m.beep);
+        EXPECT_FALSE(fresh.mainWindowSpec()) << "no window for " << name;
+    }
+}
+
+} // namespace
+} // namespace vox::picshow
