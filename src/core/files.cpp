@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <fstream>
+#include <new>
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -23,10 +24,6 @@ namespace vox {
 namespace fs = std::filesystem;
 
 namespace {
-
-// No file of the system comes near this; it keeps a stray device or huge file
-// from exhausting memory.
-constexpr std::uintmax_t readLimit = 256u * 1024u * 1024u;
 
 bool isSeparator(char c) {
 #ifdef _WIN32
@@ -197,21 +194,36 @@ bool changeDirectory(std::string_view name) {
     return !ec;
 }
 
-Result<std::string> readFile(std::string_view name) {
+Result<std::string> readFile(std::string_view name, std::uintmax_t limit) {
     if (name.empty()) return Error{"Kein Dateiname angegeben."};
     fs::path p = toFsPath(name);
     std::error_code ec;
     if (!fs::is_regular_file(p, ec)) return fileError("Datei nicht gefunden:", name);
     std::uintmax_t size = fs::file_size(p, ec);
     if (ec) return fileError("Datei nicht lesbar:", name);
-    if (size > readLimit) return fileError("Datei zu groß:", name);
+    if (size > limit) return fileError("Datei zu groß:", name);
     std::ifstream in(p, std::ios::binary);
     if (!in.is_open()) return fileError("Datei nicht lesbar:", name);
-    std::string data(static_cast<std::size_t>(size), '\0');
-    in.read(data.data(), static_cast<std::streamsize>(data.size()));
-    if (in.bad()) return fileError("Datei nicht lesbar:", name);
-    data.resize(static_cast<std::size_t>(in.gcount())); // the file may have shrunk
-    return data;
+    try {
+        std::string data(static_cast<std::size_t>(size), '\0');
+        in.read(data.data(), static_cast<std::streamsize>(data.size()));
+        if (in.bad()) return fileError("Datei nicht lesbar:", name);
+        data.resize(static_cast<std::size_t>(in.gcount())); // the file may have shrunk
+        return data;
+    } catch (const std::bad_alloc&) {
+        // Under a memory limit a large file is an error, not the end of the program.
+        return fileError("Zu wenig Speicher für", name);
+    }
+}
+
+std::optional<std::uintmax_t> fileSize(std::string_view name) {
+    if (name.empty()) return std::nullopt;
+    std::error_code ec;
+    fs::path p = toFsPath(name);
+    if (!fs::is_regular_file(p, ec)) return std::nullopt;
+    std::uintmax_t size = fs::file_size(p, ec);
+    if (ec) return std::nullopt;
+    return size;
 }
 
 Status writeFileAtomic(std::string_view name, std::string_view bytes) {

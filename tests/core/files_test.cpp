@@ -189,6 +189,32 @@ TEST_F(FilesTest, AtomicWriteKeepsTheOldFileWhenWritingFails) {
     EXPECT_EQ(entries(), std::set<std::string>{"lektion.vwd"});
 }
 
+// Under a memory limit a huge file is an error for the reader, not the end of the program.
+TEST_F(FilesTest, ReadFileUnderAMemoryLimitFailsInsteadOfAborting) {
+    fs::path huge = root_ / "riesig.syn";
+    put(huge, "");
+    fs::resize_file(huge, 200u * 1024u * 1024u); // sparse: costs no disk
+    std::string name = at("riesig.syn");
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // 64 MB beyond what the process already maps.
+        unsigned long pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        if (pages == 0) ::_exit(3);
+        rlim_t bytes = pages * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (64u << 20);
+        rlimit limit{bytes, bytes};
+        if (::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(3);
+        Result<std::string> read = readFile(name);
+        ::_exit(read.ok() ? 1 : read.error().empty() ? 2 : 0);
+    }
+    int wstatus = 0;
+    ASSERT_EQ(::waitpid(child, &wstatus, 0), child);
+    ASSERT_TRUE(WIFEXITED(wstatus)) << "the reader aborted";
+    if (WEXITSTATUS(wstatus) == 3) GTEST_SKIP() << "no memory limit possible";
+    EXPECT_EQ(WEXITSTATUS(wstatus), 0) << "1: read anyway, 2: no message";
+}
+
 // Run in a child without root rights, so the directory's mode really applies.
 TEST_F(FilesTest, AtomicWriteKeepsTheOldFileWhenTheDirectoryIsNotWritable) {
     put(root_ / "lektion.vwd", "alter Inhalt");
