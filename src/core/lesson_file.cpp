@@ -135,11 +135,28 @@ LessonRead parseLessonInto(std::string_view data, Lesson& lesson, int first) {
     return result;
 }
 
-std::size_t endOfRecords(std::string_view data) {
+std::optional<std::string> appendBase(std::string_view data) {
     LineReader reader(data);
-    while (!onlyLineEndsLeft(reader, data))
-        skipRecord(reader);
-    return reader.position();
+    auto endedLine = [&reader] {
+        std::size_t start = reader.position();
+        std::optional<std::string_view> line = reader.next();
+        return line && reader.position() - start > line->size();
+    };
+    std::size_t end = 0;
+    bool lastLineEnded = true;
+    while (!onlyLineEndsLeft(reader, data)) {
+        for (int i = 0; i < 11; ++i)
+            if (!endedLine()) return std::nullopt;
+        if (!reader.until('\0', 0)) return std::nullopt;
+        for (int i = 0; i < 5; ++i)
+            if (!endedLine()) return std::nullopt;
+        // The sound line: a missing line end (or a missing empty line) is added below.
+        lastLineEnded = endedLine();
+        end = reader.position();
+    }
+    std::string base(data.substr(0, end));
+    if (!lastLineEnded) base += !base.empty() && base.back() == '\r' ? "\n" : "\r\n";
+    return base;
 }
 
 int countRecordsIn(std::string_view data) {
