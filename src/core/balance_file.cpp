@@ -12,12 +12,23 @@ namespace {
 constexpr std::size_t dateLimit = 12, timeLimit = 12;
 constexpr std::size_t nameLimit = 30, rankDateLimit = 10, minutesLimit = 10;
 
+// A text field as one line of at most `limit` bytes: a line break would shift
+// every later line of the file.
+std::string field(std::string_view text, std::size_t limit) {
+    return cut(text.substr(0, text.find_first_of("\r\n")), limit);
+}
+
 // A number line within the range of its field; anything else makes the file unusable.
 class Fields {
 public:
     explicit Fields(std::string_view data) : lines_(data) {}
 
-    std::optional<std::string> text(std::size_t limit) { return lines_.next(limit); }
+    // Read as the writer writes it (up to a CR inside), so what is read can be written.
+    std::optional<std::string> text(std::size_t limit) {
+        std::optional<std::string_view> line = lines_.next();
+        if (!line) return std::nullopt;
+        return field(*line, limit);
+    }
 
     std::optional<long> number(long low, long high) {
         std::optional<std::string_view> line = lines_.next();
@@ -38,12 +49,6 @@ public:
 private:
     LineReader lines_;
 };
-
-// A text field as one line of at most `limit` bytes: a line break would shift
-// every later line of the file.
-std::string field(std::string_view text, std::size_t limit) {
-    return cut(text.substr(0, text.find_first_of("\r\n")), limit);
-}
 
 void line(std::string& out, std::string_view text) {
     out += text;

@@ -113,7 +113,7 @@ class Reader {
 public:
     explicit Reader(std::string_view data) : lines_(data) {}
     void text(std::string& value, std::size_t limit) {
-        if (auto s = lines_.next(limit)) value = std::move(*s);
+        if (auto s = textLine(limit)) value = std::move(*s);
     }
     void flag(bool& value) {
         if (auto n = number()) value = *n == 1;
@@ -129,7 +129,7 @@ public:
         if (auto n = number()) value = static_cast<std::uint8_t>(lowBits(*n) & 0xFF);
     }
     void password(std::string& value) {
-        if (auto s = lines_.next(passwordLimit)) value = DecipherPassword(*s);
+        if (auto s = textLine(passwordLimit)) value = DecipherPassword(*s);
     }
     void reserved(long& value) {
         if (auto n = number()) value = *n;
@@ -141,6 +141,15 @@ public:
     }
 
 private:
+    // A CR inside a line is dropped, as the writer drops it: what is read can be written.
+    std::optional<std::string> textLine(std::size_t limit) {
+        auto line = lines_.next();
+        if (!line) return std::nullopt;
+        std::string text;
+        for (char ch : *line)
+            if (ch != '\r' && text.size() < limit) text += ch;
+        return text;
+    }
     std::optional<long> number() {
         auto line = lines_.next();
         return line ? parseNumber(*line) : std::nullopt;

@@ -7,6 +7,8 @@
 #include <chrono>
 #include <cstdint>
 #include <fstream>
+#include <limits>
+#include <new>
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -14,6 +16,7 @@
 #include <process.h>
 #include <sys/stat.h>
 #else
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,10 +26,6 @@ namespace vox {
 namespace fs = std::filesystem;
 
 namespace {
-
-// No file of the system comes near this; it keeps a stray device or huge file
-// from exhausting memory.
-constexpr std::uintmax_t readLimit = 256u * 1024u * 1024u;
 
 bool isSeparator(char c) {
 #ifdef _WIN32
@@ -104,6 +103,68 @@ long processId() {
     return static_cast<long>(::getpid());
 }
 #endif
+
+// Whether a process of that id may still be writing its temporary file.
+bool processMayRun(long pid) {
+#ifdef _WIN32
+    (void)pid;
+    return true; // a file still open there cannot be removed anyway
+#else
+    // Ids outside pid_t are no process of ours; 0 and negative ones name groups.
+    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max()) return true;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
+#endif
+}
+
+// The process id in a name `target` + ".~<pid>-<ticks>-<attempt>" (as createTemporary
+// makes them); nullopt for every other name.
+std::optional<long> temporaryOwner(const fs::path::string_type& name,
+                                   const fs::path::string_type& target) {
+    const fs::path::string_type marker = fs::path(".~").native();
+    if (name.size() <= target.size() + marker.size() ||
+        name.compare(0, target.size(), target) != 0 ||
+        name.compare(target.size(), marker.size(), marker) != 0)
+        return std::nullopt;
+    long pid = 0;
+    int numbers = 1, digits = 0;
+    for (std::size_t i = target.size() + marker.size(); i < name.size(); ++i) {
+        auto c = name[i];
+        if (c >= '0' && c <= '9') {
+            if (++digits > 18) return std::nullopt;
+            if (numbers == 1) pid = pid * 10 + static_cast<long>(c - '0');
+        } else if (c == '-' && digits > 0 && numbers < 3) {
+            ++numbers;
+            digits = 0;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (numbers != 3 || digits == 0) return std::nullopt;
+    return pid;
+}
+
+// A save killed between creating its temporary file and the rename leaves the file
+// behind; the next save of the same file removes those of processes that have ended.
+// Only regular files of our naming (and, where there are owners, our own) are touched.
+void removeStaleTemporaries(const fs::path& target) {
+    fs::path directory = target.parent_path();
+    const fs::path::string_type targetName = target.filename().native();
+    std::error_code ec;
+    fs::directory_iterator it(directory.empty() ? fs::path(".") : directory, ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const fs::path& entry = it->path();
+        std::optional<long> pid = temporaryOwner(entry.filename().native(), targetName);
+        if (!pid || *pid == processId() || processMayRun(*pid)) continue;
+        std::error_code statusError;
+        if (!fs::is_regular_file(fs::symlink_status(entry, statusError))) continue;
+#ifndef _WIN32
+        struct stat info {};
+        if (::lstat(entry.c_str(), &info) != 0 || info.st_uid != ::getuid()) continue;
+#endif
+        std::error_code removeError;
+        fs::remove(entry, removeError);
+    }
+}
 
 // A fresh temporary file next to `target`; the exclusive create makes the name unique.
 int createTemporary(const fs::path& target, fs::path& temp) {
@@ -197,21 +258,36 @@ bool changeDirectory(std::string_view name) {
     return !ec;
 }
 
-Result<std::string> readFile(std::string_view name) {
+Result<std::string> readFile(std::string_view name, std::uintmax_t limit) {
     if (name.empty()) return Error{"Kein Dateiname angegeben."};
     fs::path p = toFsPath(name);
     std::error_code ec;
     if (!fs::is_regular_file(p, ec)) return fileError("Datei nicht gefunden:", name);
     std::uintmax_t size = fs::file_size(p, ec);
     if (ec) return fileError("Datei nicht lesbar:", name);
-    if (size > readLimit) return fileError("Datei zu groß:", name);
+    if (size > limit) return fileError("Datei zu groß:", name);
     std::ifstream in(p, std::ios::binary);
     if (!in.is_open()) return fileError("Datei nicht lesbar:", name);
-    std::string data(static_cast<std::size_t>(size), '\0');
-    in.read(data.data(), static_cast<std::streamsize>(data.size()));
-    if (in.bad()) return fileError("Datei nicht lesbar:", name);
-    data.resize(static_cast<std::size_t>(in.gcount())); // the file may have shrunk
-    return data;
+    try {
+        std::string data(static_cast<std::size_t>(size), '\0');
+        in.read(data.data(), static_cast<std::streamsize>(data.size()));
+        if (in.bad()) return fileError("Datei nicht lesbar:", name);
+        data.resize(static_cast<std::size_t>(in.gcount())); // the file may have shrunk
+        return data;
+    } catch (const std::bad_alloc&) {
+        // Under a memory limit a large file is an error, not the end of the program.
+        return fileError("Zu wenig Speicher für", name);
+    }
+}
+
+std::optional<std::uintmax_t> fileSize(std::string_view name) {
+    if (name.empty()) return std::nullopt;
+    std::error_code ec;
+    fs::path p = toFsPath(name);
+    if (!fs::is_regular_file(p, ec)) return std::nullopt;
+    std::uintmax_t size = fs::file_size(p, ec);
+    if (ec) return std::nullopt;
+    return size;
 }
 
 Status writeFileAtomic(std::string_view name, std::string_view bytes) {
@@ -227,6 +303,7 @@ Status writeFileAtomic(std::string_view name, std::string_view bytes) {
     bool replacing = fs::exists(old);
     if (replacing && !fs::is_regular_file(old)) return fileError("Keine Datei:", name);
 
+    removeStaleTemporaries(target);
     fs::path temp;
     int fd = createTemporary(target, temp);
     if (fd < 0) return fileError("Datei kann nicht angelegt werden:", name);

@@ -5,6 +5,7 @@
 
 #include "result.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -40,8 +41,12 @@ std::string fileInDirectory(std::string_view directory, std::string_view name);
 std::string currentDirectory();
 bool changeDirectory(std::string_view name);
 
-// Whole-file reading. Error: the file cannot be opened or read.
-Result<std::string> readFile(std::string_view name);
+// Whole-file reading. Error: the file cannot be opened or read, is larger than
+// `limit` bytes, or memory for it cannot be had.
+inline constexpr std::uintmax_t readLimit = 256u * 1024u * 1024u;
+Result<std::string> readFile(std::string_view name, std::uintmax_t limit = readLimit);
+// The size of a file; nullopt when it is no file.
+std::optional<std::uintmax_t> fileSize(std::string_view name);
 
 // Replaces (or creates) a file: writes to a temporary file in the same directory,
 // flushes it and renames it over the old one, so a failure never leaves a

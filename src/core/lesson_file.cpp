@@ -24,9 +24,10 @@ long numberLine(LineReader& reader, bool& damaged) {
     return n.value_or(0);
 }
 
-// What the reader would keep of a one-line field; a line break inside would shift every
-// following line of the file.
+// What the reader keeps of a one-line field and the writer writes: a line break inside
+// would shift every following line of the file.
 std::string lineField(std::string_view text, std::size_t limit) {
+    if (text.find_first_of("\r\n") == std::string_view::npos) return cut(text, limit);
     std::string out;
     for (char c : text)
         if (c != '\r' && c != '\n') out += c;
@@ -68,7 +69,7 @@ bool readRecord(LineReader& reader, LessonRecord& r, bool& damagedFile) {
     auto text = [&](std::string& field) {
         std::optional<std::string_view> line = reader.next();
         if (!line) return false;
-        field.assign(line->substr(0, maxTextLength));
+        field = lineField(*line, maxTextLength);
         return true;
     };
     bool complete = text(r.question);
@@ -98,7 +99,7 @@ bool readRecord(LineReader& reader, LessonRecord& r, bool& damagedFile) {
         if (sound) {
             std::string_view name = *sound;
             if (!ended && !name.empty() && name.back() == '\r') name.remove_suffix(1);
-            r.soundFile = cut(name, maxSoundFileLength);
+            r.soundFile = lineField(name, maxSoundFileLength);
         }
         complete = !damaged && ended;
     }
@@ -135,11 +136,28 @@ LessonRead parseLessonInto(std::string_view data, Lesson& lesson, int first) {
     return result;
 }
 
-std::size_t endOfRecords(std::string_view data) {
+std::optional<std::string> appendBase(std::string_view data) {
     LineReader reader(data);
-    while (!onlyLineEndsLeft(reader, data))
-        skipRecord(reader);
-    return reader.position();
+    auto endedLine = [&reader] {
+        std::size_t start = reader.position();
+        std::optional<std::string_view> line = reader.next();
+        return line && reader.position() - start > line->size();
+    };
+    std::size_t end = 0;
+    bool lastLineEnded = true;
+    while (!onlyLineEndsLeft(reader, data)) {
+        for (int i = 0; i < 11; ++i)
+            if (!endedLine()) return std::nullopt;
+        if (!reader.until('\0', 0)) return std::nullopt;
+        for (int i = 0; i < 5; ++i)
+            if (!endedLine()) return std::nullopt;
+        // The sound line: a missing line end (or a missing empty line) is added below.
+        lastLineEnded = endedLine();
+        end = reader.position();
+    }
+    std::string base(data.substr(0, end));
+    if (!lastLineEnded) base += !base.empty() && base.back() == '\r' ? "\n" : "\r\n";
+    return base;
 }
 
 int countRecordsIn(std::string_view data) {

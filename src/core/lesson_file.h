@@ -4,6 +4,7 @@
 
 #include "lesson.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,8 +37,9 @@ bool onlyLineEndsLeft(const LineReader& reader, std::string_view data);
 
 // Number of records in the bytes of a lesson file.
 int countRecordsIn(std::string_view data);
-// Where the last record of a lesson file ends; only line ends or the old end-of-file
-// byte follow. Records appended to the file start here.
-std::size_t endOfRecords(std::string_view data);
+// The bytes of a lesson file that records are appended to: up to the end of its last
+// record, whose missing last line end is added. nullopt when the data ends inside a
+// record before its last line (a cut-off hint, say): appended records would join it.
+std::optional<std::string> appendBase(std::string_view data);
 
 } // namespace vox

@@ -6,7 +6,6 @@
 #include "configuration.h"
 
 #include <array>
-#include <cctype>
 
 namespace vox {
 namespace {
@@ -65,32 +64,16 @@ std::string EncipherPassword(std::string_view password) {
     return out;
 }
 
-// Another writer's table (the old program's, say) turns the placeholder into nine
-// bytes without letters that repeat exactly where "Sternlein" repeats its letters.
-// Taken as a password it would lock the user out of every protected function. Nine
-// bytes that are all our substitutes are a password of letters in our own table.
-static bool isForeignPlaceholder(std::string_view stored) {
-    if (stored.size() != passwordPlaceholder.size()) return false;
-    bool allOurs = true;
-    for (char c : stored)
-        allOurs = allOurs && inverse[static_cast<unsigned char>(c)] >= 0;
-    if (allOurs) return false;
-    for (std::size_t i = 0; i < stored.size(); ++i) {
-        if (std::isalpha(static_cast<unsigned char>(stored[i]))) return false;
-        for (std::size_t j = 0; j < stored.size(); ++j)
-            if ((stored[i] == stored[j]) != (passwordPlaceholder[i] == passwordPlaceholder[j]))
-                return false;
-    }
-    return true;
-}
-
+// No rule here tells another writer's enciphered placeholder from a password: the
+// cipher leaves every non-letter as it is, so any line without letters is what some
+// password that can be typed enciphers to. Only our own placeholder means "none".
 std::string DecipherPassword(std::string_view stored) {
     std::string out(stored);
     for (char& c : out) {
         int i = inverse[static_cast<unsigned char>(c)];
         if (i >= 0) c = letterAt(i);
     }
-    if (out == passwordPlaceholder || isForeignPlaceholder(stored)) return {};
+    if (out == passwordPlaceholder) return {};
     return out;
 }
 

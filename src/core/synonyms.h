@@ -4,6 +4,7 @@
 
 #include "result.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,11 +15,21 @@ namespace vox {
 inline constexpr std::size_t synonymLineLength = 80;
 inline constexpr std::string_view synonymFileName = "voxlern.syn";
 
-// The file's lines, each cut to 80 characters. Error: no file in the directory.
+// Far above any real list (lines of at most 80 characters); a larger file is not
+// read, so it cannot fill the memory at every quiz start.
+inline constexpr std::uintmax_t synonymFileLimit = 2u * 1024u * 1024u;
+
+// The lines of a list's bytes, each cut to 80 characters, and the bytes of lines.
+std::vector<std::string> synonymLines(std::string_view data);
+std::string formatSynonymLines(const std::vector<std::string>& lines);
+
+// The file's lines. Error: no file in the directory, or one above synonymFileLimit.
 Result<std::vector<std::string>> readSynonymLines(const std::string& directory);
 // Writes the lines (CR LF) as the directory's list, replacing the old file.
 Status writeSynonymLines(const std::string& directory, const std::vector<std::string>& lines);
 bool synonymFileExists(const std::string& directory);
+// The directory holds a list, but one above synonymFileLimit.
+bool synonymFileTooLarge(const std::string& directory);
 
 struct SynonymPair {
     std::string left, right; // as in the file: left without trailing, right without leading blanks
@@ -26,6 +37,10 @@ struct SynonymPair {
 
 // The pairs of the lines that hold "=".
 std::vector<SynonymPair> parseSynonymPairs(const std::vector<std::string>& lines);
+// The same straight from a list's bytes: only the pairs are kept.
+std::vector<SynonymPair> parseSynonymPairs(std::string_view data);
+// The pairs of the directory's list; errors as readSynonymLines.
+Result<std::vector<SynonymPair>> readSynonymPairs(const std::string& directory);
 
 // The partner of a word (its blanks looked up as "_"), as written in the file and
 // upper-cased when case does not count; nullopt when none. The later line with the

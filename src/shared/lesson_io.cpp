@@ -124,11 +124,13 @@ void SaveLesson(ui::Ui& ui, Lesson& lesson, bool partial, bool append, bool ask)
             ok = old.ok();
             if (ok) {
                 // Trailing line ends or an end-of-file byte would become part of the first
-                // appended record, a missing last line end would join it to the last one.
-                content = std::move(*old);
-                content.resize(endOfRecords(content));
-                if (!content.empty() && content.back() != '\n')
-                    content += content.back() == '\r' ? "\n" : "\r\n";
+                // appended record; a record cut off inside would swallow it.
+                std::optional<std::string> base = appendBase(*old);
+                if (!base) {
+                    ui::showError(ui, "Datei laden", loadFailed);
+                    return;
+                }
+                content = std::move(*base);
             }
         }
         if (ok) {

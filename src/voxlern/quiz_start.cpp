@@ -1,12 +1,12 @@
 // Start and rounds of a quiz: loading, the kind of lesson, the direction of
 // asking, the order of the records, the ranking after the first round.
 #include "answer_check.h"
+#include "core/files.h"
+#include "core/text.h"
 #include "platform/messages.h"
 #include "quiz_session.h"
 #include "shared/file_dialog.h"
-#include "core/files.h"
 #include "shared/lesson_io.h"
-#include "core/text.h"
 
 namespace vox::hub {
 namespace {
@@ -55,6 +55,13 @@ void warnMissingSynonyms(ui::Ui& ui) {
                   "Funktion beim Abfragen nicht benutzt werden. Kopieren Sie die passende "
                   "Synonymdatei ggf. in das aktuelle Verzeichnis oder schalten die "
                   "Synonymfunktion ab.");
+}
+
+void warnSynonymsTooLarge(ui::Ui& ui) {
+    ui::showError(ui, "Synoymdatei laden",
+                  "Die Synonymdatei im aktuellen Verzeichnis ist viel zu groß für eine "
+                  "Synonymliste, daher kann diese Funktion beim Abfragen nicht benutzt werden. "
+                  "Bitte überprüfen Sie die Datei oder schalten die Synonymfunktion ab.");
 }
 
 long allowedMinutesOf(const QuizSession& s, int recordCount, const Configuration& c) {
@@ -141,8 +148,10 @@ void StartQuiz(HubContext& ctx, bool withSuggestions, int acrossLessonCount) {
     // The list is read once: lookups during the quiz use these pairs.
     std::string directory = currentDirectory();
     if (c.useSynonyms) {
-        if (Result<std::vector<std::string>> lines = readSynonymLines(directory))
-            quiz.synonyms = parseSynonymPairs(*lines);
+        if (Result<std::vector<SynonymPair>> pairs = readSynonymPairs(directory))
+            quiz.synonyms = std::move(*pairs);
+        else if (synonymFileTooLarge(directory))
+            warnSynonymsTooLarge(ctx.ui);
         else
             warnMissingSynonyms(ctx.ui);
     }

@@ -1,9 +1,8 @@
-#include "hub.h"
-
-#include "platform/messages.h"
 #include "core/files.h"
 #include "core/synonyms.h"
 #include "core/text.h"
+#include "hub.h"
+#include "platform/messages.h"
 
 namespace vox::hub {
 namespace {
@@ -19,12 +18,17 @@ public:
 
     void init(ui::Dialog& d) override {
         Result<std::vector<std::string>> lines = readSynonymLines(directory_);
-        if (!lines) {
+        if (!lines && synonymFileTooLarge(directory_)) {
+            ui::showError(ui_, "Synoymdatei laden",
+                          "Die Synonymdatei im aktuellen Verzeichnis ist viel zu groß für eine "
+                          "Synonymliste, weswegen eine neue Liste angelegt wird.");
+        } else if (!lines) {
             ui::showError(ui_, "Synoymdatei laden",
                           "Es konnte keine Synonymdatei im im aktuellen Verzeichnis gefunden "
                           "werden, weswegen eine neue Liste angelegt wird.");
         } else {
-            for (const std::string& line : *lines) d.listAdd(entries, line);
+            for (const std::string& line : *lines)
+                d.listAdd(entries, line);
         }
         d.setFocus(newEntry);
     }
@@ -47,7 +51,8 @@ public:
             return true;
         case ui::IdOk: {
             std::vector<std::string> lines;
-            for (int i = 0; i < d.listCount(entries); ++i) lines.push_back(d.listItem(entries, i));
+            for (int i = 0; i < d.listCount(entries); ++i)
+                lines.push_back(d.listItem(entries, i));
             d.end(ui::IdOk);
             if (!writeSynonymLines(directory_, lines))
                 ui::showError(ui_, "Synonyme speichern",

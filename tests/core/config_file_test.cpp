@@ -423,13 +423,32 @@ TEST(PasswordCipher, EveryTypeablePasswordRoundTrips) {
     }
 }
 
-TEST(PasswordCipher, PlaceholderOfAnotherWritersTableMeansNoPassword) {
-    // Nine bytes without letters, repeating where "Sternlein" repeats: e..e, n..n.
-    EXPECT_EQ(DecipherPassword("\xA4\xA7\xB0\xB5\xB6\xB7\xB0\xBA\xB6"), "");
-    // The same bytes without the repetition are a password of that writer's.
-    EXPECT_NE(DecipherPassword("\xA4\xA7\xB0\xB5\xB6\xB7\xB1\xBA\xB6"), "");
-    // A typed password that happens to have the shape keeps its letters, so it stays.
-    EXPECT_EQ(DecipherPassword(EncipherPassword("Bxyzqwyuq")), "Bxyzqwyuq");
+// Every letter-free line is the encipherment of some password that can be typed, so
+// no rule on the stored bytes may take a line of the placeholder's shape for "none".
+TEST(PasswordCipher, PasswordsShapedLikeThePlaceholderComeBack) {
+    std::vector<std::string> passwords = {"ab1c2d1e2", "\xA4\xA7\xB0\xB5\xB6\xB7\xB0\xBA\xB6",
+                                          "Bxyzqwyuq", "!\"1$2&1(2", "äöüÄÖüéÖè"};
+    // Random passwords with the repetitions of "Sternlein": positions 3 = 7, 5 = 9.
+    std::vector<char> typeable;
+    for (int b = 32; b < 256; ++b)
+        if (passwordCharAllowed(static_cast<char>(b))) typeable.push_back(static_cast<char>(b));
+    std::mt19937 random(4711);
+    std::uniform_int_distribution<std::size_t> pick(0, typeable.size() - 1);
+    for (int n = 0; n < 2000; ++n) {
+        std::string p;
+        std::set<char> used;
+        while (p.size() < 7) {
+            char ch = typeable[pick(random)];
+            if (used.insert(ch).second) p += ch;
+        }
+        // S t e r n l i -> S t e r n l e i n
+        passwords.push_back({p[0], p[1], p[2], p[3], p[4], p[5], p[2], p[6], p[4]});
+    }
+    for (const auto& password : passwords) {
+        Configuration c;
+        c.password = password;
+        EXPECT_EQ(parsed(formatConfiguration(c)).password, password) << password;
+    }
 }
 
 TEST(PasswordCipher, PlaceholderMeansNoPassword) {

@@ -189,6 +189,100 @@ TEST_F(FilesTest, AtomicWriteKeepsTheOldFileWhenWritingFails) {
     EXPECT_EQ(entries(), std::set<std::string>{"lektion.vwd"});
 }
 
+// An id no process has: a child that has ended and been reaped.
+pid_t endedProcess() {
+    pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+// Temporaries of saves that were killed go at the next save of that file; files of
+// other names, of other targets, of running processes, links and directories stay.
+TEST_F(FilesTest, AtomicWriteRemovesStaleTemporariesOfItsOwnNamingOnly) {
+    const std::string dead = std::to_string(endedProcess());
+    const std::string alive = std::to_string(::getppid());
+    put(root_ / "lektion.vwd", "alt");
+    const std::set<std::string> stale = {"lektion.vwd.~" + dead + "-123-0",
+                                         "lektion.vwd.~" + dead + "-9876543-99"};
+    const std::set<std::string> kept = {"lektion.vwd.~" + alive + "-123-0", // a save still running
+                                        "lektion.vwd.~" + std::to_string(::getpid()) +
+                                            "-1-0",                       // this process
+                                        "andere.vwd.~" + dead + "-123-0", // another file's
+                                        "lektion.vwd.~" + dead + "-123",  // not our naming
+                                        "lektion.vwd.~" + dead + "-123-0x",
+                                        "lektion.vwd.~" + dead + "--0",
+                                        "lektion.vwd.~abc",
+                                        "lektion.vwd.~",
+                                        "lektion.vwd~" + dead + "-1-0",
+                                        "lektion.vwd.~" + dead + "-5-0", // a link
+                                        "lektion.vwd.~" + dead + "-6-0", // a directory
+                                        "lektion.vwd.~99999999999999999-1-0"};
+    for (const std::string& name : stale)
+        put(root_ / name, "halb");
+    for (const std::string& name : kept)
+        if (name.find("-5-0") == std::string::npos && name.find("-6-0") == std::string::npos)
+            put(root_ / name, "fremd");
+    fs::create_symlink("lektion.vwd", root_ / ("lektion.vwd.~" + dead + "-5-0"));
+    fs::create_directory(root_ / ("lektion.vwd.~" + dead + "-6-0"));
+
+    ASSERT_TRUE(writeFileAtomic(at("lektion.vwd"), "neu").ok());
+    std::set<std::string> expected = kept;
+    expected.insert("lektion.vwd");
+    EXPECT_EQ(entries(), expected);
+    EXPECT_EQ(get(root_ / "lektion.vwd"), "neu");
+}
+
+// Saves killed at random moments leave the old or the new file, never a mixed one,
+// and the next save leaves no temporary behind.
+TEST_F(FilesTest, KilledSavesLeaveAWholeFileAndNoTemporaryAfterTheNextSave) {
+    const std::string a(300000, 'a'), b(200000, 'b');
+    put(root_ / "lektion.vwd", a);
+    const std::string name = at("lektion.vwd");
+    std::mt19937 random(7);
+    for (int kill = 0; kill < 40; ++kill) {
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int i = 0;; ++i)
+                writeFileAtomic(name, i % 2 ? a : b);
+        }
+        ::usleep(std::uniform_int_distribution<useconds_t>(500, 5000)(random));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        std::string now = get(root_ / "lektion.vwd");
+        ASSERT_TRUE(now == a || now == b) << "size " << now.size();
+    }
+    ASSERT_TRUE(writeFileAtomic(name, "zuletzt").ok());
+    EXPECT_EQ(entries(), std::set<std::string>{"lektion.vwd"});
+}
+
+// Under a memory limit a huge file is an error for the reader, not the end of the program.
+TEST_F(FilesTest, ReadFileUnderAMemoryLimitFailsInsteadOfAborting) {
+    fs::path huge = root_ / "riesig.syn";
+    put(huge, "");
+    fs::resize_file(huge, 200u * 1024u * 1024u); // sparse: costs no disk
+    std::string name = at("riesig.syn");
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // 64 MB beyond what the process already maps.
+        unsigned long pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        if (pages == 0) ::_exit(3);
+        rlim_t bytes = pages * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (64u << 20);
+        rlimit limit{bytes, bytes};
+        if (::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(3);
+        Result<std::string> read = readFile(name);
+        ::_exit(read.ok() ? 1 : read.error().empty() ? 2 : 0);
+    }
+    int wstatus = 0;
+    ASSERT_EQ(::waitpid(child, &wstatus, 0), child);
+    ASSERT_TRUE(WIFEXITED(wstatus)) << "the reader aborted";
+    if (WEXITSTATUS(wstatus) == 3) GTEST_SKIP() << "no memory limit possible";
+    EXPECT_EQ(WEXITSTATUS(wstatus), 0) << "1: read anyway, 2: no message";
+}
+
 // Run in a child without root rights, so the directory's mode really applies.
 TEST_F(FilesTest, AtomicWriteKeepsTheOldFileWhenTheDirectoryIsNotWritable) {
     put(root_ / "lektion.vwd", "alter Inhalt");

@@ -7,14 +7,20 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLockFile>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <atomic>
 #include <gtest/gtest.h>
+#include <optional>
 #include <thread>
 
 #ifdef Q_OS_UNIX
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 #endif
@@ -42,7 +48,7 @@ TEST(Instances, SecondClaimOfAClassFails) {
 }
 
 TEST(Instances, NamesHoldClassAndUserInPlainCharacters) {
-    const QString name = instanceServerName("Gap/Quiz \xE4");
+    const QString name = QFileInfo(instanceServerName("Gap/Quiz \xE4")).fileName();
     EXPECT_TRUE(name.startsWith(QStringLiteral("vokari-gap_quiz__-"))) << name.toStdString();
     for (QChar c : name)
         EXPECT_TRUE(c.isLetterOrNumber() || c == '-' || c == '_') << name.toStdString();
@@ -67,6 +73,98 @@ TEST(Instances, StaleSocketOfACrashedProcessDoesNotBlock) {
     EXPECT_TRUE(ui.claimInstance(cls));
     EXPECT_FALSE(QtUi("voxlern").claimInstance(cls));
 }
+
+// Sets environment variables for one test and restores them.
+class Environment {
+public:
+    void set(const char* name, const QByteArray& value) {
+        saved_.emplace_back(name, qEnvironmentVariableIsSet(name)
+                                      ? std::optional<QByteArray>(qgetenv(name))
+                                      : std::nullopt);
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    ~Environment() {
+        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it)
+            if (it->second)
+                qputenv(it->first, *it->second);
+            else
+                qunsetenv(it->first);
+    }
+
+private:
+    std::vector<std::pair<const char*, std::optional<QByteArray>>> saved_;
+};
+
+bool privateToUs(const QString& directory) {
+    struct stat info {};
+    return ::lstat(QFile::encodeName(directory).constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
+           info.st_uid == ::getuid() && (info.st_mode & 077) == 0;
+}
+
+// Another account can create any name in the shared temporary directory first; the
+// programs must start all the same.
+TEST(Instances, NamesInTheSharedTemporaryDirectoryDoNotBlock) {
+    const std::string cls = uniqueClass("Picshow");
+    const QString name = instanceServerName(cls);
+    EXPECT_TRUE(privateToUs(QFileInfo(name).absolutePath())) << name.toStdString();
+    EXPECT_NE(QFileInfo(name).absolutePath(), QDir(QDir::tempPath()).absolutePath());
+
+    const QString shared = QDir::temp().filePath(QFileInfo(name).fileName());
+    QLocalServer squatter;
+    ASSERT_TRUE(squatter.listen(shared));
+    QLockFile squattersLock(shared + QStringLiteral(".lock"));
+    ASSERT_TRUE(squattersLock.tryLock(0));
+
+    QtUi ui{"voxlern"};
+    EXPECT_TRUE(ui.claimInstance(cls));
+    EXPECT_FALSE(QtUi("voxlern").claimInstance(cls));
+}
+
+// A runtime directory others can enter, or a private name under the temporary
+// directory that is not a directory of ours, is passed over for the next place; with
+// no place at all the program runs unguarded rather than not at all.
+TEST(Instances, UnsafePlacesArePassedOver) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString open = root.filePath(QStringLiteral("offen"));
+    const QString temp = root.filePath(QStringLiteral("tmp"));
+    const QString home = root.filePath(QStringLiteral("home"));
+    ASSERT_TRUE(QDir().mkpath(open) && QDir().mkpath(temp) && QDir().mkpath(home));
+    ASSERT_TRUE(QFile::setPermissions(open, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                QFileDevice::ExeOther));
+    // Someone else's name: a link into a directory they control.
+    ASSERT_TRUE(QFile::link(open, temp + QStringLiteral("/vokari-") + QString::number(::getuid())));
+
+    Environment env;
+    env.set("XDG_RUNTIME_DIR", QFile::encodeName(open));
+    env.set("TMPDIR", QFile::encodeName(temp));
+    env.set("HOME", QFile::encodeName(home));
+    EXPECT_EQ(instanceDirectory(), home + QStringLiteral("/.vokari"));
+    EXPECT_TRUE(privateToUs(instanceDirectory()));
+    const std::string cls = uniqueClass("Gapquiz");
+    {
+        QtUi ui{"voxlern"};
+        EXPECT_TRUE(ui.claimInstance(cls));
+        EXPECT_FALSE(QtUi("voxlern").claimInstance(cls));
+    }
+
+    // A private runtime directory is taken as it is.
+    ASSERT_TRUE(QFile::setPermissions(open, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                QFileDevice::ExeOwner));
+    EXPECT_EQ(instanceDirectory(), open);
+
+    env.set("XDG_RUNTIME_DIR", QByteArray());
+    env.set("HOME", "/proc/gibt-es-nicht");
+    EXPECT_EQ(instanceDirectory(), QString());
+    QtUi ui{"voxlern"};
+    EXPECT_TRUE(ui.claimInstance(cls));
+    EXPECT_FALSE(ui.requestClose(cls));
+}
+
 #endif
 
 TEST(Instances, CloseRequestWithoutListenerFailsQuickly) {

@@ -1,7 +1,7 @@
 // Saving lessons: the confirmation, partial saves appended to another lesson, the
 // retry question, DOS lessons saved in the Windows format; counting records.
-#include "lesson_fixture.h"
 #include "core/lesson_file.h"
+#include "lesson_fixture.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -98,6 +98,45 @@ TEST_F(LessonSaveTest, PartialSaveAppendsAfterTheLastRecordOfTheTarget) {
                       old + formatRecord(lesson.record(2)) + formatRecord(lesson.record(4)));
         }
     }
+}
+
+// Records appended to a record cut off inside would become part of it: the save is
+// refused with the load message and the file stays as it is.
+TEST_F(LessonSaveTest, AppendingToACutOffRecordIsRefused) {
+    const std::string whole = simpleRecord("A1");
+    const std::string last = simpleRecord("A2", "s.wav");
+    const std::size_t hintAt = last.find('\0');
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const std::vector<Case> cases = {
+        {"hint cut off", whole + last.substr(0, hintAt) + "halber Hinweis"},
+        {"file ends at the hint's end", whole + last.substr(0, hintAt + 1)},
+        {"inside the number lines", whole + last.substr(0, hintAt + 6)},
+        {"inside a text line", whole + "A2\r\n\r\nhal"},
+        {"only a question", whole + "A2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedUi u;
+        dir.write("ziel.vwd", c.bytes);
+        make(4, {2, 4});
+        lesson.currentFileName = dir.file("ziel.vwd");
+        SaveLesson(u, lesson, true, true, true);
+        ASSERT_EQ(u.messages().size(), 1u);
+        EXPECT_EQ(u.messages()[0].caption, "Datei laden");
+        EXPECT_EQ(u.messages()[0].icon, Icon::Error);
+        EXPECT_EQ(dir.read("ziel.vwd"), c.bytes);
+    }
+    // A last record whose empty sound line is missing altogether still ends cleanly.
+    const std::string noSound = simpleRecord("A2");
+    dir.write("ziel.vwd", whole + noSound.substr(0, noSound.size() - 2));
+    make(4, {2, 4});
+    lesson.currentFileName = dir.file("ziel.vwd");
+    SaveLesson(ui, lesson, true, true, true);
+    EXPECT_TRUE(ui.messages().empty());
+    EXPECT_EQ(questionsIn("ziel.vwd"), (std::vector<std::string>{"A1", "A2", "R2", "R4"}));
 }
 
 TEST_F(LessonSaveTest, PartialSaveIntoANewFileCreatesIt) {

@@ -304,6 +304,35 @@ TEST_F(QuizTest, QuerbeetWritesNoBalanceAndCannotStoreAnswers) {
     EXPECT_EQ(ui.dialogs().size(), 5u);
 }
 
+// A list far larger than any real one is not read: the user is told, the quiz goes on
+// and answers without it.
+TEST_F(QuizTest, HugeSynonymListIsLeftOutWithAMessage) {
+    Configuration c = quizConfig();
+    c.useSynonyms = true;
+    writeConfig(c);
+    dir.write("voxlern.syn", "Auto = Wagen\r\n" + std::string(synonymFileLimit, '='));
+    writeLesson("L1.vwd",
+                {vocabularyRecord("ein Auto", {"ein Wagen"}), vocabularyRecord("Baum", {"tree"})});
+    quizLesson("L1.vwd");
+    ui.dialog("ABFRAGERICHTUNG").press(1);
+    ui.dialog("VOKABELABFRAGE")
+        .type(110, "ein Auto")
+        .press(1) // wrong without the list
+        .press(118)
+        .type(110, "tree")
+        .press(1);
+    ui.answer("Unbekannte Antwort", Reply::Ok);
+    ui.dialog("LOESUNGSDIALOG").press(1);
+    ui.dialog("BILANZDIALOG").press(1);
+    ui.dialog("ABFRAGEENDE").press(2);
+    runHub();
+    ASSERT_GE(ui.messages().size(), 2u);
+    EXPECT_EQ(ui.messages()[0].caption, "Synoymdatei laden");
+    EXPECT_NE(ui.messages()[0].text.find("zu groß"), std::string::npos);
+    EXPECT_EQ(ui.messages()[0].icon, Icon::Error);
+    EXPECT_EQ(ui.messages()[1].caption, "Unbekannte Antwort"); // no synonym helped
+}
+
 TEST_F(QuizTest, MissingOrEmptyLessons) {
     Configuration c = quizConfig();
     c.useSynonyms = true;

@@ -5,10 +5,17 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QProcess>
 #include <QTimer>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace vox::qt {
 namespace {
@@ -34,6 +41,29 @@ QString userName() {
     return QStringLiteral("user");
 }
 
+#ifdef Q_OS_UNIX
+// A socket path must fit sockaddr_un (108 bytes with the name that follows).
+constexpr qsizetype directoryLengthLimit = 60;
+
+// A directory, not a link, of this user, that nobody else can enter or change.
+bool isPrivateDirectory(const QByteArray& path) {
+    struct stat info {};
+    return ::lstat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
+           info.st_uid == ::getuid() && (info.st_mode & 077) == 0;
+}
+
+// `path` made (mode 0700) where missing; one of ours with a looser mode is tightened.
+bool makePrivateDirectory(const QByteArray& path) {
+    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) return false;
+    struct stat info {};
+    if (::lstat(path.constData(), &info) != 0 || !S_ISDIR(info.st_mode) ||
+        info.st_uid != ::getuid())
+        return false;
+    if ((info.st_mode & 077) != 0 && ::chmod(path.constData(), 0700) != 0) return false;
+    return isPrivateDirectory(path);
+}
+#endif
+
 bool someoneListens(const QString& name) {
     QLocalSocket probe;
     probe.connectToServer(name);
@@ -44,12 +74,41 @@ bool someoneListens(const QString& name) {
 
 } // namespace
 
+QString instanceDirectory() {
+#ifdef Q_OS_UNIX
+    // Never the shared temporary directory itself: another account could take the
+    // names there first and make every start believe the program already runs.
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && runtime.startsWith('/') && runtime.size() <= directoryLengthLimit &&
+        isPrivateDirectory(runtime))
+        return QString::fromLocal8Bit(runtime);
+    const QString own = QStringLiteral("vokari-%1").arg(::getuid());
+    for (const QString& candidate : {QDir::tempPath() + QLatin1Char('/') + own,
+                                     QDir::homePath() + QStringLiteral("/.vokari")}) {
+        const QByteArray path = QFile::encodeName(QDir::cleanPath(candidate));
+        if (path.startsWith('/') && path.size() <= directoryLengthLimit &&
+            makePrivateDirectory(path))
+            return QString::fromLocal8Bit(path);
+    }
+    return {};
+#else
+    return QDir::tempPath(); // per user on Windows; the sockets are named pipes there
+#endif
+}
+
 QString instanceServerName(std::string_view programClass) {
-    return QStringLiteral("vokari-%1-%2")
-        .arg(plainName(fromWin(programClass)), plainName(userName()));
+    const QString name = QStringLiteral("vokari-%1-%2")
+                             .arg(plainName(fromWin(programClass)), plainName(userName()).left(24));
+#ifdef Q_OS_UNIX
+    const QString directory = instanceDirectory();
+    return directory.isEmpty() ? QString() : directory + QLatin1Char('/') + name;
+#else
+    return name;
+#endif
 }
 
 bool sendCloseRequest(const QString& serverName, int timeoutMs) {
+    if (serverName.isEmpty()) return false;
     QElapsedTimer clock;
     clock.start();
     QLocalSocket socket;
@@ -70,9 +129,15 @@ InstanceChannels::~InstanceChannels() = default;
 
 bool InstanceChannels::claim(std::string_view programClass) {
     const QString name = instanceServerName(programClass);
+    // Without a private place the program runs unguarded rather than not at all.
+    if (name.isEmpty()) return true;
     if (servers_.count(name)) return false;
-    // Two programs starting at the same moment must not both win.
+        // Two programs starting at the same moment must not both win.
+#ifdef Q_OS_UNIX
+    QLockFile lock(name + QStringLiteral(".lock"));
+#else
     QLockFile lock(QDir::temp().filePath(name + QStringLiteral(".lock")));
+#endif
     lock.setStaleLockTime(10000);
     lock.tryLock(2000);
     if (someoneListens(name)) return false;

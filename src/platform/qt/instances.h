@@ -12,7 +12,12 @@
 
 namespace vox::qt {
 
-// "vokari-<lower-case class>-<user>".
+// Where the sockets and their lock files live: a directory only this user can reach
+// (the runtime directory, else a private one made under the temporary directory or
+// the home directory). Empty when there is none; on Windows the names need none.
+QString instanceDirectory();
+
+// "vokari-<lower-case class>-<user>", inside instanceDirectory() where there is one.
 QString instanceServerName(std::string_view programClass);
 
 // Sends the close request; false when nobody listens. Waits at most `timeoutMs`

@@ -1,0 +1,19 @@
+// voxlern.syn: read, write, read again: the same lines and pairs.
+#include "core/synonyms.h"
+
+#include "fuzz_target.h"
+
+VOX_FUZZ_TARGET(synonyms) {
+    using namespace vox;
+    std::vector<std::string> lines = synonymLines(data);
+    for (const std::string& line : lines)
+        VOX_FUZZ_CHECK(line.size() <= synonymLineLength);
+    std::vector<SynonymPair> pairs = parseSynonymPairs(data);
+    std::vector<SynonymPair> fromLines = parseSynonymPairs(lines);
+    VOX_FUZZ_CHECK(pairs.size() == fromLines.size());
+    for (std::size_t i = 0; i < pairs.size(); ++i)
+        VOX_FUZZ_CHECK(pairs[i].left == fromLines[i].left && pairs[i].right == fromLines[i].right);
+    VOX_FUZZ_CHECK(synonymLines(formatSynonymLines(lines)) == lines);
+    for (const SynonymPair& p : pairs)
+        SynonymOf(pairs, p.left, false);
+}
