@@ -50,8 +50,8 @@ void selectAllText(QWidget* w) {
 
 } // namespace
 
-QtDialog::QtDialog(const vox::resources::Catalog& catalog, std::string layoutName, LayoutDialog& widget,
-                   vox::ui::DialogProcedure& procedure, HelpOpener helpOpener)
+QtDialog::QtDialog(const vox::resources::Catalog& catalog, std::string layoutName,
+                   LayoutDialog& widget, vox::ui::DialogProcedure& procedure, HelpOpener helpOpener)
     : layoutName_(std::move(layoutName)), widget_(widget), procedure_(procedure),
       openHelp_(std::move(helpOpener)), listOrder_(listCollator()) {
     helpKeyword_ = widget_.property("helpKeyword").toString();
@@ -154,14 +154,10 @@ void QtDialog::connectControl(int id, QWidget* w) {
     } else if (auto* list = qobject_cast<QListWidget*>(w)) {
         connections_.push_back(
             QObject::connect(list, &QListWidget::itemDoubleClicked, notify(Notify::DoubleClicked)));
-        const bool single = list->selectionMode() == QAbstractItemView::SingleSelection ||
-                            list->selectionMode() == QAbstractItemView::NoSelection;
-        if (single)
-            connections_.push_back(QObject::connect(list, &QListWidget::currentRowChanged,
-                                                    notify(Notify::SelectionChanged)));
-        else
-            connections_.push_back(QObject::connect(list, &QListWidget::itemSelectionChanged,
-                                                    notify(Notify::SelectionChanged)));
+        // A mouse click moves the current row before the selection; only the selection
+        // signal comes when the procedure can read the clicked entry.
+        connections_.push_back(QObject::connect(list, &QListWidget::itemSelectionChanged,
+                                                notify(Notify::SelectionChanged)));
     } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
         connections_.push_back(
             QObject::connect(edit, &QLineEdit::textEdited, notify(Notify::EditChanged)));
