@@ -1,12 +1,12 @@
 // Start and rounds of a quiz: loading, the kind of lesson, the direction of
 // asking, the order of the records, the ranking after the first round.
 #include "answer_check.h"
+#include "core/files.h"
+#include "core/text.h"
 #include "platform/messages.h"
 #include "quiz_session.h"
 #include "shared/file_dialog.h"
-#include "core/files.h"
 #include "shared/lesson_io.h"
-#include "core/text.h"
 
 namespace vox::hub {
 namespace {
@@ -90,6 +90,7 @@ void playRound(Quiz& quiz) {
         s.endRequested = true;
         return;
     }
+    if (s.firstRound) rememberOrder(lesson);
 
     const LessonRecord& first = lesson.record(1);
     s.isVocabulary = first.language1 < 8;
