@@ -1,10 +1,10 @@
 // Prepares a demo program directory: a default voxlern.cfg and a few sample files.
 // Files that already exist are left alone, so the learner's changes survive.
-#include "demo_lessons.h"
 #include "core/configuration.h"
 #include "core/files.h"
 #include "core/lesson_file.h"
 #include "core/special_keys.h"
+#include "demo_lessons.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -37,10 +37,13 @@ int main(int argc, char** argv) {
     vox::Configuration config;
     bool ok = writeIfMissing(dir, "voxlern.cfg", vox::formatConfiguration(config));
     ok = writeIfMissing(dir, "VOXLERN.SDZ", vox::SpecialKeys().bytes()) && ok;
-    ok = writeIfMissing(dir, "voxlern.syn", "Straße = Strasse\r\nroad = street\r\nnice = fine\r\n") && ok;
+    ok = writeIfMissing(dir, "voxlern.syn",
+                        "Straße = Strasse\r\nroad = street\r\nnice = fine\r\n") &&
+         ok;
     for (const demo::SampleLesson& lesson : demo::sampleLessons()) {
         std::string bytes;
-        for (const vox::LessonRecord& r : lesson.records) bytes += vox::formatRecord(r);
+        for (const vox::LessonRecord& r : lesson.records)
+            bytes += vox::formatRecord(r);
         ok = writeIfMissing(dir, lesson.fileName, bytes) && ok;
     }
     return ok ? 0 : 1;
