@@ -263,7 +263,9 @@ TEST_F(DialogTest, MouseClickReportsTheClickedEntry) {
         if (notify != Notify::SelectionChanged) return;
         const std::vector<int> rows = d.listSelections(id);
         seen.emplace_back(id, id == 104 ? d.listSelection(id) : rows.empty() ? -1 : rows.back());
-        if (id == 105) EXPECT_EQ(d.listSelection(id), seen.back().second);
+        if (id == 105) {
+            EXPECT_EQ(d.listSelection(id), seen.back().second);
+        }
     };
     open();
     for (const char* item : {"a", "b", "c"}) {

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <atomic>
 #include <gtest/gtest.h>
+#include <memory>
 #include <thread>
 
 #ifdef Q_OS_UNIX
@@ -79,9 +80,13 @@ class ClosingProcedure : public vox::ui::WindowProcedure {
 public:
     std::function<void()> onCreated;
     int closeRequests = 0;
+    ~ClosingProcedure() override { *alive_ = false; }
     void created(vox::ui::MainWindow& w) override {
-        // A safety net: the test fails instead of hanging.
-        QTimer::singleShot(8000, [&w] { w.destroy(); });
+        // A safety net: the test fails instead of hanging. It must not fire into a later
+        // test's event loop once this window is gone.
+        QTimer::singleShot(8000, [&w, alive = alive_] {
+            if (*alive) w.destroy();
+        });
         if (onCreated) onCreated();
     }
     void command(vox::ui::MainWindow&, int) override {}
@@ -89,6 +94,9 @@ public:
         ++closeRequests;
         w.destroy();
     }
+
+private:
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 TEST(Instances, CloseRequestReachesTheListeningWindow) {
