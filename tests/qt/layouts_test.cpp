@@ -54,6 +54,7 @@ TEST(Layouts, EveryDialogLoadsWithUniqueIdsAndRenders) {
             EXPECT_TRUE(addressable(w)) << "id " << id << " is a " << w->metaObject()->className();
         }
         const QString keyword = dialog.property("helpKeyword").toString();
+        EXPECT_TRUE(ids.count(998)) << "every dialog has \"&Hilfe\"";
         if (ids.count(998)) {
             EXPECT_FALSE(keyword.isEmpty()) << "help button without keyword";
             EXPECT_TRUE(helpKeywords.count(keyword.toLower()))
@@ -76,7 +77,8 @@ TEST(Layouts, EveryDialogLoadsWithUniqueIdsAndRenders) {
 }
 
 TEST(Layouts, ProgMeterWithoutLibraryIsAHiddenStandIn) {
-    LoadedLayout loaded = loadLayout(test::testCatalog(), QByteArray(test::testLayout), nullptr, nullptr);
+    LoadedLayout loaded =
+        loadLayout(test::testCatalog(), QByteArray(test::testLayout), nullptr, nullptr);
     ASSERT_TRUE(loaded.dialog) << loaded.error.toStdString();
     loaded.dialog->show();
     auto* meter = loaded.dialog->findChild<QWidget*>(QStringLiteral("id_111"));
@@ -89,7 +91,8 @@ TEST(Layouts, ProgMeterWithoutLibraryIsAHiddenStandIn) {
 TEST(Layouts, ProgMeterComesFromTheBarLibrary) {
     QtUi ui{"voxlern"};
     if (!ui.loadControlLibrary("balken")) GTEST_SKIP() << "bar library not built";
-    LoadedLayout loaded = loadLayout(test::testCatalog(), QByteArray(test::testLayout), ui.progMeterFactory(), nullptr);
+    LoadedLayout loaded = loadLayout(test::testCatalog(), QByteArray(test::testLayout),
+                                     ui.progMeterFactory(), nullptr);
     ASSERT_TRUE(loaded.dialog);
     loaded.dialog->show();
     auto* meter = loaded.dialog->findChild<QWidget*>(QStringLiteral("id_111"));

@@ -159,7 +159,7 @@ TEST_F(QuizTest, StoringFailsWhenAllSolutionsAreFilledOrTheAnswerIsEmpty) {
     quizLesson("L1.vwd");
     ui.dialog("ABFRAGERICHTUNG").press(1);
     ui.dialog("VOKABELABFRAGE").press(118).press(118);
-    ui.dialog("LOESUNGSDIALOG").press(102);
+    ui.dialog("LOESUNGSDIALOG").press(998).press(102);
     ui.answer("Antwort speichern", Reply::Ok);
     ui.dialog("LOESUNGSDIALOG").press(102);
     ui.answer("Antwort speichern", Reply::Ok);
@@ -172,6 +172,7 @@ TEST_F(QuizTest, StoringFailsWhenAllSolutionsAreFilledOrTheAnswerIsEmpty) {
     EXPECT_EQ(ui.messages()[1].text, "Was bringt Ihnen das, eine leere Antwort zu speichern ? ");
     EXPECT_EQ(opened("LOESUNGSDIALOG", 1).opened.text(108), "Sie haben nichts eingegeben !");
     EXPECT_EQ(opened("BILANZDIALOG").opened.text(116), "2");
+    EXPECT_EQ(ui.helpRequests(), std::vector<std::string>{"Abfragen"});
 }
 
 TEST_F(QuizTest, CancelledErrorFileStillUpdatesTheLessonAfterThePassword) {
