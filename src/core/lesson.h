@@ -25,6 +25,7 @@ struct LessonRecord {
     bool hintForSide1 = true;
     bool sidesSwapped = false; // working: the quiz exchanged the sides
     bool selected = false;     // working: takes part in a partial save
+    int loadedAt = 0;          // working: its slot before the quiz reordered the records
     std::uint8_t language1 = 0, language2 = 0;
     std::string soundFile;
     friend bool operator==(const LessonRecord&, const LessonRecord&) = default;

@@ -19,7 +19,9 @@ long numberLine(LineReader& reader, bool& damaged) {
         damaged = true;
         return 0;
     }
-    std::optional<long> n = parseNumber(*line);
+    std::string_view text = *line;
+    if (reader.atEnd() && !text.empty() && text.back() == '\r') text.remove_suffix(1);
+    std::optional<long> n = parseNumber(text);
     if (!n) damaged = true;
     return n.value_or(0);
 }
@@ -91,17 +93,15 @@ bool readRecord(LineReader& reader, LessonRecord& r, bool& damagedFile) {
         // Language codes take the low byte, as the old reader did.
         r.language1 = static_cast<std::uint8_t>(numberLine(reader, damaged) & 0xFF);
         r.language2 = static_cast<std::uint8_t>(numberLine(reader, damaged) & 0xFF);
-        // The record is whole only when its last line ends; a file cut inside the sound
-        // line is cut inside the record.
-        std::size_t start = reader.position();
+        // The sound line of the file's last record may lack its line end, or be missing
+        // when it was empty: writers leave out the final CR LF.
         std::optional<std::string_view> sound = reader.next();
-        bool ended = sound && reader.position() - start > sound->size();
         if (sound) {
             std::string_view name = *sound;
-            if (!ended && !name.empty() && name.back() == '\r') name.remove_suffix(1);
+            if (reader.atEnd() && !name.empty() && name.back() == '\r') name.remove_suffix(1);
             r.soundFile = lineField(name, maxSoundFileLength);
         }
-        complete = !damaged && ended;
+        complete = !damaged;
     }
     if (!complete) damagedFile = true;
     return complete;

@@ -19,6 +19,7 @@ struct LessonRead {
     int count = 0;        // records stored into slots 1..count
     bool tooMany = false; // data remained after 300 records
     bool damaged = false; // a number line without a number, or the file ended inside a record
+                          // (before the sound line, which the last record may lack)
 };
 
 // Reads records into slots first.. of `lesson` (at most up to slot 300). Only the

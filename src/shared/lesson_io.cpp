@@ -27,6 +27,12 @@ bool isDosName(std::string_view name) {
     return ext == ".VDA" || ext == ".VGR";
 }
 
+bool askReplace(ui::Ui& ui, std::string_view fileName) {
+    return ui::askYesNo(ui, "Speichern",
+                        "Die Datei " + std::string(fileName) +
+                            " existiert bereits. Möchten Sie sie ersetzen ?");
+}
+
 std::string formatRecords(const Lesson& lesson, bool partial) {
     std::string out;
     for (int i = 1; i <= std::min(lesson.recordCount, maxRecords); ++i)
@@ -105,12 +111,19 @@ void SaveLesson(ui::Ui& ui, Lesson& lesson, bool partial, bool append, bool ask)
                          "müssen Sie ihr einen neuen Namen (ohne Extension) geben. Beim nächsten "
                          "Aufruf dieser Lektion können Sie diese direkt als Windowslektion "
                          "aufrufen. Die alte DOS-Version bleibt bestehen.");
-            lesson.currentFileName.clear();
             FileKind kind = vda ? FileKind::VocabularyLesson : FileKind::ShortTextLesson;
-            if (!ChooseFile(ui, {false, false, false, true, kind}, lesson.currentFileName)) return;
-            // A DOS file is never overwritten, even when its name is chosen again.
-            if (isDosName(lesson.currentFileName))
+            for (;;) {
+                lesson.currentFileName.clear();
+                if (!ChooseFile(ui, {false, false, false, true, kind}, lesson.currentFileName))
+                    return;
+                if (!isDosName(lesson.currentFileName)) break;
+                // A DOS file is never overwritten, even when its name is chosen again; the
+                // Windows lesson of that name the dialog did not ask about is only replaced
+                // on Yes.
                 lesson.currentFileName = dosCompanionName(lesson.currentFileName, "VWD");
+                if (!FileExists(lesson.currentFileName) || askReplace(ui, lesson.currentFileName))
+                    break;
+            }
         } else {
             lesson.currentFileName = dosCompanionName(lesson.currentFileName, "VWD");
         }

@@ -61,6 +61,18 @@ int countSelected(const Lesson& lesson) {
     return n;
 }
 
+void rememberOrder(Lesson& lesson) {
+    for (int i = 1; i <= lesson.recordCount && i <= maxRecords; ++i)
+        lesson.record(i).loadedAt = i;
+}
+
+void restoreOrder(Lesson& lesson, int last) {
+    auto first = lesson.records.begin() + 1;
+    std::stable_sort(
+        first, first + std::clamp(last, 0, maxRecords),
+        [](const LessonRecord& a, const LessonRecord& b) { return a.loadedAt < b.loadedAt; });
+}
+
 int PickDistractor(const Lesson& lesson, int shown, const std::vector<int>& excluded,
                    QuizRandom& random, const Clock& clock) {
     random.seed(clock.now());

@@ -26,6 +26,11 @@ void shuffleRecords(Lesson& lesson, QuizRandom& random, const Clock& clock);
 // number. The others stay behind it, so the whole lesson can still be saved.
 void compactUnknown(Lesson& lesson);
 int countSelected(const Lesson& lesson);
+// Notes each record's slot in loadedAt, so that restoreOrder can put it back there.
+void rememberOrder(Lesson& lesson);
+// Slots 1..last in the order rememberOrder found them: the lesson is the teacher's, its
+// order is saved as it was loaded.
+void restoreOrder(Lesson& lesson, int last);
 
 // A record to offer beside the shown one: never the shown record or an excluded
 // one, preferably one of the same kind (verb or not); after more than

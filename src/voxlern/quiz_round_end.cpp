@@ -81,6 +81,7 @@ void UpdateLesson(Quiz& quiz) {
                  "verloren gehen, wird die Lektion jetzt neu gespeichert.");
     if (!passwordGuard(ctx.ui, quiz.config())) return;
     exchangeBack(lesson, lastRecord(lesson), quiz.s.questionFields);
+    restoreOrder(lesson, lastRecord(lesson));
     lesson.recordCount = lesson.loadedCount;
     SaveLesson(ctx.ui, lesson, false, false, true);
 }

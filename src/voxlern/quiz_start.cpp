@@ -97,6 +97,7 @@ void playRound(Quiz& quiz) {
         s.endRequested = true;
         return;
     }
+    if (s.firstRound) rememberOrder(lesson);
 
     const LessonRecord& first = lesson.record(1);
     s.isVocabulary = first.language1 < 8;

@@ -27,14 +27,16 @@ struct Command {
 class Recorder : public vox::ui::DialogProcedure {
 public:
     std::function<void(Dialog&)> onInit;
+    std::function<void(Dialog&, int, Notify)> onCommand;
     std::set<int> handled; // ids this procedure takes care of itself
     std::vector<Command> commands;
 
     void init(Dialog& d) override {
         if (onInit) onInit(d);
     }
-    bool command(Dialog&, int id, Notify notify) override {
+    bool command(Dialog& d, int id, Notify notify) override {
         commands.push_back({id, notify});
+        if (onCommand) onCommand(d, id, notify);
         return handled.count(id) > 0;
     }
 };
@@ -251,6 +253,35 @@ TEST_F(DialogTest, SingleAndMultipleSelection) {
     dialog_->listClear(105);
     EXPECT_TRUE(dialog_->listSelections(105).empty());
     EXPECT_TRUE(proc_.commands.empty());
+}
+
+// The procedure reads the list when told of the change: a click must already have moved the
+// selection, in single and multiple selection lists alike.
+TEST_F(DialogTest, MouseClickReportsTheClickedEntry) {
+    std::vector<std::pair<int, int>> seen; // list id, selection read in the command
+    proc_.onCommand = [&](Dialog& d, int id, Notify notify) {
+        if (notify != Notify::SelectionChanged) return;
+        const std::vector<int> rows = d.listSelections(id);
+        seen.emplace_back(id, id == 104 ? d.listSelection(id) : rows.empty() ? -1 : rows.back());
+        if (id == 105) {
+            EXPECT_EQ(d.listSelection(id), seen.back().second);
+        }
+    };
+    open();
+    for (const char* item : {"a", "b", "c"}) {
+        dialog_->listAdd(104, item);
+        dialog_->listAdd(105, item);
+    }
+    dialog_->listSelect(104, 0);
+    auto click = [](QListWidget* list, int row) {
+        const QRect rect = list->visualItemRect(list->item(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+    };
+    click(control<QListWidget>("id_104"), 2);
+    click(control<QListWidget>("id_104"), 1);
+    click(control<QListWidget>("id_105"), 1);
+    click(control<QListWidget>("id_105"), 2);
+    EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{104, 2}, {104, 1}, {105, 1}, {105, 2}}));
 }
 
 TEST_F(DialogTest, FocusStartsAtTheFirstInputAndFollowsSetFocus) {

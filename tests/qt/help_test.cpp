@@ -1,10 +1,13 @@
 // The help window: pages by keyword, the index for anything unknown.
 #include "platform/qt/help_window.h"
+#include "platform/qt/layout_loader.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_ui.h"
 #include "platform/resources.h"
 #include "qt_test_support.h"
 
+#include <QListWidget>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTextCursor>
 
@@ -45,6 +48,31 @@ TEST(Help, KeywordOpensItsPageUnknownOpensTheIndex) {
     EXPECT_EQ(shownPage(), QStringLiteral("index.html"));
     ui.closeHelp();
     EXPECT_FALSE(helpWindow()->isVisible());
+}
+
+// "Handbuch lesen": the contents page stays when the topic list gets the keyboard; the
+// topics are in alphabetical order; Esc closes the window.
+TEST(Help, ContentsStayTopicsSortedEscapeCloses) {
+    QtUi ui{"voxlern"};
+    ui.showHelpIndex();
+    QWidget* window = helpWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto* topics = window->findChild<QListWidget*>(QStringLiteral("helpIndex"));
+    ASSERT_NE(topics, nullptr);
+    topics->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(shownPage(), QStringLiteral("index.html"));
+
+    const QCollator order = listCollator();
+    for (int row = 1; row < topics->count(); ++row)
+        EXPECT_LE(order.compare(topics->item(row - 1)->text(), topics->item(row)->text()), 0)
+            << topics->item(row)->text().toStdString();
+    topics->setCurrentRow(1); // a topic chosen from the list shows its page
+    EXPECT_NE(shownPage(), QStringLiteral("index.html"));
+
+    QTest::keyClick(topics, Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
 }
 
 TEST(Help, PagesTakeTheSharedStyleSheet) {

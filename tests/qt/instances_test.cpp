@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <atomic>
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -178,9 +179,13 @@ class ClosingProcedure : public vox::ui::WindowProcedure {
 public:
     std::function<void()> onCreated;
     int closeRequests = 0;
+    ~ClosingProcedure() override { *alive_ = false; }
     void created(vox::ui::MainWindow& w) override {
-        // A safety net: the test fails instead of hanging.
-        QTimer::singleShot(8000, [&w] { w.destroy(); });
+        // A safety net: the test fails instead of hanging. It must not fire into a later
+        // test's event loop once this window is gone.
+        QTimer::singleShot(8000, [&w, alive = alive_] {
+            if (*alive) w.destroy();
+        });
         if (onCreated) onCreated();
     }
     void command(vox::ui::MainWindow&, int) override {}
@@ -188,6 +193,9 @@ public:
         ++closeRequests;
         w.destroy();
     }
+
+private:
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 TEST(Instances, CloseRequestReachesTheListeningWindow) {

@@ -54,6 +54,7 @@ TEST(Layouts, EveryDialogLoadsWithUniqueIdsAndRenders) {
             EXPECT_TRUE(addressable(w)) << "id " << id << " is a " << w->metaObject()->className();
         }
         const QString keyword = dialog.property("helpKeyword").toString();
+        EXPECT_TRUE(ids.count(998)) << "every dialog has \"&Hilfe\"";
         if (ids.count(998)) {
             EXPECT_FALSE(keyword.isEmpty()) << "help button without keyword";
             EXPECT_TRUE(helpKeywords.count(keyword.toLower()))

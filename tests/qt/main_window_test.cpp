@@ -90,8 +90,12 @@ public:
     std::function<void(vox::ui::MainWindow&)> onCreated;
     std::vector<int> commands;
     int paints = 0, closeRequests = 0;
+    ~HubProcedure() override { *alive_ = false; }
     void created(vox::ui::MainWindow& w) override {
-        QTimer::singleShot(8000, [&w] { w.destroy(); }); // never hang
+        // Never hang; nor fire into a later test once this window is gone.
+        QTimer::singleShot(8000, [&w, alive = alive_] {
+            if (*alive) w.destroy();
+        });
         if (onCreated) onCreated(w);
     }
     void command(vox::ui::MainWindow&, int id) override { commands.push_back(id); }
@@ -107,6 +111,9 @@ public:
                    "e",
                    {255, 255, 255});
     }
+
+private:
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 QMainWindow* shownMainWindow() {

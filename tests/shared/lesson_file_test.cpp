@@ -1,7 +1,7 @@
 // The lesson file (.VWD): its byte layout, loading with its messages, and damaged
 // or hostile files.
-#include "lesson_fixture.h"
 #include "core/lesson_file.h"
+#include "lesson_fixture.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -219,8 +219,11 @@ TEST_F(LessonFileTest, TruncatedFileIsReportedExactlyWhenCutInsideARecord) {
         ScriptedUi u;
         dir.write("kurz.vwd", full.substr(0, length));
         load("kurz.vwd", u);
-        bool inside = (length > 0 && length < first.size()) ||
-                      (length > first.size() && length < full.size());
+        // The last record may lack its final line end and its sound line: both records end
+        // with the language line "2", then the sound line.
+        const std::size_t firstTail = 3 + 10, secondTail = 3 + 2;
+        bool inside = (length > 0 && length + firstTail < first.size() + 1) ||
+                      (length > first.size() && length + secondTail < full.size() + 1);
         EXPECT_EQ(u.captions(),
                   inside ? std::vector<std::string>{"Datei laden"} : std::vector<std::string>{});
         int expected = length == 0 ? 0 : length <= first.size() ? 1 : 2;
@@ -236,6 +239,9 @@ TEST_F(LessonFileTest, TruncatedFileIsReportedExactlyWhenCutInsideARecord) {
 }
 
 TEST_F(LessonFileTest, DamagedRecordsKeepWhatWasReadAndAreReported) {
+    auto withoutLast = [](const std::string& bytes, std::size_t n) {
+        return bytes.substr(0, bytes.size() - n);
+    };
     const std::string tenEmpty = "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n";
     struct Case {
         const char* what;
@@ -257,6 +263,12 @@ TEST_F(LessonFileTest, DamagedRecordsKeepWhatWasReadAndAreReported) {
         {"old end-of-file byte", simpleRecord("F1") + "\x1A", 1, false},
         {"line ends around it", simpleRecord("F1") + "\r\n\x1A\r\n", 1, false},
         {"a trailing blank", simpleRecord("F1") + " ", 2, true},
+        {"last line without CR LF", simpleRecord("F1") + withoutLast(simpleRecord("F2", "k"), 2), 2,
+         false},
+        {"last empty sound line missing", simpleRecord("F1") + withoutLast(simpleRecord("F2"), 2),
+         2, false},
+        {"last language line without CR LF",
+         simpleRecord("F1") + withoutLast(simpleRecord("F2"), 4), 2, false},
         {"LF line ends", "F1\n\n\n\n\n\n\n\n\n\n\nh\0\n1\n0\n0\n3\n4\nk.wav\n"s, 1, false},
     };
     for (const Case& c : cases) {
@@ -280,6 +292,10 @@ TEST_F(LessonFileTest, DamagedRecordsKeepWhatWasReadAndAreReported) {
     EXPECT_EQ(lesson.record(1).language1, 3);
     EXPECT_EQ(lesson.record(1).language2, 4);
     EXPECT_EQ(lesson.record(2).question, "F2");
+    // The sound name before the missing line end is whole.
+    dir.write("kaputt.vwd", simpleRecord("F1") + withoutLast(simpleRecord("F2", "k.wav"), 2));
+    load("kaputt.vwd", ui);
+    EXPECT_EQ(lesson.record(2).soundFile, "k.wav");
 }
 
 TEST_F(LessonFileTest, LongHintKeepsFiveHundredCharactersAndTheRestOfTheRecord) {

@@ -265,6 +265,38 @@ TEST_F(LessonSaveTest, DosLessonWithQuestionGetsANewNameAndStaysUntouched) {
     }
 }
 
+// The DOS name chosen again leads to a Windows lesson the save dialog did not ask about.
+TEST_F(LessonSaveTest, DosNameChosenAgainAsksBeforeReplacingTheWindowsLesson) {
+    const std::string dos = " \\\\\\ Vokari 3 \\\\\\ \r\n0\r\n1\r\nHaus@\r\nhouse@\r\n";
+    struct Case {
+        Reply reply;
+        bool chooseOther; // after No: another name, else cancel
+    };
+    for (Case c : {Case{Reply::Yes, false}, Case{Reply::No, true}, Case{Reply::No, false}}) {
+        TempDir d;
+        ScriptedUi u;
+        d.write("x.vda", dos);
+        d.write("x.vwd", simpleRecords(7));
+        make(2);
+        lesson.currentFileName = d.file("x.vda");
+        u.answer("Speichern", Reply::Yes);
+        u.chooseFile(d.file("x.vda"));
+        u.answer("Speichern", c.reply);
+        if (c.chooseOther)
+            u.chooseFile(d.file("y.vwd"));
+        else if (c.reply == Reply::No)
+            u.cancelFile();
+        SaveLesson(u, lesson, false, false, true);
+
+        ASSERT_EQ(u.messages().size(), 3u);
+        EXPECT_EQ(u.messages()[2].text, "Die Datei " + d.file("x.vwd") +
+                                            " existiert bereits. Möchten Sie sie ersetzen ?");
+        EXPECT_EQ(CountRecords(d.file("x.vwd")), c.reply == Reply::Yes ? 2 : 7);
+        EXPECT_EQ(CountRecords(d.file("y.vwd")), c.chooseOther ? 2 : 0);
+        EXPECT_EQ(d.read("x.vda"), dos);
+    }
+}
+
 TEST_F(LessonSaveTest, DosLessonWithoutQuestionTakesTheWindowsExtension) {
     const std::string dos = " \\\\\\ Vokari 3 \\\\\\ \r\n0\r\n1\r\nHaus@\r\nhouse@\r\n";
     struct Case {

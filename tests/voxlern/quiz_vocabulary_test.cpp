@@ -103,6 +103,55 @@ TEST_F(QuizTest, RoundWithSynonymWrongAnswerTipAndStoredSolution) {
     EXPECT_EQ(saved[0].side2[0], "ein Wagen");
 }
 
+// Shuffled, then compacted for a second round: the lesson is still saved in its own order,
+// the stored answer in its record.
+TEST_F(QuizTest, StoredSolutionKeepsTheLessonsOrder) {
+    Configuration c = quizConfig();
+    c.mixQuestions = true;
+    c.solutionsOnRightAnswer = false;
+    writeConfig(c);
+    std::vector<LessonRecord> records;
+    for (const char* word : {"a", "b", "c", "d", "e", "f"})
+        records.push_back(vocabularyRecord(word, {"s"}));
+    writeLesson("L1.vwd", records);
+    quizLesson("L1.vwd");
+    ui.dialog("ABFRAGERICHTUNG").press(1);
+    ui.dialog("VOKABELABFRAGE")
+        .type(110, "neu")
+        .press(1)
+        .press(118) // stored
+        .type(110, "s")
+        .press(1)
+        .press(118) // not known
+        .type(110, "s")
+        .press(1)
+        .type(110, "s")
+        .press(1)
+        .type(110, "s")
+        .press(1);
+    ui.answer("Unbekannte Antwort", Reply::Ok);
+    ui.dialog("LOESUNGSDIALOG").press(102);
+    ui.dialog("LOESUNGSDIALOG").press(1);
+    ui.dialog("BILANZDIALOG").press(1);
+    ui.dialog("ABFRAGEENDE").press(4);
+    ui.dialog("VOKABELABFRAGE").type(110, "s").press(1).type(110, "s").press(1);
+    ui.dialog("BILANZDIALOG").press(1);
+    ui.answer("Lektion aktualisieren", Reply::Ok);
+    ui.answer("Speichern", Reply::Yes);
+    runHub();
+
+    std::vector<LessonRecord> saved = readLesson("L1.vwd");
+    ASSERT_EQ(saved.size(), records.size());
+    int stored = 0;
+    for (std::size_t i = 0; i < saved.size(); ++i) {
+        EXPECT_EQ(saved[i].side1[0], records[i].side1[0]) << i;
+        stored += saved[i].side2[1] == "neu" ? 1 : 0;
+    }
+    EXPECT_EQ(stored, 1);
+    // The quiz did ask in another order: otherwise this test proves nothing.
+    EXPECT_NE(opened("VOKABELABFRAGE").opened.text(104), "a");
+}
+
 TEST_F(QuizTest, StoringFailsWhenAllSolutionsAreFilledOrTheAnswerIsEmpty) {
     writeConfig(quizConfig());
     writeLesson("L1.vwd",
@@ -110,7 +159,7 @@ TEST_F(QuizTest, StoringFailsWhenAllSolutionsAreFilledOrTheAnswerIsEmpty) {
     quizLesson("L1.vwd");
     ui.dialog("ABFRAGERICHTUNG").press(1);
     ui.dialog("VOKABELABFRAGE").press(118).press(118);
-    ui.dialog("LOESUNGSDIALOG").press(102);
+    ui.dialog("LOESUNGSDIALOG").press(998).press(102);
     ui.answer("Antwort speichern", Reply::Ok);
     ui.dialog("LOESUNGSDIALOG").press(102);
     ui.answer("Antwort speichern", Reply::Ok);
@@ -123,6 +172,7 @@ TEST_F(QuizTest, StoringFailsWhenAllSolutionsAreFilledOrTheAnswerIsEmpty) {
     EXPECT_EQ(ui.messages()[1].text, "Was bringt Ihnen das, eine leere Antwort zu speichern ? ");
     EXPECT_EQ(opened("LOESUNGSDIALOG", 1).opened.text(108), "Sie haben nichts eingegeben !");
     EXPECT_EQ(opened("BILANZDIALOG").opened.text(116), "2");
+    EXPECT_EQ(ui.helpRequests(), std::vector<std::string>{"Abfragen"});
 }
 
 TEST_F(QuizTest, CancelledErrorFileStillUpdatesTheLessonAfterThePassword) {

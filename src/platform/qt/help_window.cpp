@@ -1,15 +1,20 @@
 #include "help_window.h"
 
+#include "layout_loader.h"
 #include "platform/resources.h"
 #include "qt_text.h"
 #include "qt_ui.h"
 
+#include <QCollator>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QListWidget>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QUrl>
+#include <algorithm>
 
 namespace vox::qt {
 namespace {
@@ -71,6 +76,11 @@ std::vector<HelpEntry> parseHelpIndex(const QByteArray& utf8) {
 HelpWindow::HelpWindow(const vox::resources::Catalog& catalog) : catalog_(catalog) {
     if (const auto index = helpResource(catalog_, QStringLiteral("index.txt")))
         entries_ = parseHelpIndex(*index);
+    // The topics in alphabetical order, as a reader looks them up.
+    const QCollator order = listCollator();
+    std::stable_sort(entries_.begin(), entries_.end(), [&](const HelpEntry& a, const HelpEntry& b) {
+        return order.compare(a.title, b.title) < 0;
+    });
 
     window_ = std::make_unique<QWidget>();
     window_->setObjectName(QStringLiteral("voxHelpWindow"));
@@ -94,10 +104,17 @@ HelpWindow::HelpWindow(const vox::resources::Catalog& catalog) : catalog_(catalo
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(splitter);
 
-    QObject::connect(index_, &QListWidget::currentRowChanged, browser_, [this](int row) {
+    // The selection, not the current row: the list makes its first row current when it
+    // gets the focus, which would replace the contents page by the first topic.
+    QObject::connect(index_, &QListWidget::itemSelectionChanged, browser_, [this] {
+        const QList<QListWidgetItem*> selected = index_->selectedItems();
+        const int row = selected.isEmpty() ? -1 : index_->row(selected.first());
         if (row >= 0 && row < static_cast<int>(entries_.size()))
             showPage(entries_[static_cast<std::size_t>(row)].file);
     });
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window_.get());
+    escape->setContext(Qt::WindowShortcut);
+    QObject::connect(escape, &QShortcut::activated, window_.get(), &QWidget::close);
 }
 
 HelpWindow::~HelpWindow() = default;
@@ -119,6 +136,7 @@ void HelpWindow::showKeyword(const QString& keyword) {
 void HelpWindow::showIndex() {
     {
         const QSignalBlocker quiet(index_);
+        index_->clearSelection();
         index_->setCurrentRow(-1);
     }
     if (helpResource(catalog_, QLatin1String(indexPage))) {

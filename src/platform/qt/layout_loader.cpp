@@ -5,11 +5,15 @@
 
 #include <QAbstractButton>
 #include <QBuffer>
+#include <QGroupBox>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QUiLoader>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -113,6 +117,17 @@ void applyCommonConventions(const vox::resources::Catalog& catalog, QWidget& roo
 void applyConventions(const vox::resources::Catalog& catalog, LayoutDialog& dialog) {
     dialog.setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     applyCommonConventions(catalog, dialog);
+    // A label naming a button takes the button's Alt letter alone: Qt's label presses its
+    // button, where two equal keys would only move the focus between them.
+    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+        auto* button = qobject_cast<QAbstractButton*>(label->buddy());
+        const QKeySequence key = QKeySequence::mnemonic(label->text());
+        if (button && !key.isEmpty() && QKeySequence::mnemonic(button->text()) == key)
+            button->setShortcut(QKeySequence());
+    }
+    for (QGroupBox* group : dialog.findChildren<QGroupBox*>())
+        if (!group->isCheckable() && !QKeySequence::mnemonic(group->title()).isEmpty())
+            group->installEventFilter(&dialog);
     if (QLayout* layout = dialog.layout())
         layout->setSizeConstraint(QLayout::SetFixedSize);
     else
@@ -126,6 +141,17 @@ void LayoutDialog::reject() {
         onEscape();
     else
         QDialog::reject();
+}
+
+bool LayoutDialog::eventFilter(QObject* watched, QEvent* e) {
+    auto* group = qobject_cast<QGroupBox*>(watched);
+    if (group && e->type() == QEvent::Shortcut) {
+        // Qt's group box would return to the field focused last, or follow its own place
+        // in the focus chain.
+        if (QWidget* field = firstField(*this, group)) field->setFocus(Qt::ShortcutFocusReason);
+        return true;
+    }
+    return QDialog::eventFilter(watched, e);
 }
 
 void LayoutDialog::keyPressEvent(QKeyEvent* e) {
@@ -179,6 +205,28 @@ LoadedWidget loadWindowLayout(const vox::resources::Catalog& catalog, const QByt
     }
     applyCommonConventions(catalog, *result.root);
     return result;
+}
+
+QWidget* firstField(QWidget& dialog, const QWidget* within) {
+    QWidget* button = nullptr;
+    for (QWidget* w = dialog.nextInFocusChain(); w && w != &dialog; w = w->nextInFocusChain()) {
+        if (within && !within->isAncestorOf(w)) continue;
+        if (!w->isEnabled() || !w->isVisibleTo(&dialog) || !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (qobject_cast<QPushButton*>(w)) {
+            if (!button) button = w;
+            continue;
+        }
+        if (auto* radio = qobject_cast<QRadioButton*>(w); radio && !radio->isChecked()) {
+            const auto siblings =
+                radio->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+            for (QRadioButton* other : siblings)
+                if (other->isChecked() && other->isEnabled() && other->isVisibleTo(&dialog))
+                    return other;
+        }
+        return w;
+    }
+    return button;
 }
 
 int controlId(const QString& objectName) {

@@ -27,6 +27,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    // The Alt letter of a group box reaches the group's first field.
+    bool eventFilter(QObject* watched, QEvent* e) override;
 };
 
 struct LoadedLayout {
@@ -46,6 +48,11 @@ LoadedWidget loadWindowLayout(const vox::resources::Catalog& catalog, const QByt
 // Pictures and menus come from `catalog`.
 LoadedLayout loadLayout(const vox::resources::Catalog& catalog, const QByteArray& ui,
                         ProgMeterFactory progMeter, QWidget* owner);
+
+// The control the keyboard reaches first in `dialog`, or inside `within` when given: the
+// first in the tab order that takes the focus (of radio buttons the checked one), a push
+// button only when nothing else does. Null when there is none.
+QWidget* firstField(QWidget& dialog, const QWidget* within = nullptr);
 
 // 110 for "id_110"; 0 for any other name.
 int controlId(const QString& objectName);

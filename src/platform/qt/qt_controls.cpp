@@ -146,14 +146,10 @@ void ControlSet::connectControl(int id, QWidget* w) {
     } else if (auto* list = qobject_cast<QListWidget*>(w)) {
         connections_.push_back(
             QObject::connect(list, &QListWidget::itemDoubleClicked, notify(Notify::DoubleClicked)));
-        const bool single = list->selectionMode() == QAbstractItemView::SingleSelection ||
-                            list->selectionMode() == QAbstractItemView::NoSelection;
-        if (single)
-            connections_.push_back(QObject::connect(list, &QListWidget::currentRowChanged,
-                                                    notify(Notify::SelectionChanged)));
-        else
-            connections_.push_back(QObject::connect(list, &QListWidget::itemSelectionChanged,
-                                                    notify(Notify::SelectionChanged)));
+        // A mouse click moves the current row before the selection; only the selection
+        // signal comes when the procedure can read the clicked entry.
+        connections_.push_back(QObject::connect(list, &QListWidget::itemSelectionChanged,
+                                                notify(Notify::SelectionChanged)));
     } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
         connections_.push_back(
             QObject::connect(edit, &QLineEdit::textEdited, notify(Notify::EditChanged)));

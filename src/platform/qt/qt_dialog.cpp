@@ -10,28 +10,23 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSet>
 #include <QTextEdit>
+#include <QTimer>
 
 namespace vox::qt {
 
 using vox::ui::Notify;
 
-namespace {
-
-bool isInputControl(const QWidget* w) {
-    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
-           qobject_cast<const QTextEdit*>(w) || qobject_cast<const QListWidget*>(w) ||
-           qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w);
-}
-
-} // namespace
 
 QtDialog::QtDialog(const vox::resources::Catalog& catalog, std::string layoutName,
                    LayoutDialog& widget, vox::ui::DialogProcedure& procedure, HelpOpener helpOpener)
@@ -65,11 +60,32 @@ QChar mnemonicOf(const QString& text) {
     return QChar();
 }
 
+// The title with its Alt letter moved to the first letter no control and no earlier title
+// uses; without one it has none.
+QString freeMnemonic(const QString& title, QSet<QChar>& taken) {
+    QString plain = title;
+    plain.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    plain.remove(QLatin1Char('&'));
+    QChar wanted = mnemonicOf(title);
+    if (!wanted.isNull() && !taken.contains(wanted)) {
+        taken.insert(wanted);
+        return title;
+    }
+    for (qsizetype i = 0; i < plain.size(); ++i) {
+        const QChar c = plain[i].toLower();
+        if (!c.isLetterOrNumber() || taken.contains(c)) continue;
+        taken.insert(c);
+        plain.insert(i, QLatin1Char('&'));
+        break;
+    }
+    return plain.replace(QStringLiteral("\x01"), QStringLiteral("&&"));
+}
+
 } // namespace
 
 // A layout may name a menu resource: its items arrive as commands like buttons. A
-// menu title whose Alt letter a control of the dialog already uses gives it up, so
-// the control's key keeps working.
+// menu title whose Alt letter a control of the dialog already uses takes another of its
+// letters, so the control's key keeps working and the menu can still be reached.
 void QtDialog::buildMenu(const vox::resources::Catalog& catalog) {
     const QString name = widget_.property("menu").toString();
     if (name.isEmpty()) return;
@@ -91,15 +107,25 @@ void QtDialog::buildMenu(const vox::resources::Catalog& catalog) {
             text = g->title();
         if (QChar c = mnemonicOf(text); !c.isNull()) taken.insert(c);
     }
-    for (vox::ui::MenuItem& item : parsed.menu.items) {
-        QString title = QString::fromStdString(item.text);
-        if (QChar c = mnemonicOf(title); !c.isNull() && taken.contains(c))
-            item.text = title.replace(QStringLiteral("&"), QString()).toStdString();
-    }
+    for (vox::ui::MenuItem& item : parsed.menu.items)
+        item.text = freeMnemonic(QString::fromStdString(item.text), taken).toStdString();
     auto* bar = new QMenuBar(&widget_);
     menuActions_ =
         buildMenuBar(*bar, parsed.menu, [this](int id) { dispatch(id, Notify::Clicked); });
     if (widget_.layout()) widget_.layout()->setMenuBar(bar);
+    // Esc closing a menu opened with its Alt letter goes back to the dialog's field at once;
+    // Qt would keep the keyboard on the menu bar, which shows no mark of it.
+    for (QAction* action : bar->actions()) {
+        QMenu* menu = action->menu();
+        if (!menu) continue;
+        QObject::connect(menu, &QMenu::aboutToHide, bar, [bar] {
+            QTimer::singleShot(0, bar, [bar] {
+                if (QApplication::activePopupWidget() || !bar->hasFocus()) return;
+                QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(bar, &escape);
+            });
+        });
+    }
 }
 
 void QtDialog::setMenuChecked(int id, bool on) {
@@ -148,15 +174,13 @@ int QtDialog::run() {
     return ended_ ? result_ : vox::ui::IdCancel;
 }
 
+// The first field of the tab order, whatever its kind; a dialog of buttons only keeps
+// its default button.
 void QtDialog::focusFirstInput() {
-    for (QWidget* w = widget_.nextInFocusChain(); w && w != &widget_; w = w->nextInFocusChain()) {
-        if (!isInputControl(w) || !w->isEnabled() || !w->isVisibleTo(&widget_) ||
-            !(w->focusPolicy() & Qt::TabFocus))
-            continue;
-        w->setFocus(Qt::TabFocusReason);
-        selectAllText(w);
-        return;
-    }
+    QWidget* w = firstField(widget_);
+    if (!w || qobject_cast<QPushButton*>(w)) return;
+    w->setFocus(Qt::TabFocusReason);
+    selectAllText(w);
 }
 
 void QtDialog::setCaption(std::string_view caption) {

@@ -1,0 +1,52 @@
+// The demo directory's lessons let every quiz be tried: they are whole lesson files of
+// the kinds the menu commands need.
+#include "core/lesson_file.h"
+#include "demo_lessons.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace vox::test {
+namespace {
+
+TEST(DemoLessons, EveryKindIsThereAndTheVocabularyLessonsCanBeMixed) {
+    std::map<std::pair<int, int>, int> largeVocabulary; // language codes -> lessons of 10+
+    std::map<LessonKind, int> kinds;
+    bool helpLesson = false;
+    for (const demo::SampleLesson& sample : demo::sampleLessons()) {
+        SCOPED_TRACE(sample.fileName);
+        ASSERT_FALSE(sample.records.empty());
+        std::string bytes;
+        for (const LessonRecord& r : sample.records)
+            bytes += formatRecord(r);
+        auto lesson = std::make_unique<Lesson>();
+        const LessonRead read = parseLessonInto(bytes, *lesson);
+        EXPECT_FALSE(read.damaged);
+        ASSERT_EQ(read.count, static_cast<int>(sample.records.size()));
+        const LessonRecord& first = sample.records.front();
+        for (int i = 1; i <= read.count; ++i) {
+            // Read back unchanged: no text over its limit; one kind and language per lesson.
+            EXPECT_EQ(lesson->record(i), sample.records[static_cast<std::size_t>(i - 1)]) << i;
+            EXPECT_EQ(lesson->record(i).language1, first.language1) << i;
+            EXPECT_EQ(lesson->record(i).language2, first.language2) << i;
+        }
+        const LessonKind kind = kindOf(*lesson);
+        ++kinds[kind];
+        if (kind == LessonKind::Vocabulary && read.count >= 10)
+            ++largeVocabulary[{first.language1, first.language2}];
+        helpLesson = helpLesson || std::string(sample.fileName) == "HILFE.VWD";
+    }
+    int mixable = 0;
+    for (const auto& [codes, lessons] : largeVocabulary)
+        mixable = std::max(mixable, lessons);
+    EXPECT_GE(mixable, 2);
+    EXPECT_GE(kinds[LessonKind::ShortText], 1);
+    EXPECT_GE(kinds[LessonKind::MultipleChoice], 1);
+    EXPECT_TRUE(helpLesson);
+}
+
+} // namespace
+} // namespace vox::test
