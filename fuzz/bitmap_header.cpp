@@ -1,6 +1,7 @@
 // BMP headers of pictures named in cloze texts: the viewer's size and the test for
 // missing pixel rows never overflow.
 #include "core/bitmap_header.h"
+
 #include "fuzz_target.h"
 
 VOX_FUZZ_TARGET(bitmap_header) {

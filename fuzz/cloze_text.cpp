@@ -1,6 +1,7 @@
 // Cloze texts (.vwl): the text up to a NUL, its gap markers, and the gap behind any
 // selection.
 #include "core/cloze_text.h"
+
 #include "core/gap_selection.h"
 #include "fuzz_target.h"
 

@@ -1,6 +1,7 @@
 // Gap-contents files (.vld): 260-byte records read, written again, read again: the same
 // records; compacting keeps every live record in its order.
 #include "core/gap_contents.h"
+
 #include "fuzz_target.h"
 
 VOX_FUZZ_TARGET(gap_contents) {

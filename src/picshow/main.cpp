@@ -4,7 +4,8 @@
 
 int main(int argc, char** argv) {
     return vox::qt::runProgram(argc, argv, "picshow", [](vox::qt::ProgramEnvironment& env) {
-        vox::picshow::PictureViewer viewer(env.ui, vox::picshow::parseViewerArguments(env.arguments));
+        vox::picshow::PictureViewer viewer(env.ui,
+                                           vox::picshow::parseViewerArguments(env.arguments));
         return viewer.run();
     });
 }

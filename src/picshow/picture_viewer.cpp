@@ -62,10 +62,9 @@ int PictureViewer::run() {
     }
     const ui::Rect screen = ui_.screen();
     const ui::FrameMetrics m = ui_.frameMetrics();
-    const PictureDimensions size =
-        ViewerWindowSize(picture_->width, picture_->height,
-                         {m.dialogFrameWidth, m.sizingFrameHeight, m.captionHeight},
-                         {screen.width, screen.height});
+    const PictureDimensions size = ViewerWindowSize(
+        picture_->width, picture_->height,
+        {m.dialogFrameWidth, m.sizingFrameHeight, m.captionHeight}, {screen.width, screen.height});
     ui::MainWindowSpec spec;
     spec.windowClass = std::string(viewerClass);
     spec.title = std::string(viewerTitle);

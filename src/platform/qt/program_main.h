@@ -15,8 +15,8 @@ namespace vox::qt {
 struct ProgramEnvironment {
     vox::ui::Ui& ui;
     const vox::Clock& clock;
-    std::string executableDirectory;     // ends with the separator, Windows-1252
-    std::vector<std::string> arguments;  // without the program name, Windows-1252
+    std::string executableDirectory;    // ends with the separator, Windows-1252
+    std::vector<std::string> arguments; // without the program name, Windows-1252
 };
 
 // `program` names the program's resource folder ("picshow"); the result of `logic`
