@@ -163,21 +163,30 @@ void LayoutDialog::keyPressEvent(QKeyEvent* e) {
     QDialog::keyPressEvent(e);
 }
 
-LoadedLayout loadLayout(const vox::resources::Catalog& catalog, const QByteArray& ui,
-                        ProgMeterFactory progMeter, QWidget* owner) {
-    LoadedLayout result;
+namespace {
+
+// The layout's root widget, owned by `owner`; null with the reason in `error`.
+QWidget* loadRoot(const QByteArray& ui, ProgMeterFactory progMeter, QWidget* owner,
+                  QString& error) {
     QByteArray bytes = ui;
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::ReadOnly)) {
-        result.error = QStringLiteral("cannot read layout");
-        return result;
+        error = QStringLiteral("cannot read layout");
+        return nullptr;
     }
     LayoutLoader loader(progMeter);
     QWidget* root = loader.load(&buffer, owner);
-    if (!root) {
-        result.error = loader.errorString();
-        return result;
-    }
+    if (!root) error = loader.errorString();
+    return root;
+}
+
+} // namespace
+
+LoadedLayout loadLayout(const vox::resources::Catalog& catalog, const QByteArray& ui,
+                        ProgMeterFactory progMeter, QWidget* owner) {
+    LoadedLayout result;
+    QWidget* root = loadRoot(ui, progMeter, owner, result.error);
+    if (!root) return result;
     if (auto* dialog = dynamic_cast<LayoutDialog*>(root)) {
         result.dialog.reset(dialog);
     } else {
@@ -191,18 +200,8 @@ LoadedLayout loadLayout(const vox::resources::Catalog& catalog, const QByteArray
 LoadedWidget loadWindowLayout(const vox::resources::Catalog& catalog, const QByteArray& ui,
                               ProgMeterFactory progMeter) {
     LoadedWidget result;
-    QByteArray bytes = ui;
-    QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::ReadOnly)) {
-        result.error = QStringLiteral("cannot read layout");
-        return result;
-    }
-    LayoutLoader loader(progMeter);
-    result.root.reset(loader.load(&buffer, nullptr));
-    if (!result.root) {
-        result.error = loader.errorString();
-        return result;
-    }
+    result.root.reset(loadRoot(ui, progMeter, nullptr, result.error));
+    if (!result.root) return result;
     applyCommonConventions(catalog, *result.root);
     return result;
 }
