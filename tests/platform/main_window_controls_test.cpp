@@ -105,13 +105,13 @@ protected:
         ui.addResource("menus/EDITMENU.menu", editorMenu);
         ui.addResource("accelerators/EDITOR.acc", editorKeys);
         ui.addResource("dialogs/SUCHEN.ui", findDialog);
-        spec.windowClass = "gapedit";
-        spec.title = "Editor";
-        spec.layout = "EDITOR";
-        spec.menu = "EDITMENU";
-        spec.accelerators = "EDITOR";
+        windowSpec.windowClass = "gapedit";
+        windowSpec.title = "Editor";
+        windowSpec.layout = "EDITOR";
+        windowSpec.menu = "EDITMENU";
+        windowSpec.accelerators = "EDITOR";
     }
-    void run() { ui.runMainWindow(spec, editor); }
+    void run() { ui.runMainWindow(windowSpec, editor); }
     std::string failure() {
         try {
             run();
@@ -122,7 +122,7 @@ protected:
     }
 
     ScriptedUi ui{"gapedit"};
-    ui::MainWindowSpec spec;
+    ui::MainWindowSpec windowSpec;
     Editor editor{ui};
 };
 
@@ -184,7 +184,7 @@ TEST_F(MainWindowControlsTest, IdsAndKeysTheResourcesLackFail) {
     ScriptedUi other("gapedit");
     other.addResource("windows/EDITOR.ui", editorWindow);
     other.inWindow().press(6);
-    ui::MainWindowSpec s = spec;
+    ui::MainWindowSpec s = windowSpec;
     s.menu.clear();
     s.accelerators.clear();
     Editor e(other);

@@ -152,11 +152,11 @@ TEST(MainWindow, ShowsTitleMenuAndPaintingAndClosesThroughTheProcedure) {
     };
     const int code = ui.runMainWindow(
         [] {
-            auto spec = test::plainWindow("voxlern", "Vokari f\xFCr Windows  1.13");
-            spec.menu = "HAUPTMENUE";
-            spec.icon = "denker";
-            spec.maximised = true;
-            return spec;
+            auto windowSpec = test::plainWindow("voxlern", "Vokari f\xFCr Windows  1.13");
+            windowSpec.menu = "HAUPTMENUE";
+            windowSpec.icon = "denker";
+            windowSpec.maximised = true;
+            return windowSpec;
         }(),
         proc);
     EXPECT_EQ(code, 0);

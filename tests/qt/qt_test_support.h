@@ -17,10 +17,10 @@ namespace vox::qt::test {
 
 // A main window with a title and nothing else.
 inline vox::ui::MainWindowSpec plainWindow(std::string windowClass, std::string title) {
-    vox::ui::MainWindowSpec spec;
-    spec.windowClass = std::move(windowClass);
-    spec.title = std::move(title);
-    return spec;
+    vox::ui::MainWindowSpec windowSpec;
+    windowSpec.windowClass = std::move(windowClass);
+    windowSpec.title = std::move(title);
+    return windowSpec;
 }
 
 // The hub's resources, for tests that load a layout directly.
