@@ -3,6 +3,7 @@
 // position its caller gives; a key, a click or the caller's close request closes it.
 
 #include "platform/ui.h"
+#include "shared/show_picture.h"
 
 #include <optional>
 #include <string>
@@ -16,8 +17,8 @@ struct ViewerArguments {
 };
 ViewerArguments parseViewerArguments(const std::vector<std::string>& arguments);
 
-inline constexpr std::string_view viewerTitle = "Vokari-Bitmap";
-inline constexpr std::string_view viewerClass = "picshow";
+inline constexpr std::string_view viewerTitle = pictureViewerTitle;
+inline constexpr std::string_view viewerClass = pictureViewerClass;
 
 class PictureViewer final : public ui::WindowProcedure {
 public:

@@ -69,7 +69,6 @@ void editSpecialKeys(HubContext& ctx);
 
 // Starting and closing the companion programs.
 bool StartSibling(HubContext& ctx, Companion program, const std::vector<std::string>& arguments);
-void ReportStartFailure(HubContext& ctx, const std::string& programPath);
 // Arguments of each companion as the hub passes them.
 std::vector<std::string> siblingArguments(const HubContext& ctx, Companion program,
                                           const std::string& fileToOpen = {});

@@ -12,31 +12,6 @@ namespace {
 using test::ScriptedUi;
 using test::TempDir;
 
-void put16(std::string& s, std::size_t at, unsigned v) {
-    s[at] = static_cast<char>(v & 0xFF);
-    s[at + 1] = static_cast<char>((v >> 8) & 0xFF);
-}
-void put32(std::string& s, std::size_t at, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i)
-        s[at + static_cast<std::size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
-}
-
-// An uncompressed 24-bit BMP of width × height.
-std::string bitmap(int width, int height) {
-    const std::uint32_t rowBytes = (static_cast<std::uint32_t>(width) * 24 + 31) / 32 * 4;
-    std::string s(54 + rowBytes * static_cast<std::uint32_t>(height), '\0');
-    s[0] = 'B';
-    s[1] = 'M';
-    put32(s, 2, static_cast<std::uint32_t>(s.size()));
-    put32(s, 10, 54);
-    put32(s, 14, 40);
-    put32(s, 18, static_cast<std::uint32_t>(width));
-    put32(s, 22, static_cast<std::uint32_t>(height));
-    put16(s, 26, 1);
-    put16(s, 28, 24);
-    return s;
-}
-
 class PictureViewerTest : public ::testing::Test {
 protected:
     // The scripted screen is 640 × 480; frames 8 wide, 8 high, caption 20.
@@ -66,7 +41,7 @@ TEST(ViewerArguments, MissingOrNonNumericCoordinatesAre100) {
 }
 
 TEST_F(PictureViewerTest, OpensAtThePlaceWithThePictureAndFramesAndClosesOnAKey) {
-    dir.write("bild.bmp", bitmap(300, 200));
+    dir.write("bild.bmp", test::bitmapFile(300, 200));
     ui.input(ui::Input::KeyDown);
     EXPECT_EQ(run({dir.file("bild.bmp"), "40", "50"}), 0);
     ASSERT_TRUE(ui.mainWindowSpec());
@@ -81,7 +56,7 @@ TEST_F(PictureViewerTest, OpensAtThePlaceWithThePictureAndFramesAndClosesOnAKey)
 }
 
 TEST_F(PictureViewerTest, AWidePictureGetsHalfTheScreenAndAClickCloses) {
-    dir.write("breit.bmp", bitmap(400, 600));
+    dir.write("breit.bmp", test::bitmapFile(400, 600));
     ui.input(ui::Input::LeftButtonDown);
     EXPECT_EQ(run({dir.file("breit.bmp")}), 0);
     EXPECT_EQ(ui.mainWindowSpec()->placement, (ui::Rect{100, 100, 320, 480}));
@@ -89,7 +64,7 @@ TEST_F(PictureViewerTest, AWidePictureGetsHalfTheScreenAndAClickCloses) {
 }
 
 TEST_F(PictureViewerTest, TheCallersCloseRequestCloses) {
-    dir.write("bild.bmp", bitmap(10, 10));
+    dir.write("bild.bmp", test::bitmapFile(10, 10));
     ui.setRunning("picshow"); // the viewer of an earlier picture still runs
     ui.closeFromOutside();
     EXPECT_EQ(run({dir.file("bild.bmp"), "0", "0"}), 0);
@@ -99,7 +74,7 @@ TEST_F(PictureViewerTest, TheCallersCloseRequestCloses) {
 }
 
 TEST_F(PictureViewerTest, PicturesItCannotShowAreRefusedWithTheMessage) {
-    std::string truncated = bitmap(50, 50);
+    std::string truncated = test::bitmapFile(50, 50);
     truncated.resize(truncated.size() - 100);
     dir.write("kurz.bmp", truncated);
     dir.write("text.bmp", "kein Bild");

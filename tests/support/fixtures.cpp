@@ -121,4 +121,23 @@ std::vector<std::string> splitLines(std::string_view text) {
     return out;
 }
 
+std::string bitmapFile(int width, int height) {
+    auto put = [](std::string& s, std::size_t at, std::uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            s[at + static_cast<std::size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    const std::uint32_t rowBytes = (static_cast<std::uint32_t>(width) * 24 + 31) / 32 * 4;
+    std::string s(54 + rowBytes * static_cast<std::uint32_t>(height), '\0');
+    s[0] = 'B';
+    s[1] = 'M';
+    put(s, 2, static_cast<std::uint32_t>(s.size()), 4);
+    put(s, 10, 54, 4);
+    put(s, 14, 40, 4);
+    put(s, 18, static_cast<std::uint32_t>(width), 4);
+    put(s, 22, static_cast<std::uint32_t>(height), 4);
+    put(s, 26, 1, 2);
+    put(s, 28, 24, 2);
+    return s;
+}
+
 } // namespace vox::test

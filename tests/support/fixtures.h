@@ -72,4 +72,7 @@ std::string crlf(std::initializer_list<std::string_view> lines);
 // Lines of a text split at CR LF or LF; a last line without an end counts too.
 std::vector<std::string> splitLines(std::string_view text);
 
+// An uncompressed 24-bit BMP file of width × height, black.
+std::string bitmapFile(int width, int height);
+
 } // namespace vox::test
