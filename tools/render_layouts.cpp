@@ -1,4 +1,4 @@
-// Renders every dialog layout and the hub's main window offscreen to PNG files,
+// Renders every dialog layout, menu and main window layout of every program offscreen to PNG files,
 // for looking at them without starting the programs: render_layouts <outdir>
 #include "platform/menu.h"
 #include "platform/qt/layout_loader.h"
@@ -28,14 +28,19 @@ bool save(QWidget& widget, const QDir& out, const QString& name) {
     return ok;
 }
 
+// "gapedit/dialogs/X.ui" becomes gapedit-X: equal names of two programs differ.
+QString fileName(std::string_view path) {
+    const QString file = QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
+    return file.section(QLatin1Char('/'), 0, 0) + QLatin1Char('-') +
+           QFileInfo(file).completeBaseName();
+}
+
 int renderDialogs(const vox::qt::QtUi& ui, const QDir& out) {
     int failures = 0;
     for (std::string_view path : vox::resources::list("")) {
         if (path.find("/dialogs/") == std::string_view::npos) continue;
         const QString file = QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
-        // "gapedit/dialogs/X.ui" becomes gapedit-X.png: equal names of two programs differ.
-        const QString name = file.section(QLatin1Char('/'), 0, 0) + QLatin1Char('-') +
-                             QFileInfo(file).completeBaseName();
+        const QString name = fileName(path);
         const vox::resources::Catalog catalog(std::string(path.substr(0, path.find('/'))));
         vox::qt::LoadedLayout loaded =
             vox::qt::loadLayout(catalog, resource(path), ui.progMeterFactory(), nullptr);
@@ -49,28 +54,51 @@ int renderDialogs(const vox::qt::QtUi& ui, const QDir& out) {
     return failures;
 }
 
-// The main window with its menu bar, and each of its menus opened out.
-int renderMainWindow(const QDir& out) {
-    const auto source = vox::resources::find("voxlern/menus/HAUPTMENUE.menu");
-    if (!source) return 0;
-    const vox::ui::MenuParse parsed = vox::ui::parseMenu(*source);
-    if (!parsed.ok()) {
-        std::fprintf(stderr, "HAUPTMENUE: %s\n", parsed.error.c_str());
-        return 1;
-    }
-    vox::qt::MainFrame frame;
-    frame.setWindowTitle(QStringLiteral("Vokari für Windows  1.13"));
-    frame.setCentralWidget(new QWidget);
-    frame.centralWidget()->setStyleSheet(QStringLiteral("background: rgb(0, 128, 128)"));
-    frame.resize(800, 500);
-    vox::qt::buildMenuBar(*frame.menuBar(), parsed.menu, [](int) {});
-    int failures = save(frame, out, QStringLiteral("HAUPTMENUE")) ? 0 : 1;
-    int n = 0;
-    for (QAction* action : frame.menuBar()->actions()) {
-        if (QMenu* menu = action->menu()) {
-            menu->adjustSize();
-            if (!save(*menu, out, QStringLiteral("HAUPTMENUE_%1").arg(++n))) ++failures;
+// Each menu bar, and each of its menus opened out.
+int renderMenus(const QDir& out) {
+    int failures = 0;
+    for (std::string_view path : vox::resources::list("")) {
+        if (path.find("/menus/") == std::string_view::npos) continue;
+        const vox::ui::MenuParse parsed = vox::ui::parseMenu(*vox::resources::find(path));
+        const QString name = fileName(path);
+        if (!parsed.ok()) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(name), parsed.error.c_str());
+            ++failures;
+            continue;
         }
+        vox::qt::MainFrame frame;
+        frame.setCentralWidget(new QWidget);
+        frame.centralWidget()->setStyleSheet(QStringLiteral("background: rgb(0, 128, 128)"));
+        frame.resize(800, 300);
+        vox::qt::buildMenuBar(*frame.menuBar(), parsed.menu, [](int) {});
+        if (!save(frame, out, name)) ++failures;
+        int n = 0;
+        for (QAction* action : frame.menuBar()->actions()) {
+            if (QMenu* menu = action->menu()) {
+                menu->adjustSize();
+                if (!save(*menu, out, name + QStringLiteral("_%1").arg(++n))) ++failures;
+            }
+        }
+    }
+    return failures;
+}
+
+// The controls of each main window, in the size the layout asks for.
+int renderWindows(const vox::qt::QtUi& ui, const QDir& out) {
+    int failures = 0;
+    for (std::string_view path : vox::resources::list("")) {
+        if (path.find("/windows/") == std::string_view::npos) continue;
+        const vox::resources::Catalog catalog(std::string(path.substr(0, path.find('/'))));
+        vox::qt::LoadedWidget loaded =
+            vox::qt::loadWindowLayout(catalog, resource(path), ui.progMeterFactory());
+        if (!loaded.root) {
+            std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(path.size()), path.data(),
+                         qPrintable(loaded.error));
+            ++failures;
+            continue;
+        }
+        loaded.root->adjustSize();
+        if (!save(*loaded.root, out, fileName(path))) ++failures;
     }
     return failures;
 }
@@ -92,6 +120,6 @@ int main(int argc, char** argv) {
     }
     vox::qt::QtUi ui("voxlern");
     if (!ui.loadControlLibrary("balken")) std::fprintf(stderr, "bar library not found\n");
-    const int failures = renderDialogs(ui, out) + renderMainWindow(out);
+    const int failures = renderDialogs(ui, out) + renderMenus(out) + renderWindows(ui, out);
     return failures == 0 ? 0 : 1;
 }

@@ -10,6 +10,7 @@ constexpr std::string_view common = "common/";
 }
 
 std::optional<std::string_view> Catalog::find(std::string_view path) const {
+    if (auto added = added_.find(path); added != added_.end()) return added->second;
     if (auto own = resources::find(program_ + "/" + std::string(path))) return own;
     return resources::find(std::string(common) + std::string(path));
 }
@@ -19,7 +20,13 @@ std::vector<std::string> Catalog::list(std::string_view folder) const {
     for (const std::string& top : {program_ + "/", std::string(common)})
         for (std::string_view full : resources::list(top + std::string(folder)))
             names.emplace(full.substr(top.size()));
+    for (const auto& [path, content] : added_)
+        if (path.starts_with(folder)) names.insert(path);
     return {names.begin(), names.end()};
+}
+
+void Catalog::add(std::string path, std::string content) {
+    added_[std::move(path)] = std::move(content);
 }
 
 std::vector<std::string> programs() {

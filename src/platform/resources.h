@@ -4,6 +4,8 @@
 // ("voxlern/dialogs/X.ui", "common/icons/denker.svg"); a program sees its own
 // folder first, then the common one, so equal names of two programs never collide.
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,9 +29,12 @@ public:
     // The paths within a folder ("dialogs/") the program sees, sorted; an own
     // resource hides a common one of the same name.
     std::vector<std::string> list(std::string_view folder) const;
+    // A resource in front of the compiled-in ones (tests of the Qt backend).
+    void add(std::string path, std::string content);
 
 private:
     std::string program_;
+    std::map<std::string, std::string, std::less<>> added_;
 };
 
 // Every program folder below the resources (not "common"), sorted.

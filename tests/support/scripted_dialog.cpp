@@ -363,7 +363,7 @@ void DialogRun::setChecked(int id, bool on) {
 void DialogRun::setFocus(int id) {
     ControlState& s = state(id, "setFocus");
     focus_ = id;
-    if (s.kind == K::Edit || s.kind == K::MultiLineEdit) {
+    if (selectAllOnFocus_ && (s.kind == K::Edit || s.kind == K::MultiLineEdit)) {
         s.selectionFrom = 0;
         s.selectionTo = static_cast<int>(s.text.size());
     }

@@ -134,6 +134,8 @@ public:
     // Modeless dialogs and main windows: init alone, and steps that may leave it open.
     void init();
     void playSteps(const DialogScript& script);
+    // Dialogs select an edit's whole text when it takes the focus; main windows do not.
+    void setSelectAllOnFocus(bool on) { selectAllOnFocus_ = on; }
 
     bool ended() const { return ended_; }
     int result() const { return result_; }
@@ -223,6 +225,7 @@ private:
     DialogSnapshot opened_;
     int focusAfterInit_ = 0;
     bool ended_ = false;
+    bool selectAllOnFocus_ = true;
     int result_ = 0;
 };
 

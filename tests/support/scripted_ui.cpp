@@ -28,7 +28,6 @@ void ScriptedUi::fail(const std::string& message) {
 }
 
 std::optional<std::string> ScriptedUi::resource(const std::string& path) const {
-    if (auto it = resources_.find(path); it != resources_.end()) return it->second;
     if (std::optional<std::string_view> found = catalog_.find(path)) return std::string(*found);
     return std::nullopt;
 }
@@ -89,7 +88,7 @@ ScriptedUi& ScriptedUi::missingLibrary(std::string_view name) {
 }
 
 ScriptedUi& ScriptedUi::addResource(std::string_view path, std::string_view content) {
-    resources_[std::string(path)] = std::string(content);
+    catalog_.add(std::string(path), std::string(content));
     return *this;
 }
 

@@ -229,7 +229,6 @@ private:
     bool failStarts_ = false;
     std::set<std::string> running_, ours_, missingLibraries_;
     resources::Catalog catalog_;
-    std::map<std::string, std::string> resources_;
     bool allowUnused_ = false;
     bool failed_ = false;
 

@@ -156,7 +156,9 @@ class ScriptedWindow final : public ui::ControlsOf<ui::MainWindow> {
 public:
     ScriptedWindow(ScriptedUi& ui, ui::WindowProcedure& procedure, const LayoutInfo& layout)
         : ui_(ui), procedure_(procedure), adapter_(procedure, *this),
-          controls_(ui, layout, adapter_) {}
+          controls_(ui, layout, adapter_) {
+        controls_.setSelectAllOnFocus(false);
+    }
 
     void setTitle(std::string_view title) override { ui_.windowTitle_ = title; }
     void setMenuChecked(int id, bool on) override {

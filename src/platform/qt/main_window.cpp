@@ -158,6 +158,7 @@ void QtMainWindow::buildLayout(const Services& services) {
     auto* box = new QVBoxLayout(canvas_);
     box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(root);
+    controls_.setSelectAllOnFocus(false);
     controls_.attach(*root, [this](int id, Notify n) {
         if (destroyed_) return;
         if (n == Notify::Clicked)

@@ -244,7 +244,7 @@ void ControlSet::setFocus(int id) {
     if (!w) return;
     Quiet quiet(*this);
     w->setFocus(Qt::OtherFocusReason);
-    selectAllText(w);
+    if (selectAllOnFocus_) selectAllText(w);
 }
 
 int ControlSet::focusedControl() const {

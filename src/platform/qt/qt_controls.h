@@ -31,6 +31,9 @@ public:
     // mouse-button and key releases.
     void attach(QWidget& root, Dispatch dispatch);
     void detach();
+    // Dialogs select an edit's whole text when it takes the focus; a main window
+    // keeps the selection (the cloze programs work on it).
+    void setSelectAllOnFocus(bool on) { selectAllOnFocus_ = on; }
 
     QWidget* control(int id) const;
     template <class T> T* control(int id) const { return qobject_cast<T*>(control(id)); }
@@ -91,6 +94,7 @@ private:
     std::vector<std::unique_ptr<QObject>> filters_;
     QCollator listOrder_;
     mutable int quiet_ = 0;
+    bool selectAllOnFocus_ = true;
 };
 
 // Selects the whole text of an edit, as a control that gets the focus does.

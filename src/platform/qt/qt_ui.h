@@ -78,6 +78,10 @@ public:
     // The factory of the loaded bar library, null without it.
     ProgMeterFactory progMeterFactory() const { return progMeterFactory_; }
     const vox::resources::Catalog& catalog() const { return catalog_; }
+    // A resource only this instance sees, in front of the compiled-in ones (tests).
+    void addResource(std::string path, std::string content) {
+        catalog_.add(std::move(path), std::move(content));
+    }
 
 private:
     // The window that owns a new dialog or message box, null when none.
