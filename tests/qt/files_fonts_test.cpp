@@ -5,8 +5,13 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
 
 namespace vox::qt {
 namespace {
@@ -118,10 +123,88 @@ TEST(ChooseFont, OpensOnTheCurrentFontAndRefusesSizesOutsideTheRange) {
     EXPECT_TRUE(choice->underline);
 }
 
+TEST(ChooseFont, OffersOnlyTheAllowedSizes) {
+    QtUi ui{"voxlern"};
+    QStringList offered, afterStyle;
+    bool typedRefused = false;
+    auto visibleSizes = [](QFontDialog* dialog) {
+        QStringList sizes;
+        for (auto* list : dialog->findChildren<QListView*>()) {
+            bool numbers = list->model()->rowCount() > 0;
+            QStringList rows;
+            for (int row = 0; row < list->model()->rowCount(); ++row) {
+                const QString text = list->model()->index(row, 0).data().toString();
+                bool number = false;
+                text.toInt(&number);
+                numbers = numbers && number;
+                if (!list->isRowHidden(row)) rows << text;
+            }
+            if (numbers) sizes = rows;
+        }
+        return sizes;
+    };
+    test::whenModal<QFontDialog>([&](QFontDialog* dialog) {
+        offered = visibleSizes(dialog);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setStyleName(QStringLiteral("Bold"));
+        font.setPointSize(12);
+        dialog->setCurrentFont(font); // the dialog refills the list
+        afterStyle = visibleSizes(dialog);
+        for (auto* edit : dialog->findChildren<QLineEdit*>()) {
+            if (!edit->validator()) continue;
+            QString big = QStringLiteral("300");
+            int at = 0;
+            typedRefused = edit->validator()->validate(big, at) == QValidator::Invalid;
+        }
+        dialog->reject();
+    });
+    ui.chooseFont({"DejaVu Sans", 10, 400, false, false, false}, 10, 50);
+    ASSERT_FALSE(offered.isEmpty());
+    for (const QStringList& sizes : {offered, afterStyle})
+        for (const QString& size : sizes)
+            EXPECT_TRUE(size.toInt() >= 10 && size.toInt() <= 50) << size.toStdString();
+    EXPECT_TRUE(afterStyle.contains(QStringLiteral("12")));
+    EXPECT_TRUE(typedRefused);
+}
+
 TEST(ChooseFont, CancelGivesNothing) {
     QtUi ui{"voxlern"};
     test::whenModal<QFontDialog>([](QFontDialog* dialog) { dialog->reject(); });
     EXPECT_FALSE(ui.chooseFont({"DejaVu Sans", 10, 400, false, false, false}, 8, 14));
+}
+
+TEST_F(ChooseFileTest, ColumnsAreGermanAndWideEnough) {
+    QFile file(QDir(dir_.path()).filePath("Lektion mit langem Namen.vwd"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(72700, 'x'));
+    file.close();
+    QStringList headers, cells;
+    QList<int> widths, needed;
+    test::whenModal<QFileDialog>([&](QFileDialog* dialog) {
+        auto* view = dialog->findChild<QTreeView*>();
+        ASSERT_NE(view, nullptr);
+        for (int i = 0; i < 200 && view->model()->rowCount(view->rootIndex()) == 0; ++i)
+            QTest::qWait(10);
+        QTest::qWait(50);
+        const QModelIndex row = view->model()->index(0, 0, view->rootIndex());
+        for (int c = 0; c < view->header()->count(); ++c) {
+            headers << view->model()->headerData(c, Qt::Horizontal).toString();
+            cells << view->model()->index(row.row(), c, view->rootIndex()).data().toString();
+            widths << view->columnWidth(c);
+            needed << view->fontMetrics().horizontalAdvance(cells.back());
+        }
+        dialog->reject();
+    });
+    ui_.chooseFile(lessonRequest(true));
+    EXPECT_EQ(headers, (QStringList{QStringLiteral("Name"), QStringLiteral("Größe"),
+                                    QStringLiteral("Typ"), QStringLiteral("Änderungsdatum")}));
+    ASSERT_EQ(cells.size(), 4);
+    EXPECT_EQ(cells[0], QStringLiteral("Lektion mit langem Namen.vwd"));
+    EXPECT_EQ(cells[1], QStringLiteral("71,0 kB"));
+    EXPECT_EQ(cells[3],
+              QFileInfo(file).lastModified().toString(QStringLiteral("dd.MM.yyyy hh:mm")));
+    for (int c = 0; c < cells.size(); ++c)
+        EXPECT_GE(widths[c], needed[c]) << cells[c].toStdString();
 }
 
 } // namespace

@@ -5,9 +5,16 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QIntValidator>
+#include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
+#include <QTreeView>
 #include <algorithm>
 
 namespace vox::qt {
@@ -56,11 +63,26 @@ FontChoice fromQFont(const QFont& font) {
     return choice;
 }
 
-// Refuses OK while the chosen size lies outside the allowed range.
+// Offers only the sizes in the allowed range, and refuses OK while a typed size
+// lies outside it.
 class BoundedFontDialog final : public QFontDialog {
 public:
     BoundedFontDialog(const QFont& initial, QWidget* owner, int minPoints, int maxPoints)
-        : QFontDialog(initial, owner), min_(minPoints), max_(maxPoints) {}
+        : QFontDialog(initial, owner), min_(minPoints), max_(maxPoints) {
+        setOption(QFontDialog::DontUseNativeDialog);
+        if (min_ <= 0 || max_ < min_) return;
+        for (auto* edit : findChildren<QLineEdit*>())
+            if (qobject_cast<const QIntValidator*>(edit->validator()))
+                edit->setValidator(new QIntValidator(min_, max_, edit));
+        for (auto* list : findChildren<QListView*>()) {
+            if (!list->model() || !isSizeList(*list)) continue;
+            // The dialog refills the list for every family and style; hiding rows keeps
+            // the indices it selects by.
+            hideSizes(*list);
+            connect(list->model(), &QAbstractItemModel::modelReset, list,
+                    [this, list] { hideSizes(*list); });
+        }
+    }
 
     void done(int result) override {
         const int size = currentFont().pointSize();
@@ -78,13 +100,71 @@ public:
     }
 
 private:
+    static bool isSizeList(const QListView& list) {
+        const QAbstractItemModel& model = *list.model();
+        if (model.rowCount() == 0) return false;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            bool number = false;
+            model.index(row, 0).data().toString().toInt(&number);
+            if (!number) return false;
+        }
+        return true;
+    }
+    void hideSizes(QListView& list) const {
+        const QAbstractItemModel& model = *list.model();
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const int size = model.index(row, 0).data().toString().toInt();
+            list.setRowHidden(row, size < min_ || size > max_);
+        }
+    }
+
     int min_, max_;
 };
+
+// The file system model writes sizes and dates in the system's locale; the program's
+// dialogs are German whatever the locale.
+class GermanFileColumns final : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& index, int role) const override {
+        auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || !files || (index.column() != 1 && index.column() != 3))
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex source = mapToSource(index);
+        const QLocale german(QLocale::German, QLocale::Germany);
+        if (index.column() == 3)
+            return german.toString(files->lastModified(source), QStringLiteral("dd.MM.yyyy hh:mm"));
+        if (files->isDir(source)) return QIdentityProxyModel::data(index, role);
+        return german.formattedDataSize(files->size(source), 1, QLocale::DataSizeTraditionalFormat);
+    }
+};
+
+// Room for every column: the name takes what the others leave.
+void widenColumns(QFileDialog& dialog) {
+    auto* view = dialog.findChild<QTreeView*>();
+    if (!view) return;
+    const QFontMetrics metrics = view->fontMetrics();
+    const int pad = 3 * metrics.averageCharWidth();
+    QHeaderView& header = *view->header();
+    header.setStretchLastSection(false);
+    header.setSectionResizeMode(0, QHeaderView::Stretch);
+    header.resizeSection(1, metrics.horizontalAdvance(QStringLiteral("999,9 kB")) + pad);
+    header.resizeSection(2,
+                         metrics.horizontalAdvance(QStringLiteral("Einfaches Textdokument")) + pad);
+    header.resizeSection(3, metrics.horizontalAdvance(QStringLiteral("88.88.8888 88:88")) + pad);
+    dialog.resize(std::max(dialog.width(), 60 * metrics.averageCharWidth() + 4 * pad +
+                                               header.sectionSize(1) + header.sectionSize(2) +
+                                               header.sectionSize(3)),
+                  std::max(dialog.height(), 28 * metrics.height()));
+}
 
 } // namespace
 
 FileChoice QtUi::chooseFile(const vox::ui::FileRequest& request) {
     QFileDialog dialog(activeOwner());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setProxyModel(new GermanFileColumns(&dialog));
+    widenColumns(dialog);
     QStringList filters;
     for (const auto& filter : request.filters)
         filters << nameFilter(filter);
