@@ -5,6 +5,7 @@
 
 #include "hub.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -22,8 +23,9 @@ struct LastResult {
 // The first lines of a balance file; a missing third line, or one that holds no
 // number, counts as no result.
 LastResult parseLastResult(std::string_view balanceFile);
-// The last result of a lesson file, from its balance file (found in any case).
-LastResult ReadLastResult(std::string_view lessonFile);
+// The last result in a balance file; none when it cannot be read.
+LastResult readBalanceFile(const std::string& name);
+using BalanceReader = std::function<LastResult(const std::string& balanceFile)>;
 
 struct ListedResult {
     std::string fileName;
@@ -31,7 +33,7 @@ struct ListedResult {
 };
 // The lessons (*.vwd) of the current directory in list order, each with its last
 // result. The directory is read once and each balance file once.
-std::vector<ListedResult> lessonResults();
+std::vector<ListedResult> lessonResults(const BalanceReader& readBalance = readBalanceFile);
 
 // (year, month, day) of a DD.MM.YYYY text; a part that is no number counts as 0.
 std::tuple<long, long, long> dateKey(std::string_view date);

@@ -1,6 +1,6 @@
 // The order of the results manager: ascending by points or by date.
-#include "results.h"
 #include "core/text.h"
+#include "results.h"
 
 #include <algorithm>
 

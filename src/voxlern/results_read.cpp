@@ -1,8 +1,8 @@
 // The last result of each lesson, from the first lines of its balance file.
-#include "directory_list.h"
-#include "results.h"
 #include "core/files.h"
 #include "core/text.h"
+#include "directory_list.h"
+#include "results.h"
 
 #include <cstdint>
 #include <limits>
@@ -19,11 +19,6 @@ std::string balanceName(std::string_view lessonFile) {
     std::string name(
         lessonFile.substr(0, lessonFile.size() - std::min<std::size_t>(3, lessonFile.size())));
     return name + "vvb";
-}
-
-LastResult readResultFile(const std::string& name) {
-    Result<std::string> data = readFile(name);
-    return data ? parseLastResult(*data) : LastResult{};
 }
 
 // The files of one directory listing, looked up as findCaseInsensitive does (the
@@ -66,21 +61,19 @@ LastResult parseLastResult(std::string_view balanceFile) {
     return {std::move(*date), static_cast<int>(*points)};
 }
 
-LastResult ReadLastResult(std::string_view lessonFile) {
-    BalanceInput input;
-    input.lessonName = std::string(lessonFile);
-    input.vocabularyQuiz = true;
-    return readResultFile(BalanceFileName(input));
+LastResult readBalanceFile(const std::string& name) {
+    Result<std::string> data = readFile(name);
+    return data ? parseLastResult(*data) : LastResult{};
 }
 
-std::vector<ListedResult> lessonResults() {
+std::vector<ListedResult> lessonResults(const BalanceReader& readBalance) {
     const std::vector<std::string> files = listFiles("*.*", true);
     const FileIndex index(files);
     std::vector<ListedResult> results;
     for (const std::string& name : files) {
         if (!matchesPattern(name, "*.vwd")) continue;
         std::optional<std::string> balance = index.find(balanceName(name));
-        results.push_back({name, balance ? readResultFile(*balance) : LastResult{}});
+        results.push_back({name, balance ? readBalance(*balance) : LastResult{}});
     }
     return results;
 }

@@ -1,16 +1,15 @@
-// A directory of 5,000 lessons: each balance file is read once and the order is
-// sorted, not built by inserting and reading again, so the dialog opens quickly.
+// A directory of 5,000 lessons: each balance file is read once, whatever the case of
+// its name, and the order is right. (The time it takes: bench/results_bench.)
 #include "hub_fixture.h"
 #include "voxlern/results.h"
 
-#include <chrono>
 #include <cstdio>
 #include <map>
 
 namespace vox::test {
 namespace {
 
-TEST_F(HubTest, FiveThousandLessonsAreOrderedQuickly) {
+TEST_F(HubTest, FiveThousandLessonsEachBalanceReadOnceInOrder) {
     constexpr int lessons = 5000;
     std::map<std::string, std::pair<std::tuple<long, long, long>, int>> written;
     for (int i = 0; i < lessons; ++i) {
@@ -30,16 +29,22 @@ TEST_F(HubTest, FiveThousandLessonsAreOrderedQuickly) {
         written[std::string(name) + ".vwd"] = {{year, month, day}, points};
     }
 
+    std::map<std::string, int> reads;
+    const std::vector<hub::ListedResult> results =
+        hub::lessonResults([&](const std::string& balance) {
+            ++reads[balance];
+            return hub::readBalanceFile(balance);
+        });
+    EXPECT_EQ(results.size(), static_cast<std::size_t>(lessons));
+    EXPECT_EQ(reads.size(), static_cast<std::size_t>(lessons - lessons / 10));
+    for (const auto& [balance, count] : reads)
+        ASSERT_EQ(count, 1) << balance;
+
     auto context = std::make_unique<hub::HubContext>(ui, clock, programDirectory());
     for (bool byPoints : {true, false}) {
         SCOPED_TRACE(byPoints ? "by points" : "by date");
         ui.dialog("MANAGERDIALOG").press(1);
-        const auto start = std::chrono::steady_clock::now();
         hub::ShowResults(*context, byPoints);
-        const auto elapsed = std::chrono::steady_clock::now() - start;
-        // A few tenths of a second; reading the balance files again for every
-        // insertion, or searching the directory for each, takes minutes.
-        EXPECT_LT(elapsed, std::chrono::seconds(5));
 
         const std::vector<std::string>& listed = ui.dialogs().back().opened.items(101);
         ASSERT_EQ(listed.size(), static_cast<std::size_t>(lessons));
