@@ -67,14 +67,14 @@ QImage bar() {
     return image;
 }
 
-// The guessing field: a white panel in a double frame.
+// The guessing field: a white panel in a frame of two lines; the letters from x = 2 on
+// must not cross it.
 QImage field() {
     QImage image = blank(370, 80);
     QPainter p(&image);
     p.setPen(Qt::black);
     p.drawRect(0, 0, 369, 79);
-    p.drawRect(3, 3, 363, 73);
-    p.drawRect(4, 4, 361, 71);
+    p.drawRect(1, 1, 367, 77);
     return image;
 }
 
