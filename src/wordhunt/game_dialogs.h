@@ -16,8 +16,8 @@ namespace vox::wordhunt {
 // (the game directory is then the current one).
 bool RunSettingsDialog(ui::Ui& ui, GameSettings& settings);
 
-// The translation question: shows the word's meanings; the typed translation after
-// "&OK", nullopt after "&Abbruch". `checked` runs while the dialog is still open.
+// The translation question: shows the word's meanings; "&OK" hands the typed
+// translation to `checked` while the dialog is still open, "&Abbruch" checks nothing.
 void RunTranslationDialog(ui::Ui& ui, const std::array<std::string, 5>& meanings,
                           const std::function<void(const std::string&)>& checked);
 
