@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace vox::hub {
+namespace vox {
 
 // Whether a name matches a pattern of '*' and '?', ignoring case. "*.*" matches
 // every name, also one without a dot, as it always did.
@@ -45,4 +45,4 @@ bool enterSelectedDirectory(ui::Dialog& dialog, int id, std::string_view pattern
 // at the root.
 std::string shownDirectory();
 
-} // namespace vox::hub
+} // namespace vox

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 
-namespace vox::hub {
+namespace vox {
 namespace fs = std::filesystem;
 namespace {
 
@@ -129,4 +129,4 @@ std::string shownDirectory() {
     return dir;
 }
 
-} // namespace vox::hub
+} // namespace vox

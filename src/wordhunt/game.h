@@ -1,0 +1,91 @@
+#pragma once
+// The word game: the player guesses words of the lessons of one directory letter by
+// letter, with one budget of wrong letters per game, points, a translation bonus and
+// a top-ten list.
+
+#include "backdrop.h"
+#include "core/clock.h"
+#include "core/configuration.h"
+#include "core/lesson.h"
+#include "game_files.h"
+#include "platform/ui.h"
+#include "word_pick.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vox::wordhunt {
+
+inline constexpr std::string_view gameTitle = "Worte raten  - Das Spiel zum Vokari";
+inline constexpr std::string_view gameHelp = "Wortratespiel";
+
+// Commands: letters 1..30 are 101..130 (buttons and keys alike).
+inline constexpr int firstLetterCommand = 100;
+inline constexpr int settingsCommand = 131, helpCommand = 132, endCommand = 133;
+// The four value fields and the attempts bar of the window.
+inline constexpr int wordLanguageField = 140, translationLanguageField = 141, pointsField = 142,
+                     roundField = 143, attemptsBar = 144;
+
+// What the game needs from the program around it.
+struct GameEnvironment {
+    ui::Ui& ui;
+    const Clock& clock;
+    GameRandom& random;
+    Configuration config;         // voxlern.cfg of the program directory
+    std::string programDirectory; // ends with the separator
+    std::string playerName;
+};
+
+class Game final : public ui::WindowProcedure {
+public:
+    Game(GameEnvironment env, GameSettings settings);
+    ~Game() override;
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // Shows the window and plays until the player ends.
+    int run();
+
+    void created(ui::MainWindow& w) override;
+    void command(ui::MainWindow& w, int id) override;
+    void closeRequested(ui::MainWindow& w) override { QuitGame(w, true); }
+    void paint(ui::MainWindow& w, ui::Painter& painter) override;
+
+    const GameSettings& settings() const { return settings_; }
+
+private:
+    void StartWord(ui::MainWindow& w);
+    void GuessLetter(ui::MainWindow& w, int letter);
+    void RefreshField(ui::MainWindow& w);
+    void WordFound(ui::MainWindow& w);
+    void CheckTranslation(std::string_view answer);
+    void RoundLost(ui::MainWindow& w);
+    void EndGame(ui::MainWindow& w, bool won);
+    void NewGame(ui::MainWindow& w);
+    void QuitGame(ui::MainWindow& w, bool ask);
+    void ChangeSettings(ui::MainWindow& w);
+    void restoreLetterButtons(ui::MainWindow& w);
+    void resetGame(ui::MainWindow& w);
+    void sound(int which);
+
+    GameEnvironment env_;
+    GameSettings settings_;
+    std::unique_ptr<Lesson> lesson_; // scratch space of PickWord
+    Backdrop backdrop_;
+
+    int round_ = 0;
+    Score score_;
+    std::string matchWord_, lessonWord_, mask_;
+    PickedWord picked_;
+    std::array<bool, 31> used_{}; // letters 1..30 chosen in this word
+    bool ended_ = false;
+};
+
+// The whole program: start-up checks, settings, the game directory, the window.
+// `arguments` excludes the program name. Returns the exit code.
+int runWordHunt(ui::Ui& ui, const Clock& clock, GameRandom& random,
+                const std::vector<std::string>& arguments);
+
+} // namespace vox::wordhunt

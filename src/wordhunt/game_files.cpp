@@ -1,0 +1,112 @@
+#include "game_files.h"
+
+#include "core/text.h"
+
+#include <algorithm>
+
+namespace vox::wordhunt {
+namespace {
+
+constexpr std::size_t nameLimit = 30, dateLimit = 10;
+
+// A counted string: its length byte (at most `limit` counts), then the characters.
+std::string counted(std::string_view record, std::size_t at, std::size_t limit) {
+    const std::size_t length = std::min<std::size_t>(static_cast<unsigned char>(record[at]), limit);
+    return std::string(record.substr(at + 1, length));
+}
+
+void putCounted(std::string& out, std::string_view text, std::size_t limit) {
+    const std::string_view kept = text.substr(0, limit);
+    out += static_cast<char>(kept.size());
+    out += kept;
+    out.append(limit - kept.size(), '\0');
+}
+
+std::int16_t clampPoints(int points) {
+    return static_cast<std::int16_t>(std::clamp(points, -32768, 32767));
+}
+
+} // namespace
+
+bool offeredRounds(long n) {
+    return n == 3 || n == 5 || n == 8;
+}
+
+bool offeredAttempts(long n) {
+    return n == 12 || n == 15 || n == 20;
+}
+
+bool offeredLanguage(long n) {
+    return n >= 0 && n <= 6;
+}
+
+std::string formatGameSettings(const GameSettings& s) {
+    std::string out = std::to_string(s.rounds) + "\r\n" + std::to_string(s.attempts) + "\r\n" +
+                      std::to_string(s.language) + "\r\n" + s.gameDirectory + "\r\n";
+    for (const std::string& sound : s.sounds)
+        out += sound + "\r\n";
+    return out;
+}
+
+void parseGameSettings(std::string_view data, GameSettings& s) {
+    LineReader reader(data);
+    auto number = [&reader](int& value, bool (*offered)(long)) {
+        std::optional<std::string_view> line = reader.next();
+        if (!line) return;
+        std::optional<long> n = parseNumber(*line);
+        if (n && offered(*n)) value = static_cast<int>(*n);
+    };
+    number(s.rounds, offeredRounds);
+    number(s.attempts, offeredAttempts);
+    number(s.language, offeredLanguage);
+    if (std::optional<std::string_view> line = reader.next(); line && !line->empty())
+        s.gameDirectory = std::string(*line);
+    for (std::string& sound : s.sounds)
+        if (std::optional<std::string> line = reader.next(soundNameLimit)) sound = *line;
+}
+
+TopTen defaultTopTen() {
+    TopTen list;
+    list.fill({"Mr. Unschlagbar", "01.01.1993", 10});
+    return list;
+}
+
+TopTen parseTopTen(std::string_view data) {
+    if (data.size() < topTenFileSize) return defaultTopTen();
+    TopTen list;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const std::string_view record = data.substr(i * topTenRecordSize, topTenRecordSize);
+        list[i].name = counted(record, 0, nameLimit);
+        list[i].date = counted(record, 31, dateLimit);
+        list[i].points = static_cast<std::int16_t>(static_cast<unsigned char>(record[42]) |
+                                                   static_cast<unsigned char>(record[43]) << 8);
+    }
+    return list;
+}
+
+std::string formatTopTen(const TopTen& list) {
+    std::string out;
+    out.reserve(topTenFileSize);
+    for (const TopTenEntry& e : list) {
+        putCounted(out, e.name, nameLimit);
+        putCounted(out, e.date, dateLimit);
+        const auto points = static_cast<std::uint16_t>(e.points);
+        out += static_cast<char>(points & 0xFF);
+        out += static_cast<char>(points >> 8);
+    }
+    return out;
+}
+
+int InsertTopTen(TopTen& list, int points, std::string_view name, std::string_view date) {
+    if (points < list[9].points) return 0;
+    std::size_t place = 10;
+    while (place > 1 && list[place - 2].points <= points)
+        --place;
+    std::move_backward(list.begin() + static_cast<std::ptrdiff_t>(place - 1), list.end() - 1,
+                       list.end());
+    list[place - 1] = {std::string(name.substr(0, nameLimit)), std::string(date),
+                       clampPoints(points)};
+    return static_cast<int>(place);
+}
+
+} // namespace vox::wordhunt

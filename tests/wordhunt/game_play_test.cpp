@@ -1,0 +1,196 @@
+// Whole games through the scripted platform: won, lost by attempts and by points,
+// attempts carried over, accented letters, an empty game directory.
+#include "game_fixture.h"
+
+#include <gmock/gmock.h>
+
+namespace vox::wordhunt {
+namespace {
+
+using ::testing::ElementsAre;
+
+// The picture drawn at place `place` of the word in the last paint, by resource name.
+std::string pictureAt(const test::ScriptedUi& ui, int place) {
+    for (const test::PaintCall& c : ui.paintLog())
+        if (c.kind == test::PaintCall::Kind::Picture && c.x1 == letterLeft(place) && c.y1 == 65)
+            return ui.pictures().at(c.x2);
+    return "";
+}
+
+TEST_F(GameTest, AWonGameOfThreeWordsWithATranslationEntersTheTopTen) {
+    writeLesson("Tiere.vwd", {vocabulary("Hund", "dog"), vocabulary("Katze", "cat"),
+                              vocabulary("Baum", "tree")});
+    random.draws = {0, 0, 0, 1, 0, 2}; // each word: the one lesson, then its record
+    expectFields("40", "1 von 3", "100");
+    ui.inWindow().press(121); // the button "u"
+    keys("nd");
+    ui.dialog("ABFRAGEDIALOG").type(102, "DOG").press(1);
+    expectFields("140", "2 von 3", "100");
+    keys("axtze");
+    ui.dialog("ABFRAGEDIALOG").press(2);
+    expectFields("175", "3 von 3", "92");
+    ui.inWindow().press(101); // "a" is back for the new word
+    keys("um");
+    ui.dialog("ABFRAGEDIALOG").type(102, "tre").press(1);
+    ui.dialog("RANGDIALOG").press(1);
+    ui.answer("Noch ein Spiel", ui::Reply::No);
+    play();
+
+    EXPECT_THAT(ui.captions(), ElementsAre("Wort erraten", "Antwort richtig", "Wort erraten",
+                                           "Wort erraten", "Antwort falsch", "Noch ein Spiel"));
+    EXPECT_EQ(ui.messages()[0].text, "Klasse Anna Maria, Sie haben das gesuchte Wort gefunden !");
+    EXPECT_EQ(ui.messages()[0].icon, ui::Icon::Warning);
+    EXPECT_EQ(ui.messages()[1].text,
+              "Anna Maria, Sie übertreffen sich mal wieder selbst. Das Wort ist richtig erraten "
+              "und korrekt übersetzt. Klasse !!!   Das gibt satte 50 Extra-Punkte !");
+    EXPECT_EQ(ui.messages()[4].text,
+              "Anna Maria, diese Antwort scheint nicht in Ordnung zu sein.\n Bekannt sind: "
+              "\n\ntree\n\n\n\n");
+    EXPECT_EQ(ui.dialogs()[0].opened.text(103), "Hund");
+    EXPECT_EQ(ui.dialogs()[0].opened.text(104), "");
+    EXPECT_EQ(ui.dialogs()[0].focus, 102);
+
+    const test::DialogSnapshot& ranking = ui.dialogs()[3].opened;
+    EXPECT_EQ(ranking.text(101), ">>");
+    EXPECT_EQ(ranking.text(102), "");
+    EXPECT_EQ(ranking.text(111), "Anna Maria");
+    EXPECT_EQ(ranking.text(121), "09.03.2024");
+    EXPECT_EQ(ranking.text(131), "175");
+    EXPECT_EQ(ranking.text(140), "10");
+
+    const std::string rng = dir.read("wordhunt.rng");
+    ASSERT_EQ(rng.size(), 440u);
+    EXPECT_EQ(rng.substr(0, 11), "\x0A"
+                                 "Anna Maria");
+    EXPECT_EQ(rng.substr(31, 11), "\x0A"
+                                  "09.03.2024");
+    EXPECT_EQ(rng.substr(42, 2), std::string("\xAF\x00", 2));
+    EXPECT_EQ(rng.substr(44, 16), "\x0F"
+                                  "Mr. Unschlagbar");
+    EXPECT_EQ(parseTopTen(rng)[9], (TopTenEntry{"Mr. Unschlagbar", "01.01.1993", 10}));
+
+    const std::vector<std::string> sounds = soundNames();
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "s1.wav"), 11);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "s2.wav"), 3);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "s3.wav"), 1); // the wrong translation
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "s4.wav"), 1);
+    EXPECT_EQ(sounds.back(), "s5.wav"); // first place
+    EXPECT_TRUE(ui.windowClosedByProgram());
+}
+
+TEST_F(GameTest, ThirteenthWrongLetterLosesTheRound) {
+    writeLesson("Lang.vwd", {vocabulary("Abrakadabrasimsala", "magic")});
+    ui.inMainWindow([this](ui::MainWindow& w) {
+        w.repaint();
+        EXPECT_EQ(pictureAt(ui, 1), "bitmaps/A.png");
+        EXPECT_EQ(pictureAt(ui, 18), "bitmaps/STRICH.png"); // 352 + 18 = 370
+        EXPECT_EQ(w.text(pointsField), "180");
+    });
+    keys("cefghjnopqtu"); // twelve wrong letters
+    expectFields("120", "1 von 3", "0");
+    keys("c"); // used already: nothing happens
+    expectFields("120", "1 von 3", "0");
+    keys("v");
+    ui.answer("Noch ein Spiel", ui::Reply::No);
+    play();
+
+    EXPECT_THAT(ui.captions(), ElementsAre("Runde verloren", "Noch ein Spiel"));
+    EXPECT_EQ(ui.messages()[0].text,
+              "Hoppla Anna Maria, nach so vielen Versuchen sollten Sie das gesuchte Wörtchen aber "
+              "kennen...\n\nEs lautet: Abrakadabrasimsala");
+    EXPECT_EQ(soundNames().back(), "s3.wav");
+    EXPECT_TRUE(ui.dialogs().empty());
+    EXPECT_FALSE(dir.exists("wordhunt.rng"));
+}
+
+TEST_F(GameTest, PointsRunOutBeforeTheAttempts) {
+    writeLesson("Kurz.vwd", {vocabulary("Ei", "egg")});
+    keys("abcd"); // 20 points, four wrong letters
+    expectFields("0", "1 von 3", "67");
+    keys("f");
+    ui.answer("Noch ein Spiel", ui::Reply::No);
+    play();
+    EXPECT_THAT(ui.captions(), ElementsAre("Runde verloren", "Noch ein Spiel"));
+    EXPECT_FALSE(dir.exists("wordhunt.rng"));
+}
+
+TEST_F(GameTest, AttemptsCarryOverFromWordToWord) {
+    writeLesson("Tiere.vwd", {vocabulary("Hund", "dog"), vocabulary("Katze", "cat")});
+    random.draws = {0, 0, 0, 1};
+    keys("xyqvwund"); // five wrong letters, then the word
+    ui.dialog("ABFRAGEDIALOG").escape();
+    expectFields("65", "2 von 3", "58"); // 40 - 25 + 50; 7 of 12 attempts left
+    ui.inWindow().press(124).press(117); // "x" and "q" are back
+    ui.answer("Beenden", ui::Reply::No);
+    ui.closeFromOutside(); // kept running
+    expectFields("55", "2 von 3", "42");
+    ui.answer("Beenden", ui::Reply::Yes);
+    play();
+    EXPECT_THAT(ui.captions(), ElementsAre("Wort erraten", "Beenden", "Beenden"));
+    EXPECT_EQ(ui.messages()[1].text, "Möchten Sie das Spiel wirklich schon\nbeenden ?");
+    EXPECT_TRUE(ui.messages()[1].beep);
+}
+
+TEST_F(GameTest, AnEUncoversTheAccentedLetterOfCafe) {
+    writeLesson("Franz.vwd", {vocabulary("Tee", "thé", 1, 3), vocabulary("Kaffee", "café", 1, 3)});
+    settings.language = 3;
+    random.draws = {0, 1};
+    keys("e");
+    ui.inMainWindow([this](ui::MainWindow& w) {
+        w.repaint();
+        EXPECT_EQ(pictureAt(ui, 1), "bitmaps/C.png");
+        EXPECT_EQ(pictureAt(ui, 2), "bitmaps/STRICH.png");
+        EXPECT_EQ(pictureAt(ui, 4), "bitmaps/E1.png");
+        EXPECT_EQ(pictureAt(ui, 5), "");
+        EXPECT_EQ(w.text(wordLanguageField), "Französisch");
+        EXPECT_EQ(w.text(translationLanguageField), "Deutsch");
+    });
+    keys("af");
+    ui.dialog("ABFRAGEDIALOG").type(102, "KAFFEE").press(1);
+    keys("hxq");
+    ui.answer("Beenden", ui::Reply::Yes);
+    play();
+    EXPECT_EQ(ui.dialogs()[0].opened.text(103), "café");
+    EXPECT_THAT(ui.captions(), ElementsAre("Wort erraten", "Antwort richtig", "Beenden"));
+}
+
+TEST_F(GameTest, AnEmptyGameDirectoryReportsItAtEveryNewWord) {
+    keys("e"); // no word, no points: the first wrong letter loses
+    ui.answer("Noch ein Spiel", ui::Reply::Yes);
+    ui.answer("Beenden", ui::Reply::Yes);
+    play();
+    EXPECT_THAT(ui.captions(), ElementsAre("Ratewort suchen", "Runde verloren", "Noch ein Spiel",
+                                           "Ratewort suchen", "Beenden"));
+    EXPECT_EQ(ui.messages()[0].text,
+              "Im aktuellen Verzeichnis befinden sich nicht genügend für das Ratespiel geeignete "
+              "Worte. Ändern Sie entweder die zu erratende Sprache oder das Verzeichnis für die "
+              "Ratewörter.");
+    EXPECT_EQ(ui.messages()[0].icon, ui::Icon::Error);
+    EXPECT_TRUE(ui.messages()[0].beep);
+    EXPECT_EQ(ui.messages()[1].text, "Hoppla Anna Maria, nach so vielen Versuchen sollten Sie "
+                                     "das gesuchte Wörtchen aber kennen...\n\nEs lautet: ");
+    EXPECT_EQ(ui.windowControls().text(wordLanguageField), "Deutsch");
+    EXPECT_EQ(ui.windowControls().text(pointsField), "0");
+}
+
+TEST_F(GameTest, AGameWithTooFewPointsGetsNoPlace) {
+    writeLesson("Kurz.vwd", {vocabulary("Ei", "egg")});
+    TopTen strong;
+    strong.fill({"Profi", "01.01.2000", 500});
+    dir.write("wordhunt.rng", formatTopTen(strong));
+    for (int word = 0; word < 3; ++word) {
+        keys("i");
+        ui.dialog("ABFRAGEDIALOG").press(2);
+    }
+    ui.answer("Noch ein Spiel", ui::Reply::No);
+    play();
+    EXPECT_THAT(ui.captions(), ElementsAre("Wort erraten", "Wort erraten", "Wort erraten",
+                                           "Rangliste", "Noch ein Spiel"));
+    EXPECT_EQ(ui.messages()[3].text, "Sorry, aber Ihre Punktezahl reicht nicht für einen Platz "
+                                     "unter den 10 besten Spielern.");
+    EXPECT_EQ(ui.messages()[3].icon, ui::Icon::Information);
+    EXPECT_EQ(dir.read("wordhunt.rng"), formatTopTen(strong));
+}
+
+} // namespace
+} // namespace vox::wordhunt

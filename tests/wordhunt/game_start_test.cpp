@@ -1,0 +1,130 @@
+// The start of the game and its settings: arguments, files, the game directory, the
+// window, the settings dialog with its directory list.
+#include "game_fixture.h"
+
+#include <filesystem>
+#include <gmock/gmock.h>
+
+namespace vox::wordhunt {
+namespace {
+
+using ::testing::ElementsAre;
+
+TEST_F(GameTest, WithoutArgumentsNothingStarts) {
+    EXPECT_EQ(runWordHunt(ui, clock, random, {}), 1);
+    EXPECT_THAT(ui.captions(), ElementsAre("Unzulässiger Programmaufruf"));
+    EXPECT_FALSE(ui.mainWindowSpec().has_value());
+}
+
+TEST_F(GameTest, StartsInThePartsOrder) {
+    config.withHints = false;
+    play();
+    test::ScriptedUi second("wordhunt");
+    second.setRunning("WordHunt");
+    EXPECT_EQ(runWordHunt(second, clock, random, {dir.path()}), 1);
+    EXPECT_THAT(second.captions(), ElementsAre("Doppelter Programmaufruf"));
+
+    const ui::MainWindowSpec& spec = *ui.mainWindowSpec();
+    EXPECT_EQ(spec.windowClass, "WordHunt");
+    EXPECT_EQ(spec.title, "Worte raten  - Das Spiel zum Vokari");
+    EXPECT_EQ(spec.placement, (ui::Rect{40, 80, 560, 275}));
+    EXPECT_EQ(spec.accelerators, "HUNTACC");
+    EXPECT_THAT(ui.loadedLibraries(), ElementsAre("balken"));
+    EXPECT_TRUE(ui.claimed("WordHunt"));
+    EXPECT_FALSE(ui.windowClosedByProgram()); // closed by the user without a question
+    EXPECT_EQ(ui.pictures().size(), 0u);      // all released at the end
+}
+
+TEST_F(GameTest, MissingSettingsAndGameDirectoryAreReported) {
+    config.withHints = false;
+    dir.write("voxlern.cfg", formatConfiguration(config));
+    playAsIs();
+    EXPECT_THAT(ui.captions(), ElementsAre("Einstellungen", "Ratewort suchen"));
+    EXPECT_EQ(ui.messages()[0].text, "Es wurden keine Einstellungen des Spiels gefunden, "
+                                     "weswegen die Standardeinstellungen verwendet werden.");
+    EXPECT_TRUE(ui.messages()[0].beep);
+    EXPECT_EQ(ui.windowControls().text(roundField), "1 von 3");
+
+    test::ScriptedUi other("wordhunt");
+    settings.gameDirectory = dir.path() + "/weg";
+    dir.write("wordhunt.cnf", formatGameSettings(settings));
+    runWordHunt(other, clock, random, {dir.path() + "/", "Anna"});
+    EXPECT_THAT(other.captions(), ElementsAre("Spielverzeichnis fehlt", "Ratewort suchen"));
+    EXPECT_EQ(other.messages()[0].text, "Das festgelegte Verzeichnis für die zu erratenden "
+                                        "Wörter (" +
+                                            dir.path() + "/weg) konnte nicht gefunden werden.");
+    EXPECT_EQ(other.messages()[0].icon, ui::Icon::Error);
+}
+
+TEST_F(GameTest, SettingsChangeTheGameAndAreStored) {
+    dir.write("Worte/Tiere.vwd", formatRecord(vocabulary("Hund", "dog")));
+    std::filesystem::create_directory(dir.fsPath() / "Leer");
+    settings.sounds = {"", "", "", "", ""};
+    ui.key("Alt+E");
+    ui.answer("Einstellungen", ui::Reply::Yes);
+    ui.dialog("OPTIONENDIALOG")
+        .check(108)
+        .check(112)
+        .check(121)
+        .doubleClick(130, "[Worte]")
+        .type(200, "klick.wav")
+        .press(1);
+    expectFields("30", "1 von 5", "100");
+    ui.answer("Beenden", ui::Reply::Yes);
+    random.draws = {0, 0, 3}; // the lesson, its record, side 2 ("dog")
+    play();
+
+    const test::DialogSnapshot& opened = ui.dialogs()[0].opened;
+    EXPECT_TRUE(opened.checked(101));
+    EXPECT_TRUE(opened.checked(110));
+    EXPECT_TRUE(opened.checked(120));
+    EXPECT_THAT(opened.items(130), ElementsAre("[..]", "[Leer]", "[Worte]"));
+    EXPECT_EQ(opened.text(107), dir.path());
+    EXPECT_EQ(ui.dialogs()[0].closed.text(107), dir.path() + "/Worte");
+    EXPECT_THAT(ui.dialogs()[0].closed.items(130), ElementsAre("[..]"));
+    EXPECT_EQ(ui.dialogs()[0].helpKeyword, "Einstellungen beim Wortratespiel");
+    EXPECT_THAT(dir.lines("wordhunt.cnf"),
+                ElementsAre("5", "20", "0", dir.path() + "/Worte", "klick.wav", "", "", "", ""));
+    EXPECT_EQ(ui.windowControls().text(wordLanguageField), "Englisch");
+    EXPECT_THAT(ui.captions(), ElementsAre("Ratewort suchen", "Einstellungen", "Beenden"));
+}
+
+TEST_F(GameTest, ADirectoryChosenAndCancelledServesThisRunOnly) {
+    dir.write("Worte/Tiere.vwd", formatRecord(vocabulary("Katze", "cat")));
+    std::filesystem::create_directory(dir.fsPath() / "Weg");
+    writeLesson("Hier.vwd", {vocabulary("Hund", "dog")});
+    ui.inWindow().press(131);
+    ui.answer("Einstellungen", ui::Reply::Yes);
+    ui.dialog("OPTIONENDIALOG")
+        .run([this](ui::Dialog&) { std::filesystem::remove(dir.fsPath() / "Weg"); })
+        .doubleClick(130, "[Weg]")
+        .doubleClick(130, "[Worte]")
+        .press(2);
+    expectFields("50", "1 von 3", "100"); // "Katze" from the new directory
+    ui.key("Alt+E");
+    ui.answer("Einstellungen", ui::Reply::No);
+    ui.answer("Beenden", ui::Reply::Yes);
+    const std::string before = formatGameSettings(settings);
+    play();
+    EXPECT_THAT(ui.captions(),
+                ElementsAre("Einstellungen", "Wortverzeichnis", "Einstellungen", "Beenden"));
+    EXPECT_EQ(ui.messages()[1].text, "Das Verzeichnis Weg kann nicht geöffnet werden. Die "
+                                     "Wörter kommen weiter aus " +
+                                         dir.path() + ".");
+    EXPECT_EQ(dir.read("wordhunt.cnf"), before);
+    EXPECT_EQ(ui.windowControls().text(pointsField), "50");
+}
+
+TEST_F(GameTest, HelpFromButtonAndKeys) {
+    config.withHints = false;
+    ui.inWindow().press(132);
+    ui.key("Alt+H");
+    ui.key("F1");
+    ui.key("Alt+B");
+    play();
+    EXPECT_THAT(ui.helpRequests(), ElementsAre("Wortratespiel", "Wortratespiel", "Wortratespiel"));
+    EXPECT_TRUE(ui.windowClosedByProgram());
+}
+
+} // namespace
+} // namespace vox::wordhunt
