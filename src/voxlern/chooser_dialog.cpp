@@ -1,9 +1,9 @@
 // OEFFNEN: several lessons of one kind and language pair, from any directory.
 #include "chooser.h"
-#include "directory_list.h"
-#include "platform/messages.h"
-#include "shared/lesson_io.h"
 #include "core/text.h"
+#include "platform/messages.h"
+#include "shared/directory_list.h"
+#include "shared/lesson_io.h"
 
 #include <algorithm>
 

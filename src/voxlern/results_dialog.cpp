@@ -1,6 +1,6 @@
 // MANAGERDIALOG: the lessons of a directory by their last result, with details.
-#include "directory_list.h"
 #include "results.h"
+#include "shared/directory_list.h"
 
 namespace vox::hub {
 namespace {

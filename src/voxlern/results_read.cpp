@@ -1,8 +1,8 @@
 // The last result of each lesson, from the first lines of its balance file.
-#include "directory_list.h"
-#include "results.h"
 #include "core/files.h"
 #include "core/text.h"
+#include "results.h"
+#include "shared/directory_list.h"
 
 #include <cstdint>
 #include <limits>
