@@ -63,16 +63,16 @@ TEST(DosExport, LanguageCodesFollowTheTableAndMultipleChoiceIsEightOnBothSides) 
 
 TEST(DosExport, ReadBackByTheImportGivesTheRecordsWithinTheDosLimits) {
     const std::string longText(90, 'x');
-    LessonRecord house = vocabulary("Bitte übersetzen Sie.", {"Haus", "Gebäude"},
-                                    {"house", "building"});
+    LessonRecord house =
+        vocabulary("Bitte übersetzen Sie.", {"Haus", "Gebäude"}, {"house", "building"});
     house.hint = "Ein Gebäude";
     house.hintWithSolution = false;
     house.hintForSide1 = false;
     LessonRecord go = vocabulary("Bitte übersetzen Sie.", {"gehen"},
                                  {"to go", "to walk", "to leave", "to depart", "to quit"});
     go.isVerb = true;
-    LessonRecord street = vocabulary("Neue Frage", {"Straße", "", "Weg", "Pfad", "Gasse"},
-                                     {"street", longText});
+    LessonRecord street =
+        vocabulary("Neue Frage", {"Straße", "", "Weg", "Pfad", "Gasse"}, {"street", longText});
     street.soundFile = "STRASSE.WAV";
     street.hint = std::string(80, 'h') + "\r\nzwei";
     LessonRecord noSide1 = vocabulary("Neue Frage", {}, {"alone"});
@@ -114,9 +114,10 @@ TEST(DosExport, SkippedRecordsCountInHintNumbersAndLongQuestionsRepeat) {
     third.hint = "Tipp";
     DosLessonFiles files = formatDosLesson(*lessonOf({first, empty, third}));
     // The remembered question holds 80 characters, so the longer one never equals it.
-    EXPECT_EQ(linesOf(files.lesson),
-              (std::vector<std::string>{std::string(dosMarker), "0", "1", "@" + std::string(77, 'q'),
-                                        "a@", "b@", "@" + std::string(77, 'q'), "d@", "e@"}));
+    EXPECT_EQ(
+        linesOf(files.lesson),
+        (std::vector<std::string>{std::string(dosMarker), "0", "1", "@" + std::string(77, 'q'),
+                                  "a@", "b@", "@" + std::string(77, 'q'), "d@", "e@"}));
     ASSERT_EQ(files.hints.size(), dosHintRecordSize);
     EXPECT_EQ(files.hints[0], 3);
     EXPECT_EQ(files.hints[1], 0);
