@@ -15,12 +15,6 @@ constexpr int solutionList = 102;
 constexpr int deleteButton = 104;
 constexpr int saveButton = 105;
 
-void reportLoadFailure(ui::Ui& ui) {
-    ui::showError(ui, "Lückeninhalte laden",
-                  "Es gibt leider Probleme beim Laden der Lückeninhalte. Bitte prüfen Sie, ob "
-                  "der Datenträger in Ordnung und die Lückendatei vorhanden ist.");
-}
-
 void reportSaveFailure(ui::Ui& ui) {
     ui::showError(ui, "Lückeninhalte speichern",
                   "Es gibt leider Probleme beim Speichern der Lückeninhalte. Bitte prüfen Sie, "
@@ -35,7 +29,7 @@ public:
     void init(ui::Dialog& d) override {
         Result<GapContents> contents = ReadGapContents(gapFile_);
         if (!contents) {
-            reportLoadFailure(ui_);
+            ShowGapContentsLoadFailure(ui_);
             return;
         }
         for (const GapRecord& r : contents->records)
@@ -118,6 +112,12 @@ private:
 
 } // namespace
 
+void ShowGapContentsLoadFailure(ui::Ui& ui) {
+    ui::showError(ui, "Lückeninhalte laden",
+                  "Es gibt leider Probleme beim Laden der Lückeninhalte. Bitte prüfen Sie, ob "
+                  "der Datenträger in Ordnung und die Lückendatei vorhanden ist.");
+}
+
 void ShowMarkGap(ui::Ui& ui) {
     ui::showError(ui, "Lücke markieren",
                   "Um eine Lücke zu markieren, klicken Sie diese einfach doppelt an oder "
@@ -127,7 +127,7 @@ void ShowMarkGap(ui::Ui& ui) {
 std::string FirstSolution(ui::Ui& ui, int gapNumber, std::string_view clozeFileName) {
     Result<std::string> first = FirstSolution(gapNumber, clozeFileName);
     if (first) return *first;
-    reportLoadFailure(ui);
+    ShowGapContentsLoadFailure(ui);
     return {};
 }
 

@@ -89,8 +89,8 @@ bool RecordsFit(const Lesson& lesson) {
     return maxRecords - CountRecords(lesson.currentFileName) >= selected;
 }
 
-void SaveLesson(ui::Ui& ui, Lesson& lesson, bool partial, bool append, bool ask) {
-    if (!partial && ask && !AskSaveLesson(ui, lesson)) return;
+bool SaveLesson(ui::Ui& ui, Lesson& lesson, bool partial, bool append, bool ask) {
+    if (!partial && ask && !AskSaveLesson(ui, lesson)) return false;
     if (append) {
         while (!RecordsFit(lesson)) {
             ui::showError(ui, "Zu viele Datzensätze",
@@ -100,7 +100,7 @@ void SaveLesson(ui::Ui& ui, Lesson& lesson, bool partial, bool append, bool ask)
             lesson.currentFileName.clear();
             if (!ChooseFile(ui, {false, false, false, false, FileKind::VocabularyLesson},
                             lesson.currentFileName))
-                return;
+                return false;
         }
     }
     if (isDosName(lesson.currentFileName)) {
@@ -115,7 +115,7 @@ void SaveLesson(ui::Ui& ui, Lesson& lesson, bool partial, bool append, bool ask)
             for (;;) {
                 lesson.currentFileName.clear();
                 if (!ChooseFile(ui, {false, false, false, true, kind}, lesson.currentFileName))
-                    return;
+                    return false;
                 if (!isDosName(lesson.currentFileName)) break;
                 // A DOS file is never overwritten, even when its name is chosen again; the
                 // Windows lesson of that name the dialog did not ask about is only replaced
@@ -141,7 +141,7 @@ void SaveLesson(ui::Ui& ui, Lesson& lesson, bool partial, bool append, bool ask)
                 std::optional<std::string> base = appendBase(*old);
                 if (!base) {
                     ui::showError(ui, "Datei laden", loadFailed);
-                    return;
+                    return false;
                 }
                 content = std::move(*base);
             }
@@ -150,13 +150,13 @@ void SaveLesson(ui::Ui& ui, Lesson& lesson, bool partial, bool append, bool ask)
             content += bytes;
             ok = writeFileAtomic(lesson.currentFileName, content).ok();
         }
-        if (ok) return;
+        if (ok) return true;
         if (!ui::askYesNo(ui, "Problem",
                           "Sorry, aber es ist ein Fehler beim Schreiben der Datei aufgetreten. "
                           "Bitte prüfen Sie, ob der Datenträger in Ordnung ist. Soll ein "
                           "weiterer Schreibversuch gestartet werden ?",
                           true))
-            return;
+            return false;
     }
 }
 

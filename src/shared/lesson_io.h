@@ -12,8 +12,8 @@ namespace vox {
 // from 1 on; the caller has initialised them. Sets recordCount and loadedCount.
 void LoadLesson(ui::Ui& ui, Lesson& lesson);
 
-// Writes all records, or the selected ones, to currentFileName.
-void SaveLesson(ui::Ui& ui, Lesson& lesson, bool partial, bool append, bool ask);
+// Writes all records, or the selected ones, to currentFileName; true when written.
+bool SaveLesson(ui::Ui& ui, Lesson& lesson, bool partial, bool append, bool ask);
 // Confirmation before a full save; false refuses (fewer than 2 records) or No.
 bool AskSaveLesson(ui::Ui& ui, const Lesson& lesson);
 // Whether the selected records fit into the file currentFileName.

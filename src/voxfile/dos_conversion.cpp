@@ -1,0 +1,145 @@
+// Converting between the DOS generation and the Windows files: every DOS lesson of
+// the current directory into a Windows lesson, a Windows lesson or cloze text into
+// the DOS format.
+#include "core/cloze_text.h"
+#include "core/dos_export.h"
+#include "core/dos_lesson.h"
+#include "core/files.h"
+#include "core/lesson.h"
+#include "operations.h"
+#include "platform/messages.h"
+#include "shared/directory_list.h"
+#include "shared/file_dialog.h"
+#include "shared/gap_solutions.h"
+#include "shared/lesson_io.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace vox::voxfile {
+namespace {
+
+void showExportFailed(ui::Ui& ui) {
+    ui::showError(ui, "Dos-Konvertierung",
+                  "Es ist leider ein Fehler beim Umwandeln der Windowslektion ins DOS-Format "
+                  "aufgetreten.");
+}
+
+// The save dialog for a DOS file, with the current directory kept; false when cancelled.
+bool chooseDosFile(ui::Ui& ui, FileKind kind, std::string& name) {
+    const std::string remembered = currentDirectory();
+    ChooseFileOptions options;
+    options.open = false;
+    options.overwritePrompt = true;
+    options.kind = kind;
+    name.clear();
+    bool chosen = ChooseFile(ui, options, name);
+    changeDirectory(remembered);
+    return chosen;
+}
+
+std::unique_ptr<Lesson> loadLesson(ui::Ui& ui, std::string fileName) {
+    auto lesson = std::make_unique<Lesson>();
+    InitRecords(*lesson, nullptr, false, false);
+    lesson->currentFileName = std::move(fileName);
+    LoadLesson(ui, *lesson);
+    return lesson;
+}
+
+} // namespace
+
+bool ConvertDosFiles(ui::Ui& ui, DosKind kind) {
+    if (!ui::askYesNo(ui, "Konvertierung",
+                      "Diese Funktion wandelt Lektionen, die der Vokari für DOS erstellt hat, in "
+                      "das Windows-Format um. Möchten Sie das ?"))
+        return false;
+    int converted = 0;
+    {
+        ui::BusyCursor busy(ui);
+        const std::string directory = currentDirectory();
+        for (const std::string& name :
+             listFiles(kind == DosKind::Vocabulary ? "*.vda" : "*.vgr", true)) {
+            std::unique_ptr<Lesson> lesson = loadLesson(ui, directory + name);
+            // A file the import rejected (it said so) never replaces a Windows lesson
+            // with an empty one.
+            if (lesson->recordCount == 0) continue;
+            if (SaveLesson(ui, *lesson, false, false, false)) ++converted;
+        }
+    }
+    if (converted > 0)
+        ui::showInfo(ui, "Datei Konvertierung",
+                     "Es wurden " + std::to_string(converted) + " Dateien in das Vokari für " +
+                         "Windows Format konvertiert und unter gleichem Namen " +
+                         "mit der Extension VWD abgespeichert.");
+    else
+        ui::showInfo(ui, "Datei Konvertierung",
+                     "Das aktuelle Verzeichnis enthält keine Dateien des Vokari für DOS ab "
+                     "Version 3.0. Bitte wechseln Sie ggf. erst das Verzeichnis.");
+    return true;
+}
+
+void ExportToDos(ui::Ui& ui, std::string_view name) {
+    const std::string extension = extensionOf(name);
+    if (extension == "VWD")
+        ExportLesson(ui, name);
+    else if (extension == "VWL")
+        ExportClozeText(ui, name);
+}
+
+void ExportLesson(ui::Ui& ui, std::string_view name) {
+    std::unique_ptr<Lesson> lesson = loadLesson(ui, inCurrentDirectory(name));
+    // A lesson that could not be read (the load said so) gives no DOS lesson.
+    if (lesson->recordCount == 0) return;
+    const bool text = isDosTextLesson(*lesson);
+    std::string dosName;
+    if (!chooseDosFile(ui, text ? FileKind::DosTextLesson : FileKind::DosVocabularyLesson, dosName))
+        return;
+    // The hint file is rebuilt from nothing: an old one would belong to other records.
+    const std::string hintName = dosCompanionName(dosName, text ? "ghw" : "vhw");
+    std::error_code ec;
+    std::filesystem::remove(toFsPath(hintName), ec);
+    if (ec) {
+        showExportFailed(ui);
+        return;
+    }
+    const DosLessonFiles files = formatDosLesson(*lesson);
+    if (!writeFileAtomic(dosName, files.lesson).ok()) {
+        showExportFailed(ui);
+        return;
+    }
+    if (!files.hints.empty() && !writeFileAtomic(hintName, files.hints).ok()) showExportFailed(ui);
+    ui::showInfo(ui, "Lektion konvertieren",
+                 "Die Lektion für die Dos-Version des Vokaris wurde erstellt. Bitte beachten Sie, "
+                 "daß aufgrund der unterschiedlichen Feldlängen beider Programme in der "
+                 "konvertierten Lektion Daten fehlen können.");
+}
+
+void ExportClozeText(ui::Ui& ui, std::string_view name) {
+    const std::string source = inCurrentDirectory(name);
+    std::string dosName;
+    if (!chooseDosFile(ui, FileKind::DosClozeText, dosName)) return;
+    Result<std::string> text = ReadClozeText(source);
+    if (!text) {
+        showExportFailed(ui);
+        return;
+    }
+    if (text->empty()) return;
+    std::vector<GapRecord> records;
+    if (!ListGaps(*text).empty()) {
+        Result<GapContents> contents = ReadGapContents(GapContentsFileName(source));
+        if (contents)
+            records = std::move(contents->records);
+        else
+            ShowGapContentsLoadFailure(ui);
+    }
+    if (!writeFileAtomic(dosName, formatDosClozeText(expandGaps(*text, records))).ok()) {
+        showExportFailed(ui);
+        return;
+    }
+    ui::showInfo(ui, "Lückentexte konvertieren",
+                 "Der Lückentext für die Dos-Version des Vokaris wurde erstellt. Bitte beachten "
+                 "Sie, daß dieser allerdings aufgrund des unterschiedlichen Zeilenumbruches "
+                 "beider Programme vom Vokari für DOS nachbearbeitet werden muß.");
+}
+
+} // namespace vox::voxfile

@@ -1,0 +1,41 @@
+#pragma once
+// The commands of the file manager on the file selected in its list. Each takes
+// the bare name of a file of the current directory; those that say so return
+// whether the lists must be filled again.
+
+#include "core/configuration.h"
+#include "platform/ui.h"
+
+#include <string>
+#include <string_view>
+
+namespace vox::voxfile {
+
+inline constexpr std::string_view managerCaption = "Datei-Bearbeitung";
+
+// The full name of a file of the current directory.
+std::string inCurrentDirectory(std::string_view name);
+// The characters behind the last dot of the name's last part, upper-cased.
+std::string extensionOf(std::string_view name);
+// The ranking companion ("VVB" beside a .VWD, "VLB" beside anything else) and the
+// gap-contents companion ("VLD", beside a .VWL only, else empty), as they exist in
+// any case or else in capitals.
+std::string rankingCompanion(std::string_view file);
+std::string gapContentsCompanion(std::string_view file);
+
+void showOperationFailed(ui::Ui& ui);
+
+bool CopyLesson(ui::Ui& ui, std::string_view name);
+bool DeleteLesson(ui::Ui& ui, std::string_view name);
+bool RenameLesson(ui::Ui& ui, std::string_view name);
+void ChangeLanguages(ui::Ui& ui, const Configuration& config, std::string_view name);
+void ClearRanking(ui::Ui& ui, std::string_view name);
+
+enum class DosKind { Vocabulary, Text };
+bool ConvertDosFiles(ui::Ui& ui, DosKind kind);
+// A .VWD as DOS lesson, a .VWL as DOS cloze text; anything else is left alone.
+void ExportToDos(ui::Ui& ui, std::string_view name);
+void ExportLesson(ui::Ui& ui, std::string_view name);
+void ExportClozeText(ui::Ui& ui, std::string_view name);
+
+} // namespace vox::voxfile

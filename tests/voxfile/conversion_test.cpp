@@ -1,0 +1,197 @@
+// Converting every DOS lesson of a directory, exporting lessons and cloze texts to the
+// DOS format.
+#include "core/cloze_text.h"
+#include "core/dos_lesson.h"
+#include "core/gap_contents.h"
+#include "voxfile_fixture.h"
+
+#include <gmock/gmock.h>
+
+namespace vox::test {
+namespace {
+
+using ::testing::ElementsAre;
+using Lines = std::vector<std::string>;
+
+const std::string marker(dosMarker);
+
+constexpr std::string_view lessonDone =
+    "Die Lektion für die Dos-Version des Vokaris wurde erstellt. Bitte beachten Sie, daß "
+    "aufgrund der unterschiedlichen Feldlängen beider Programme in der konvertierten Lektion "
+    "Daten fehlen können.";
+
+TEST_F(VoxFileTest, ConversionConvertsTheGoodDosLessonsAndLeavesDamagedOnesAlone) {
+    dir.write("gut.vda", crlf({marker, "0", "1", "@Frage", "Haus@", "house@", "Baum@", "tree@"}));
+    dir.write("Kaputt.VDA", crlf({"kein Vokari", "0", "1", "Haus@", "house@"}));
+    dir.write("Kaputt.VWD", "alt");
+    dir.write("leer.vda", crlf({marker, "0", "1"}));
+    dir.write("text.vgr", crlf({marker, "7", "7", "Satz@", "Lösung@"}));
+    ui.menu(204).menu(201).answer("Konvertierung", ui::Reply::Yes);
+    run();
+    EXPECT_EQ(dir.read("Kaputt.VWD"), "alt");
+    EXPECT_FALSE(dir.exists("leer.VWD")) << "no empty lesson is written";
+    EXPECT_FALSE(dir.exists("text.VWD"));
+    const Lines lines = dir.lines("gut.VWD");
+    ASSERT_EQ(lines.size(), 2u * 18);
+    EXPECT_EQ(lines[0], "Frage");
+    EXPECT_EQ(lines[18 + 6], "tree");
+    EXPECT_THAT(ui.captions(), ElementsAre("Konvertierung", "Problem", "Datei Konvertierung"));
+    EXPECT_EQ(ui.messages()[2].text, "Es wurden 1 Dateien in das Vokari für Windows Format "
+                                     "konvertiert und unter gleichem Namen mit der Extension VWD "
+                                     "abgespeichert.");
+    EXPECT_EQ(ui.messages()[2].icon, ui::Icon::Information);
+    EXPECT_EQ(ui.busyPeriods(), 1);
+    EXPECT_FALSE(ui.busy());
+}
+
+TEST_F(VoxFileTest, ConversionAskedNoOrWithoutDosFilesConvertsNothing) {
+    dir.write("text.vgr", crlf({marker, "7", "7", "Satz@", "Lösung@"}));
+    ui.menu(204).menu(202).answer("Konvertierung", ui::Reply::No);
+    ui.menu(201).answer("Konvertierung", ui::Reply::Yes);
+    run();
+    EXPECT_THAT(dir.entries(), ElementsAre("text.vgr"));
+    EXPECT_THAT(ui.captions(),
+                ElementsAre("Konvertierung", "Konvertierung", "Datei Konvertierung"));
+    EXPECT_EQ(ui.messages()[2].text,
+              "Das aktuelle Verzeichnis enthält keine Dateien des Vokari für DOS ab Version 3.0. "
+              "Bitte wechseln Sie ggf. erst das Verzeichnis.");
+}
+
+struct ExportCase {
+    std::string what;
+    std::vector<LessonRecord> records;
+    Lines lines;
+};
+
+TEST_F(VoxFileTest, ExportWritesTheDosLinesOfEachRecord) {
+    LessonRecord choice = record({"Satz"}, {"richtig", "falsch"}, "Welche?");
+    choice.language1 = 8;
+    choice.language2 = 10;
+    const ExportCase cases[] = {
+        {"two meanings each side",
+         {record({"Haus", "Gebäude"}, {"house", "building"})},
+         {marker, "0", "1", "Haus", "Geb\x84ude@", "house", "building@"}},
+        {"one meaning, none on side 1",
+         {record({"Haus"}, {"house"}), record({}, {"nothing"})},
+         {marker, "0", "1", "Haus@", "house@", " @", "nothing@"}},
+        {"one question for consecutive records",
+         {record({"a"}, {"b"}, "Frage"), record({"c"}, {"d"}, "Frage"),
+          record({"e"}, {"f"}, "Andere")},
+         {marker, "0", "1", "@Frage", "a@", "b@", "c@", "d@", "@Andere", "e@", "f@"}},
+        {"no first side-2 meaning",
+         {record({"a"}, {"b"}), record({"c"}, {"", "d"}), record({"e"}, {"f"})},
+         {marker, "0", "1", "a@", "b@", "e@", "f@"}},
+        {"multiple choice",
+         {choice, choice},
+         {marker, "8", "8", "@Welche?", "Satz@", "richtig", "falsch@", "Satz@", "richtig",
+          "falsch@"}},
+        {"77 characters",
+         {record({std::string(80, 's')}, {std::string(78, 't')}, std::string(90, 'q'))},
+         {marker, "0", "1", "@" + std::string(77, 'q'), std::string(77, 's') + "@",
+          std::string(77, 't') + "@"}},
+    };
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        const std::string name = "l" + std::to_string(k);
+        writeLesson(name + ".vwd", cases[k].records);
+        onFile(name + ".vwd", 203);
+        ui.chooseFile(dir.file(name + ".vda"));
+    }
+    run();
+    for (std::size_t k = 0; k < std::size(cases); ++k)
+        EXPECT_EQ(dir.lines("l" + std::to_string(k) + ".vda"), cases[k].lines) << cases[k].what;
+    ASSERT_EQ(ui.messages().size(), std::size(cases));
+    EXPECT_EQ(ui.messages()[0].caption, "Lektion konvertieren");
+    EXPECT_EQ(ui.messages()[0].text, lessonDone);
+    EXPECT_EQ(ui.fileRequests()[0].defaultExtension, "vda");
+    EXPECT_TRUE(ui.fileRequests()[0].overwritePrompt);
+    EXPECT_EQ(ui.fileRequests()[4].defaultExtension, "vgr");
+}
+
+TEST_F(VoxFileTest, ExportRebuildsTheHintFile) {
+    LessonRecord first = record({"Haus"}, {"house"});
+    first.hint = std::string(400, 'h');
+    first.hintWithSolution = false;
+    LessonRecord skipped = record({"leer"}, {});
+    skipped.hint = "fällt weg";
+    LessonRecord third = record({"Baum"}, {"tree"});
+    third.hint = "Größe";
+    writeLesson("hints.vwd", {first, skipped, third});
+    writeLesson("plain.vwd", {record({"a"}, {"b"}), record({"c"}, {"d"})});
+    dir.write("P.VHW", std::string(434, 'x'));
+    dir.write("H.vhw", std::string(3 * 434, 'x'));
+    onFile("hints.vwd", 203);
+    ui.chooseFile(dir.file("H.VDA"));
+    onFile("plain.vwd", 203);
+    ui.chooseFile(dir.file("P.VDA"));
+    run();
+
+    EXPECT_FALSE(dir.exists("P.VHW")) << "a lesson without hints leaves no old hints behind";
+    const std::string hints = dir.read("H.vhw");
+    ASSERT_EQ(hints.size(), 2u * 434);
+    EXPECT_EQ(hints.substr(0, 4), std::string("\x01\x00\x00\x01", 4));
+    for (std::size_t line = 0; line < 5; ++line) {
+        EXPECT_EQ(hints[4 + line * 86], 77);
+        EXPECT_EQ(hints.substr(5 + line * 86, 77), std::string(77, 'h'));
+    }
+    EXPECT_EQ(hints.substr(434, 2), std::string("\x03\x00", 2)) << "numbered as in the lesson";
+    EXPECT_EQ(hints.substr(438, 6), "\x05Gr\x94\xE1"
+                                    "e");
+    EXPECT_THAT(ui.captions(), ElementsAre("Lektion konvertieren", "Lektion konvertieren"));
+}
+
+TEST_F(VoxFileTest, ExportedLessonConvertsBackToTheSameLesson) {
+    LessonRecord go = record({"gehen", "laufen"}, {"to go", "to walk", "to run", "to move"},
+                             "Bitte übersetzen Sie folgende Vokabel.");
+    go.isVerb = true;
+    writeLesson("quelle.vwd",
+                {record({"Haus"}, {"house"}, "Bitte übersetzen Sie folgende Vokabel."), go,
+                 record({"Straße"}, {"street", "road"}, "Neue Frage")});
+    onFile("quelle.vwd", 203);
+    ui.chooseFile(dir.file("ziel.vda"));
+    ui.menu(204).menu(201).answer("Konvertierung", ui::Reply::Yes);
+    run();
+    EXPECT_EQ(dir.read("ziel.VWD"), dir.read("quelle.vwd"));
+    EXPECT_THAT(ui.captions(),
+                ElementsAre("Lektion konvertieren", "Konvertierung", "Datei Konvertierung"));
+}
+
+TEST_F(VoxFileTest, ExportCancelledWritesNothing) {
+    writeLesson("a.vwd", {record({"a"}, {"b"})});
+    dir.write("t.vwl", "Text");
+    onFile("a.vwd", 203);
+    ui.cancelFile();
+    onFile("t.vwl", 203);
+    ui.cancelFile();
+    run();
+    EXPECT_THAT(dir.entries(), ElementsAre("a.vwd", "t.vwl"));
+    EXPECT_TRUE(ui.messages().empty());
+    ASSERT_EQ(ui.fileRequests().size(), 2u);
+    EXPECT_EQ(ui.fileRequests()[1].defaultExtension, "vtx");
+}
+
+TEST_F(VoxFileTest, ClozeTextExportExpandsTheGapsAndBreaksTheLines) {
+    dir.write("lang.vwl", std::string(100, 'a'));
+    dir.write("tiere.vwl", "Der " + GapMarker(1) + " bellt.\r\nDie " + GapMarker(2) + " miaut.");
+    dir.write("tiere.VLD", formatGapRecord({2, 0, "Katze"}) + formatGapRecord({1, 0, "Hund"}) +
+                               formatGapRecord({1, 0, "Köter"}));
+    dir.write("ohne.vwl", "Ein " + GapMarker(1) + ".");
+    dir.write("leer.vwl", "");
+    for (std::string name : {"lang", "tiere", "ohne", "leer"}) {
+        onFile(name + ".vwl", 203);
+        ui.chooseFile(dir.file(name + ".vtx"));
+    }
+    run();
+    EXPECT_EQ(dir.lines("lang.vtx"), (Lines{std::string(73, 'a'), std::string(27, 'a')}));
+    EXPECT_EQ(dir.lines("tiere.vtx"), (Lines{"Der Hund bellt.", "", "Die Katze miaut."}));
+    EXPECT_EQ(dir.lines("ohne.vtx"), (Lines{"Ein ."}));
+    EXPECT_FALSE(dir.exists("leer.vtx"));
+    EXPECT_THAT(ui.captions(), ElementsAre("Lückentexte konvertieren", "Lückentexte konvertieren",
+                                           "Lückeninhalte laden", "Lückentexte konvertieren"));
+    EXPECT_EQ(ui.messages()[0].text,
+              "Der Lückentext für die Dos-Version des Vokaris wurde erstellt. Bitte beachten Sie, "
+              "daß dieser allerdings aufgrund des unterschiedlichen Zeilenumbruches beider "
+              "Programme vom Vokari für DOS nachbearbeitet werden muß.");
+}
+
+} // namespace
+} // namespace vox::test

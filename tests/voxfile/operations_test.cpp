@@ -1,0 +1,231 @@
+// Copying, deleting and renaming lessons and cloze texts with their companion files,
+// clearing a ranking list and changing the languages of a lesson.
+#include "core/text.h"
+#include "voxfile_fixture.h"
+
+#include <gmock/gmock.h>
+
+namespace vox::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using Names = std::vector<std::string>;
+
+constexpr std::string_view typeMessage =
+    "Die Zieldatei muß vom gleichen Typ sein wie die Quelldatei, die Extensionen müssen also "
+    "gleich sein. Bitte korrigieren Sie Ihre Eingabe.";
+
+// Every file gets its own name as content, so a copy shows where it came from.
+void writeAll(const TempDir& d, const Names& names) {
+    for (const std::string& n : names)
+        d.write(n, n);
+}
+
+struct CompanionCase {
+    Names files;
+    std::string source, target;
+    Names after;
+};
+
+TEST_F(VoxFileTest, CopyTakesTheCompanionsAlong) {
+    const CompanionCase cases[] = {
+        {{"A.VWD", "A.VVB", "A.VLB"},
+         "A.VWD",
+         "B.VWD",
+         {"A.VLB", "A.VVB", "A.VWD", "B.VVB", "B.VWD"}},
+        {{"A.VWL", "A.VLB", "A.VLD"},
+         "A.VWL",
+         "B.VWL",
+         {"A.VLB", "A.VLD", "A.VWL", "B.VLB", "B.VLD", "B.VWL"}},
+        {{"A.VWL", "A.VLD"}, "A.VWL", "B.VWL", {"A.VLD", "A.VWL", "B.VLD", "B.VWL"}},
+        {{"a.vwd", "a.vvb"}, "a.vwd", "b.vwd", {"a.vvb", "a.vwd", "b.VVB", "b.vwd"}},
+    };
+    for (const CompanionCase& c : cases) {
+        SCOPED_TRACE(c.source);
+        TempDir here;
+        CurrentDirectory inside(here);
+        writeAll(here, c.files);
+        ScriptedUi u{"voxfile"};
+        u.inWindow().select(voxfile::fileList, c.source);
+        u.menu(101).chooseFile(here.file(c.target));
+        voxfile::runVoxFile(u, {program.path()}, places);
+        EXPECT_THAT(here.entries(), ElementsAreArray(c.after));
+        EXPECT_EQ(here.read(c.target), c.source);
+        EXPECT_TRUE(u.messages().empty());
+        EXPECT_THAT(u.windowControls().items(voxfile::fileList), testing::Contains(c.target));
+        ASSERT_EQ(u.fileRequests().size(), 1u);
+        EXPECT_FALSE(u.fileRequests()[0].open);
+        EXPECT_FALSE(u.fileRequests()[0].overwritePrompt);
+        EXPECT_EQ(u.fileRequests()[0].defaultExtension,
+                  UpperAscii(c.source.substr(2)) == "VWD" ? "vwd" : "vwl");
+    }
+}
+
+TEST_F(VoxFileTest, CopyOrRenameRefusesAnotherTypeOrAnExistingNameBeforeTouchingAnything) {
+    writeAll(dir, {"A.VWD", "A.VVB", "C.VWL", "C.VLD", "b.vwd"});
+    const Names before = dir.entries();
+    struct Refusal {
+        int command;
+        std::string source, target, caption;
+    } cases[] = {
+        {101, "A.VWD", "B.VWL", "Datei-Bearbeitung"},
+        {101, "C.VWL", "D.VWD", "Datei-Bearbeitung"},
+        {101, "A.VWD", "D", "Datei-Bearbeitung"},
+        {101, "A.VWD", "B.VWD", "Neue Lektion anlegen"}, // b.vwd exists in another case
+        {103, "A.VWD", "B.VWL", "Datei-Bearbeitung"},
+        {103, "C.VWL", "c.vwl", "Neue Lektion anlegen"},
+    };
+    for (const Refusal& r : cases) {
+        onFile(r.source, r.command);
+        ui.chooseFile(dir.file(r.target));
+    }
+    run();
+    EXPECT_EQ(dir.entries(), before);
+    EXPECT_EQ(dir.read("b.vwd"), "b.vwd");
+    ASSERT_EQ(ui.messages().size(), std::size(cases));
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        EXPECT_EQ(ui.messages()[k].caption, cases[k].caption) << k;
+        EXPECT_TRUE(ui.messages()[k].beep);
+    }
+    EXPECT_EQ(ui.messages()[0].text, typeMessage);
+    EXPECT_EQ(ui.messages()[3].text, "Der gewählte Dateiname ist bereits vorhanden. Bitte "
+                                     "wählen Sie einen anderen Namen.");
+}
+
+TEST_F(VoxFileTest, CopyWhenTheTargetCannotBeWrittenShowsTheFailure) {
+    writeAll(dir, {"A.VWD", "A.VVB"});
+    onFile("A.VWD", 101);
+    ui.chooseFile(dir.file("fehlt/B.VWD"));
+    ui.menu(101).cancelFile();
+    run();
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0].text, "Die gewünschte Dateioperation konnte nicht ausgeführt "
+                                     "werden. Bitte prüfen Sie, ob der Zugriff auf diese Datei "
+                                     "zulässig ist.");
+    EXPECT_THAT(dir.entries(), ElementsAre("A.VVB", "A.VWD"));
+}
+
+TEST_F(VoxFileTest, DeleteTakesTheCompanionsAlong) {
+    const CompanionCase cases[] = {
+        {{"A.VWL", "A.VLB", "A.VLD", "A.VWD", "A.VVB"}, "A.VWL", "", {"A.VVB", "A.VWD"}},
+        {{"A.VWL", "a.vld"}, "A.VWL", "", {}},
+        {{"A.VWD", "A.VVB", "A.VLB", "A.VLD"}, "A.VWD", "", {"A.VLB", "A.VLD"}},
+    };
+    for (const CompanionCase& c : cases) {
+        SCOPED_TRACE(c.source);
+        TempDir here;
+        CurrentDirectory inside(here);
+        writeAll(here, c.files);
+        ScriptedUi u{"voxfile"};
+        u.inWindow().select(voxfile::fileList, c.source);
+        u.menu(102).answer("Datei löschen", ui::Reply::Yes);
+        voxfile::runVoxFile(u, {program.path()}, places);
+        EXPECT_THAT(here.entries(), ElementsAreArray(c.after));
+        ASSERT_EQ(u.messages().size(), 1u);
+        EXPECT_EQ(u.messages()[0].text, "Soll die Datei " + c.source + " gelöscht werden ?");
+        EXPECT_EQ(u.messages()[0].icon, ui::Icon::Question);
+        EXPECT_THAT(u.windowControls().items(voxfile::fileList),
+                    testing::Not(testing::Contains(c.source)));
+    }
+}
+
+TEST_F(VoxFileTest, DeleteOrRenameAnsweredNoLeavesEverything) {
+    writeAll(dir, {"A.VWL", "A.VLB", "A.VLD"});
+    onFile("A.VWL", 102);
+    ui.answer("Datei löschen", ui::Reply::No);
+    // The lists were filled again: the file is selected anew.
+    onFile("A.VWL", 103);
+    ui.chooseFile(dir.file("B.VWL")).answer("Datei umbenennen", ui::Reply::No);
+    run();
+    EXPECT_THAT(dir.entries(), ElementsAre("A.VLB", "A.VLD", "A.VWL"));
+}
+
+TEST_F(VoxFileTest, RenameIntoASubdirectoryMovesTheCompanions) {
+    writeAll(dir, {"A.VWL", "A.VLB", "a.vld", "A.VWD"});
+    dir.write("Archiv/B.vlb", "stale");
+    onFile("A.VWL", 103);
+    ui.chooseFile(dir.file("Archiv/B.VWL")).answer("Datei umbenennen", ui::Reply::Yes);
+    run();
+    EXPECT_THAT(dir.entries(), ElementsAre("A.VWD", "Archiv"));
+    EXPECT_THAT(entriesOf(dir.fsPath() / "Archiv"), ElementsAre("B.VLD", "B.VWL", "B.vlb"));
+    EXPECT_EQ(dir.read("Archiv/B.vlb"), "A.VLB");
+    EXPECT_EQ(dir.read("Archiv/B.VLD"), "a.vld");
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0].text, "Soll die Datei " + dir.file("A.VWL") + " in " +
+                                         dir.file("Archiv/B.VWL") + " umbenannt werden ?");
+    EXPECT_THAT(ui.windowControls().items(voxfile::fileList), ElementsAre("A.VWD"));
+}
+
+TEST_F(VoxFileTest, ClearRankingDeletesTheRankingCompanionOnly) {
+    writeAll(dir, {"a.vwd", "a.vvb", "b.vwl", "b.VLD", "c.vwd"});
+    onFile("a.vwd", 106);
+    ui.answer("Datei löschen", ui::Reply::Yes);
+    onFile("c.vwd", 106);
+    onFile("b.vwl", 106);
+    run();
+    EXPECT_THAT(dir.entries(), ElementsAre("a.vwd", "b.VLD", "b.vwl", "c.vwd"));
+    EXPECT_THAT(ui.captions(), ElementsAre("Datei löschen", "Rangliste löschen",
+                                           "Rangliste löschen", "Rangliste löschen"));
+    EXPECT_EQ(ui.messages()[0].text,
+              "Soll die Rangliste " + dir.file("a.vvb") + " gelöscht werden ?");
+    EXPECT_EQ(ui.messages()[1].text, "Die Rangliste wurde gelöscht !");
+    EXPECT_EQ(ui.messages()[2].text, "Die Rangliste zu dieser Lektion ist bereits leer !");
+    EXPECT_EQ(ui.messages()[3].icon, ui::Icon::Information);
+}
+
+TEST_F(VoxFileTest, ChangeLanguagesWritesTheNewCodesIntoEveryRecord) {
+    Configuration config;
+    config.ownLanguageName1 = "Dänisch";
+    config.ownLanguageName2 = "Polnisch";
+    program.write("voxlern.cfg", formatConfiguration(config));
+    writeLesson("a.vwd", {record({"Haus"}, {"house"}), record({"Baum"}, {"tree"}),
+                          record({"gehen"}, {"to go"})});
+    onFile("a.vwd", 104);
+    ui.dialog("SPRACHDIALOG").check(105).check(125).press(1);
+    ui.answer("Speichern", ui::Reply::Yes);
+    run();
+    ASSERT_EQ(ui.dialogs().size(), 1u);
+    const DialogSnapshot& opened = ui.dialogs()[0].opened;
+    EXPECT_EQ(opened.text(101), "Deutsch");
+    EXPECT_EQ(opened.text(102), "Englisch");
+    EXPECT_EQ(opened.text(109), "Dänisch");
+    EXPECT_EQ(opened.text(126), "Polnisch");
+    for (int id :
+         {103, 104, 105, 106, 107, 108, 109, 110, 120, 121, 122, 123, 124, 125, 126, 127, 128})
+        EXPECT_FALSE(opened.checked(id)) << id;
+    const std::vector<std::string> lines = dir.lines("a.vwd");
+    ASSERT_EQ(lines.size(), 3u * 18);
+    for (std::size_t r = 0; r < 3; ++r) {
+        EXPECT_EQ(lines[r * 18 + 15], "3") << r;
+        EXPECT_EQ(lines[r * 18 + 16], "6") << r;
+    }
+    EXPECT_EQ(ui.dialogs()[0].helpKeyword, "Datei-Bearbeitung");
+}
+
+TEST_F(VoxFileTest, ChangeLanguagesOfOneGroupOrRefused) {
+    writeLesson("a.vwd", {record({"Satz"}, {"Lösung"}), record({"Satz 2"}, {"Lösung 2"})});
+    writeLesson("one.vwd", {record({"Haus"}, {"house"})});
+    dir.write("t.vwl", "Text");
+    onFile("a.vwd", 104);
+    ui.dialog("SPRACHDIALOG").check(128).press(1);
+    ui.answer("Speichern", ui::Reply::Yes);
+    onFile("one.vwd", 104);
+    ui.dialog("SPRACHDIALOG").check(110).press(1);
+    onFile("t.vwl", 104);
+    onFile("a.vwd", 104);
+    ui.dialog("SPRACHDIALOG").check(103).press(2);
+    run();
+    const std::vector<std::string> lines = dir.lines("a.vwd");
+    EXPECT_EQ(lines[15], "1");
+    EXPECT_EQ(lines[16], "10");
+    EXPECT_EQ(lines[18 + 16], "10");
+    EXPECT_EQ(dir.lines("one.vwd")[15], "1") << "one record is not saved";
+    EXPECT_THAT(ui.captions(), ElementsAre("Speichern", "Speichern", "Datei-Bearbeitung"));
+    EXPECT_EQ(ui.messages()[2].text,
+              "Es ist nur möglich, die Sprachen einer Lektion mit der Extension VWD zu ändern.");
+    EXPECT_EQ(ui.dialogs()[2].opened.text(102), "Lösungsvorschläge");
+}
+
+} // namespace
+} // namespace vox::test
