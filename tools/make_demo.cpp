@@ -4,6 +4,7 @@
 #include "core/files.h"
 #include "core/lesson_file.h"
 #include "core/special_keys.h"
+#include "demo_cloze.h"
 #include "demo_lessons.h"
 
 #include <cstdio>
@@ -46,5 +47,9 @@ int main(int argc, char** argv) {
             bytes += vox::formatRecord(r);
         ok = writeIfMissing(dir, lesson.fileName, bytes) && ok;
     }
+    const demo::SampleClozeText cloze = demo::sampleClozeText();
+    ok = writeIfMissing(dir, cloze.textFile.c_str(), cloze.text) && ok;
+    ok = writeIfMissing(dir, cloze.contentsFile.c_str(), cloze.contents) && ok;
+    ok = writeIfMissing(dir, cloze.pictureFile.c_str(), cloze.picture) && ok;
     return ok ? 0 : 1;
 }

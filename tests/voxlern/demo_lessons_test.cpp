@@ -1,6 +1,10 @@
 // The demo directory's lessons let every quiz be tried: they are whole lesson files of
 // the kinds the menu commands need.
+#include "core/bitmap_header.h"
+#include "core/cloze_text.h"
+#include "core/gap_contents.h"
 #include "core/lesson_file.h"
+#include "demo_cloze.h"
 #include "demo_lessons.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +50,28 @@ TEST(DemoLessons, EveryKindIsThereAndTheVocabularyLessonsCanBeMixed) {
     EXPECT_GE(kinds[LessonKind::ShortText], 1);
     EXPECT_GE(kinds[LessonKind::MultipleChoice], 1);
     EXPECT_TRUE(helpLesson);
+}
+
+} // namespace
+} // namespace vox::test
+
+namespace vox::test {
+namespace {
+
+TEST(DemoClozeText, EveryGapHasItsSolutionAndThePictureIsWhole) {
+    const demo::SampleClozeText sample = demo::sampleClozeText();
+    EXPECT_EQ(GapContentsFileName(sample.textFile), "Hund.vld");
+    const GapContents contents = parseGapContents(sample.contents);
+    EXPECT_EQ(contents.damagedTail, 0u);
+    std::vector<std::string> firstSolutions;
+    for (const GapInText& gap : ListGaps(sample.text))
+        firstSolutions.push_back(FirstSolution(contents.records, gap.number));
+    EXPECT_EQ(firstSolutions, (std::vector<std::string>{"Haustier", "Tür", "Fleisch", "Ball"}));
+    EXPECT_NE(sample.text.find(sample.pictureFile), std::string::npos);
+    const std::optional<BitmapHeader> header = parseBitmapHeader(sample.picture);
+    ASSERT_TRUE(header.has_value());
+    EXPECT_EQ(header->width, 160);
+    EXPECT_TRUE(PixelRowsPresent(*header, sample.picture.size()));
 }
 
 } // namespace
