@@ -6,6 +6,7 @@
 #include "core/special_keys.h"
 #include "demo_cloze.h"
 #include "demo_lessons.h"
+#include "wordhunt/game_files.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -51,5 +52,10 @@ int main(int argc, char** argv) {
     ok = writeIfMissing(dir, cloze.textFile.c_str(), cloze.text) && ok;
     ok = writeIfMissing(dir, cloze.contentsFile.c_str(), cloze.contents) && ok;
     ok = writeIfMissing(dir, cloze.pictureFile.c_str(), cloze.picture) && ok;
+    // The word game plays with the demo lessons of every language.
+    vox::wordhunt::GameSettings game;
+    game.language = 0;
+    game.gameDirectory = vox::fromFsPath(std::filesystem::absolute(dir)).value_or(".");
+    ok = writeIfMissing(dir, "wordhunt.cnf", vox::wordhunt::formatGameSettings(game)) && ok;
     return ok ? 0 : 1;
 }
