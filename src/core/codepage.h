@@ -1,14 +1,11 @@
 #pragma once
 // Code pages of the files: Windows-1252 for everything of the Windows generation,
-// code page 850 (Western European DOS) for the DOS generation. The one place that
-// names the DOS code page is dosCodePageName.
+// code page 850 (Western European DOS) for the DOS generation.
 
 #include <string>
 #include <string_view>
 
 namespace vox {
-
-inline constexpr std::string_view dosCodePageName = "850";
 
 // Windows-1252 bytes to UTF-8. The five bytes 1252 leaves undefined map to U+FFFD.
 std::string cp1252ToUtf8(std::string_view text);

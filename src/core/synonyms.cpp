@@ -29,10 +29,6 @@ Result<std::string> readSynonymFile(const std::string& directory) {
 
 } // namespace
 
-bool synonymFileExists(const std::string& directory) {
-    return FileExists(synonymPath(directory));
-}
-
 bool synonymFileTooLarge(const std::string& directory) {
     std::optional<std::uintmax_t> size = fileSize(synonymPath(directory));
     return size && *size > synonymFileLimit;

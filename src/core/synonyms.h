@@ -27,7 +27,6 @@ std::string formatSynonymLines(const std::vector<std::string>& lines);
 Result<std::vector<std::string>> readSynonymLines(const std::string& directory);
 // Writes the lines (CR LF) as the directory's list, replacing the old file.
 Status writeSynonymLines(const std::string& directory, const std::vector<std::string>& lines);
-bool synonymFileExists(const std::string& directory);
 // The directory holds a list, but one above synonymFileLimit.
 bool synonymFileTooLarge(const std::string& directory);
 

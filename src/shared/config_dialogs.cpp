@@ -9,7 +9,8 @@ namespace vox {
 void LoadConfigurationWithDialog(ui::Ui& ui, ConfigStore& store) {
     if (!passwordGuard(ui, store.config)) return;
     std::string name;
-    if (!ChooseFile(ui, {true, false, true, false, FileKind::Configuration}, name)) return;
+    if (!ChooseFile(ui, {.open = true, .mustExist = true, .kind = FileKind::Configuration}, name))
+        return;
     store.configFilePath = name;
     LoadConfiguration(ui, store);
 }
@@ -17,7 +18,9 @@ void LoadConfigurationWithDialog(ui::Ui& ui, ConfigStore& store) {
 void SaveConfigurationWithDialog(ui::Ui& ui, ConfigStore& store) {
     if (!passwordGuard(ui, store.config)) return;
     std::string name;
-    if (!ChooseFile(ui, {false, false, false, true, FileKind::Configuration}, name)) return;
+    if (!ChooseFile(ui, {.open = false, .overwritePrompt = true, .kind = FileKind::Configuration},
+                    name))
+        return;
     store.configFilePath = name;
     SaveConfiguration(ui, store);
 }

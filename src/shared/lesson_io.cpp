@@ -89,7 +89,8 @@ bool RecordsFit(const Lesson& lesson) {
     return maxRecords - CountRecords(lesson.currentFileName) >= selected;
 }
 
-bool SaveLesson(ui::Ui& ui, Lesson& lesson, bool partial, bool append, bool ask) {
+bool SaveLesson(ui::Ui& ui, Lesson& lesson, const SaveOptions& options) {
+    const auto [partial, append, ask] = options;
     if (!partial && ask && !AskSaveLesson(ui, lesson)) return false;
     if (append) {
         while (!RecordsFit(lesson)) {
@@ -98,9 +99,7 @@ bool SaveLesson(ui::Ui& ui, Lesson& lesson, bool partial, bool append, bool ask)
                           "Datensätze hinein. Bitte wählen Sie eine andere Lektion zum "
                           "Speichern.");
             lesson.currentFileName.clear();
-            if (!ChooseFile(ui, {false, false, false, false, FileKind::VocabularyLesson},
-                            lesson.currentFileName))
-                return false;
+            if (!ChooseFile(ui, {.open = false}, lesson.currentFileName)) return false;
         }
     }
     if (isDosName(lesson.currentFileName)) {
@@ -114,7 +113,8 @@ bool SaveLesson(ui::Ui& ui, Lesson& lesson, bool partial, bool append, bool ask)
             FileKind kind = vda ? FileKind::VocabularyLesson : FileKind::ShortTextLesson;
             for (;;) {
                 lesson.currentFileName.clear();
-                if (!ChooseFile(ui, {false, false, false, true, kind}, lesson.currentFileName))
+                if (!ChooseFile(ui, {.open = false, .overwritePrompt = true, .kind = kind},
+                                lesson.currentFileName))
                     return false;
                 if (!isDosName(lesson.currentFileName)) break;
                 // A DOS file is never overwritten, even when its name is chosen again; the

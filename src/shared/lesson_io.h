@@ -12,8 +12,13 @@ namespace vox {
 // from 1 on; the caller has initialised them. Sets recordCount and loadedCount.
 void LoadLesson(ui::Ui& ui, Lesson& lesson);
 
+struct SaveOptions {
+    bool partial = false; // only the selected records
+    bool append = false;  // behind the records the file has
+    bool ask = false;     // confirm a full save; a DOS name asks for a new name
+};
 // Writes all records, or the selected ones, to currentFileName; true when written.
-bool SaveLesson(ui::Ui& ui, Lesson& lesson, bool partial, bool append, bool ask);
+bool SaveLesson(ui::Ui& ui, Lesson& lesson, const SaveOptions& options);
 // Confirmation before a full save; false refuses (fewer than 2 records) or No.
 bool AskSaveLesson(ui::Ui& ui, const Lesson& lesson);
 // Whether the selected records fit into the file currentFileName.

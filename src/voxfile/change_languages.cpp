@@ -50,7 +50,7 @@ public:
             lesson_.record(i).language1 = first.language1;
             lesson_.record(i).language2 = first.language2;
         }
-        SaveLesson(ui_, lesson_, false, false, true);
+        SaveLesson(ui_, lesson_, {.ask = true});
         d.end(ui::IdOk);
         return true;
     }

@@ -63,7 +63,7 @@ bool ConvertDosFiles(ui::Ui& ui, DosKind kind) {
             // A file the import rejected (it said so) never replaces a Windows lesson
             // with an empty one.
             if (lesson->recordCount == 0) continue;
-            if (SaveLesson(ui, *lesson, false, false, false)) ++converted;
+            if (SaveLesson(ui, *lesson, {})) ++converted;
         }
     }
     if (converted > 0)

@@ -1,10 +1,10 @@
 // Opening the lesson editor: the file of a new or an existing lesson, loading it,
 // and the dialog of its kind.
+#include "core/files.h"
 #include "editor.h"
 #include "editor_state.h"
 #include "platform/messages.h"
 #include "shared/file_dialog.h"
-#include "core/files.h"
 #include "shared/lesson_io.h"
 
 namespace vox::hub {
@@ -23,7 +23,14 @@ void lessonCommand(HubContext& ctx, ui::MainWindow& window, int command) {
     std::string& name = ctx.lesson.currentFileName;
     name.clear();
     // A new lesson is named in the open dialog too: any name may be typed.
-    if (!ChooseFile(ctx.ui, {true, existing, existing, true, fileKind}, name)) return;
+    if (!ChooseFile(ctx.ui,
+                    {.open = true,
+                     .bothFormats = existing,
+                     .mustExist = existing,
+                     .overwritePrompt = true,
+                     .kind = fileKind},
+                    name))
+        return;
     const bool exists = FileExists(name);
     if (!existing && exists) {
         ui::showError(ctx.ui, "Neue Lektion anlegen",

@@ -1,11 +1,11 @@
 // Appending, ending the editing with its saves, and the record's sound.
+#include "core/files.h"
+#include "core/text.h"
 #include "editor_state.h"
 #include "platform/messages.h"
 #include "shared/file_dialog.h"
-#include "core/files.h"
 #include "shared/lesson_io.h"
 #include "shared/sound.h"
-#include "core/text.h"
 
 #include <algorithm>
 #include <optional>
@@ -51,7 +51,7 @@ bool AppendRecord(Editing& e) {
 void FinishEditing(Editing& e) {
     Lesson& l = e.lesson();
     if (l.recordCount > 0 && lacksFirstSolution(l.record(l.recordCount))) --l.recordCount;
-    if (e.state.changed) SaveLesson(e.ui(), l, false, false, true);
+    if (e.state.changed) SaveLesson(e.ui(), l, {.ask = true});
 
     const bool anyMarked = std::any_of(l.records.begin() + 1, l.records.begin() + 1 + l.recordCount,
                                        [](const LessonRecord& r) { return r.selected; });
@@ -63,7 +63,7 @@ void FinishEditing(Editing& e) {
     l.currentFileName.clear();
     if (ChooseFile(e.ui(), {false, false, false, false, FileKind::VocabularyLesson},
                    l.currentFileName))
-        SaveLesson(e.ui(), l, true, true, true);
+        SaveLesson(e.ui(), l, {.partial = true, .append = true, .ask = true});
 }
 
 void AssignSound(Editing& e) {

@@ -1,17 +1,17 @@
 #include "hub.h"
 
 #include "chooser.h"
+#include "core/files.h"
+#include "core/text.h"
 #include "editor.h"
 #include "platform/messages.h"
 #include "quiz_session.h"
 #include "results.h"
 #include "settings.h"
 #include "shared/config_dialogs.h"
-#include "core/files.h"
-#include "shared/password.h"
-#include "core/text.h"
-#include "shared/special_keys_io.h"
 #include "shared/configuration_io.h"
+#include "shared/password.h"
+#include "shared/special_keys_io.h"
 
 namespace vox::hub {
 namespace {
@@ -91,11 +91,11 @@ void Hub::command(ui::MainWindow& window, int id) {
     switch (id) {
     case 105:
         if (guard())
-            StartSibling(ctx_, Companion::GapEdit, siblingArguments(ctx_, Companion::GapEdit));
+            StartCompanion(ctx_, Companion::GapEdit, companionArguments(ctx_, Companion::GapEdit));
         break;
     case 106:
         if (guard())
-            StartSibling(ctx_, Companion::VoxFile, siblingArguments(ctx_, Companion::VoxFile));
+            StartCompanion(ctx_, Companion::VoxFile, companionArguments(ctx_, Companion::VoxFile));
         break;
     case 107:
         shutDown(window);
@@ -113,10 +113,10 @@ void Hub::command(ui::MainWindow& window, int id) {
         ShowResults(ctx_, id == 206);
         break;
     case 205:
-        StartSibling(ctx_, Companion::GapQuiz, siblingArguments(ctx_, Companion::GapQuiz));
+        StartCompanion(ctx_, Companion::GapQuiz, companionArguments(ctx_, Companion::GapQuiz));
         break;
     case 505:
-        StartSibling(ctx_, Companion::WordHunt, siblingArguments(ctx_, Companion::WordHunt));
+        StartCompanion(ctx_, Companion::WordHunt, companionArguments(ctx_, Companion::WordHunt));
         break;
     case 501:
         if (guard()) editSynonyms(ctx_);
@@ -197,7 +197,7 @@ void Hub::shutDown(ui::MainWindow& window) {
         if (dir.size() <= s.pathLimit) s.config.startDirectory = dir;
         SaveConfiguration(ctx_.ui, s);
     }
-    closeSiblings(ctx_);
+    closeCompanions(ctx_);
     ctx_.ui.closeHelp();
     window.destroy();
 }

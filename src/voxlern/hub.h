@@ -2,14 +2,14 @@
 // The hub: start-up, the main window with the main menu, command dispatch, the
 // companion programs and the orderly end.
 
-#include "shared/balance.h"
 #include "core/clock.h"
-#include "shared/companion_startup.h"
 #include "core/configuration.h"
 #include "core/lesson.h"
 #include "core/quiz_random.h"
 #include "core/special_keys.h"
 #include "platform/ui.h"
+#include "shared/balance.h"
+#include "shared/companion_startup.h"
 
 #include <array>
 #include <string>
@@ -29,11 +29,11 @@ struct HubContext {
     std::string executableDirectory; // companions and the bar library live here
     std::string title;
     // Companions started in this run, indexed by Companion: asked to close at the end.
-    std::array<bool, 4> siblingStarted{};
+    std::array<bool, 4> companionStarted{};
     SpecialKeys keys;
-    Lesson lesson;      // the one lesson the hub works on
-    QuizRandom random;  // the quizzes' generator, seeded from the clock
-    Balance balance;    // balance and ranking of the last quiz
+    Lesson lesson;     // the one lesson the hub works on
+    QuizRandom random; // the quizzes' generator, seeded from the clock
+    Balance balance;   // balance and ranking of the last quiz
 };
 
 class Hub final : public ui::WindowProcedure {
@@ -68,10 +68,10 @@ void editSynonyms(HubContext& ctx);
 void editSpecialKeys(HubContext& ctx);
 
 // Starting and closing the companion programs.
-bool StartSibling(HubContext& ctx, Companion program, const std::vector<std::string>& arguments);
+bool StartCompanion(HubContext& ctx, Companion program, const std::vector<std::string>& arguments);
 // Arguments of each companion as the hub passes them.
-std::vector<std::string> siblingArguments(const HubContext& ctx, Companion program,
-                                          const std::string& fileToOpen = {});
-void closeSiblings(HubContext& ctx);
+std::vector<std::string> companionArguments(const HubContext& ctx, Companion program,
+                                            const std::string& fileToOpen = {});
+void closeCompanions(HubContext& ctx);
 
 } // namespace vox::hub

@@ -1,11 +1,11 @@
 // Judging a typed answer and what follows a right answer, an answer that matches
 // nothing and a wrong choice.
 #include "answer_check.h"
+#include "core/comments.h"
+#include "core/text.h"
 #include "platform/messages.h"
 #include "quiz_session.h"
-#include "core/comments.h"
 #include "shared/sound.h"
-#include "core/text.h"
 
 namespace vox::hub {
 

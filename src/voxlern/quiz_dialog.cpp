@@ -1,16 +1,27 @@
 // The quiz dialogs VOKABELABFRAGE, VOKABELVORSCHLAG and TEXTVORSCHLAG: showing a
 // record, moving on, the suggestions, abort, sound, balance and help.
 #include "answer_check.h"
+#include "core/files.h"
+#include "core/text.h"
 #include "platform/messages.h"
 #include "quiz_session.h"
-#include "core/files.h"
 #include "shared/sound.h"
-#include "core/text.h"
 
 namespace vox::hub {
 namespace {
 
+constexpr int questionField = 102;
+constexpr int language1Label = 103;
+constexpr int firstQuestionField = 104; // side 1 texts 104..108
+constexpr int language2Label = 109;
 constexpr int answerField = 110;
+constexpr int hintField = 112;
+constexpr int knownCountLabel = 113;
+constexpr int knownPercentLabel = 114;
+constexpr int unknownCountLabel = 115;
+constexpr int unknownPercentLabel = 116;
+constexpr int soundButton = 122;
+constexpr int openCountLabel = 123;
 constexpr int firstChoice = 200;
 constexpr int firstChoiceText = 205;
 
@@ -152,20 +163,21 @@ void ShowRecord(Quiz& quiz, ui::Dialog& d) {
     const Configuration& c = quiz.config();
     d.setCaption(lessonTitle(lesson, s.isVocabulary ? "Vokabeln abfragen" : "Kurztexte abfragen",
                              s.acrossLessons));
-    d.setText(123, "Noch " + std::to_string(lesson.recordCount - lesson.currentRecord) +
-                       " offene Fragen");
-    d.setText(113, "Gewußt: " + std::to_string(s.knownCount));
-    d.setText(115, "Nicht gewußt: " + std::to_string(s.unknownCount));
-    d.setText(114, percentText(s.knownCount, lesson.recordCount));
-    d.setText(116, percentText(s.unknownCount, lesson.recordCount));
+    d.setText(openCountLabel, "Noch " + std::to_string(lesson.recordCount - lesson.currentRecord) +
+                                  " offene Fragen");
+    d.setText(knownCountLabel, "Gewußt: " + std::to_string(s.knownCount));
+    d.setText(unknownCountLabel, "Nicht gewußt: " + std::to_string(s.unknownCount));
+    d.setText(knownPercentLabel, percentText(s.knownCount, lesson.recordCount));
+    d.setText(unknownPercentLabel, percentText(s.unknownCount, lesson.recordCount));
     // The multiple-choice dialog has no place for the second language.
-    d.setText(103, cut(LanguageName(r.language1, true, c), 30));
-    if (d.hasControl(109)) d.setText(109, cut(LanguageName(r.language2, false, c), 30));
-    d.setText(102, r.question);
+    d.setText(language1Label, cut(LanguageName(r.language1, true, c), 30));
+    if (d.hasControl(language2Label))
+        d.setText(language2Label, cut(LanguageName(r.language2, false, c), 30));
+    d.setText(questionField, r.question);
     for (int k = 0; k < s.questionFields; ++k)
-        d.setText(104 + k, r.side1[static_cast<std::size_t>(k)]);
-    d.setText(112, HintDueNow(lesson, false, s.isVocabulary) ? r.hint : std::string());
-    d.setVisible(122, !r.soundFile.empty() && (c.speechAlways || r.sidesSwapped));
+        d.setText(firstQuestionField + k, r.side1[static_cast<std::size_t>(k)]);
+    d.setText(hintField, HintDueNow(lesson, false, s.isVocabulary) ? r.hint : std::string());
+    d.setVisible(soundButton, !r.soundFile.empty() && (c.speechAlways || r.sidesSwapped));
     if (s.withSuggestions)
         showSuggestions(quiz, d);
     else if (!c.keepAnswerField)
@@ -177,9 +189,7 @@ void NextOpenRecord(Quiz& quiz, ui::Dialog& d) {
     Lesson& lesson = quiz.ctx.lesson;
     while (lesson.currentRecord < lesson.recordCount) {
         ++lesson.currentRecord;
-        s.tipUsed = s.wrongGiven = s.recordDone = false;
-        // A repetition belongs to the record it was started for.
-        s.repeating = false;
+        s.startRecord(); // a repetition belongs to the record it was started for
         if (!quiz.shown().selected) continue;
         if (!s.withSuggestions) clearAnswerField(d);
         ShowRecord(quiz, d);

@@ -65,10 +65,9 @@ void WriteUnknownRecords(Quiz& quiz) {
     if (!passwordGuard(ctx.ui, quiz.config())) return;
     std::string lessonName = lesson.currentFileName;
     lesson.currentFileName.clear();
-    if (ChooseFile(ctx.ui, {false, false, false, false, FileKind::VocabularyLesson},
-                   lesson.currentFileName)) {
+    if (ChooseFile(ctx.ui, {.open = false}, lesson.currentFileName)) {
         exchangeBack(lesson, lastRecord(lesson), quiz.s.questionFields);
-        SaveLesson(ctx.ui, lesson, true, true, true);
+        SaveLesson(ctx.ui, lesson, {.partial = true, .append = true, .ask = true});
     }
     lesson.currentFileName = lessonName;
 }
@@ -83,7 +82,7 @@ void UpdateLesson(Quiz& quiz) {
     exchangeBack(lesson, lastRecord(lesson), quiz.s.questionFields);
     restoreOrder(lesson, lastRecord(lesson));
     lesson.recordCount = lesson.loadedCount;
-    SaveLesson(ctx.ui, lesson, false, false, true);
+    SaveLesson(ctx.ui, lesson, {.ask = true});
 }
 
 } // namespace vox::hub

@@ -4,9 +4,9 @@
 // stops. QuizSession is the state of the running quiz; Quiz bundles it with the
 // hub's context and the synonym list for the quiz's operations.
 
+#include "core/synonyms.h"
 #include "hub.h"
 #include "quiz_order.h"
-#include "core/synonyms.h"
 
 #include <cstdint>
 #include <string>
@@ -27,7 +27,7 @@ struct QuizSession {
     int errorCount = 0; // typed answers that matched nothing
     int tipCount = 0;
     int tipPercent = 10;
-    // Per shown record.
+    // Per shown record; startRecord sets them back.
     bool tipUsed = false, wrongGiven = false, recordDone = false;
     bool repeating = false;
     bool rightAnswerContext = false; // set while a right answer is dealt with
@@ -39,6 +39,9 @@ struct QuizSession {
     long allowedMinutes = 0;
     int maxPoints = 100;
     SuggestionSet suggestions; // of the shown record
+
+    // A new record is shown: nothing of the last one carries over.
+    void startRecord() { tipUsed = wrongGiven = recordDone = repeating = false; }
 };
 
 struct Quiz {

@@ -82,8 +82,8 @@ void playRound(Quiz& quiz) {
     s.tipPercent = 10;
     s.tipCount = 0;
     s.errorCount = 0;
-    s.tipUsed = s.wrongGiven = s.recordDone = false;
-    s.repeating = s.rightAnswerContext = false;
+    s.startRecord();
+    s.rightAnswerContext = false;
 
     if (!s.firstRound) {
         compactUnknown(lesson);
@@ -174,7 +174,8 @@ void StartQuiz(HubContext& ctx, bool withSuggestions, int acrossLessonCount) {
 void QuizSingleLesson(HubContext& ctx, bool withSuggestions) {
     Lesson& lesson = ctx.lesson;
     lesson.currentFileName.clear();
-    if (!ChooseFile(ctx.ui, {true, true, true, true, FileKind::VocabularyLesson},
+    if (!ChooseFile(ctx.ui,
+                    {.open = true, .bothFormats = true, .mustExist = true, .overwritePrompt = true},
                     lesson.currentFileName))
         return;
     if (!FileExists(lesson.currentFileName)) {

@@ -64,7 +64,6 @@ TEST_F(SynonymFileTest, FileAboveTheLimitIsRefusedAndRecognised) {
     put(std::string(synonymFileLimit + 1, '='));
     EXPECT_FALSE(readSynonymPairs(dir_).ok());
     EXPECT_FALSE(readSynonymLines(dir_).ok());
-    EXPECT_TRUE(synonymFileExists(dir_));
     EXPECT_TRUE(synonymFileTooLarge(dir_));
 
     fs::remove(root_ / "voxlern.syn");

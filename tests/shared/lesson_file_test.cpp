@@ -36,7 +36,7 @@ TEST_F(LessonFileTest, SavedRecordsFollowTheLayoutByteForByte) {
     b.selected = true;
     lesson.currentFileName = dir.file("neu.vwd");
 
-    SaveLesson(ui, lesson, false, false, false);
+    SaveLesson(ui, lesson, {});
 
     const std::string expected = "Bitte übersetzen Sie folgende Vokabel.\r\n"
                                  "gehen\r\nlaufen\r\n\r\n\r\n\r\n"
@@ -79,7 +79,7 @@ TEST_F(LessonFileTest, HandWrittenFileLoadsAndSavesNormalised) {
     EXPECT_EQ(lesson.record(2).language2, 10);
 
     lesson.currentFileName = dir.file("kopie.vwd");
-    SaveLesson(ui, lesson, false, false, false);
+    SaveLesson(ui, lesson, {});
     std::string normalised = record1;
     normalised.replace(normalised.find("5\r\n0\r\n-3\r\n258"), 13, "1\r\n0\r\n1\r\n2");
     EXPECT_EQ(dir.read("kopie.vwd"), normalised + record2);
@@ -167,7 +167,7 @@ TEST_F(LessonFileTest, OverlongFieldsAreCutOnLoadAndSavedCut) {
     EXPECT_EQ(lesson.record(1).soundFile, "abcdefghijkl");
     EXPECT_EQ(lesson.record(2).question, "danach");
 
-    SaveLesson(ui, lesson, false, false, false);
+    SaveLesson(ui, lesson, {});
     std::vector<std::string> lines = dir.lines("lang.vwd");
     ASSERT_EQ(lines.size(), 36u);
     EXPECT_EQ(lines[0], std::string(100, 'q'));
@@ -189,7 +189,7 @@ TEST_F(LessonFileTest, TextsThatWouldBreakTheLayoutAreWrittenSafely) {
     lesson.record(2).question = "zweiter";
     lesson.record(2).soundFile = "b.wav";
     lesson.currentFileName = dir.file("sicher.vwd");
-    SaveLesson(ui, lesson, false, false, false);
+    SaveLesson(ui, lesson, {});
 
     load("sicher.vwd");
     EXPECT_TRUE(ui.messages().empty());

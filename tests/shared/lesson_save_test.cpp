@@ -44,7 +44,7 @@ TEST_F(LessonSaveTest, FullSaveAsksFirstAndRefusesASingleRecord) {
         make(c.records);
         lesson.currentFileName = d.file("l.vwd");
         if (c.reply) u.answer("Speichern", *c.reply);
-        SaveLesson(u, lesson, false, false, true);
+        SaveLesson(u, lesson, {.ask = true});
 
         EXPECT_EQ(d.exists("l.vwd"), c.written);
         ASSERT_EQ(u.messages().size(), 1u);
@@ -66,7 +66,7 @@ TEST_F(LessonSaveTest, FullSaveReplacesTheFileAndLeavesNoTemporary) {
     dir.write("l.vwd", simpleRecords(5));
     make(2);
     lesson.currentFileName = dir.file("l.vwd");
-    SaveLesson(ui, lesson, false, false, false);
+    SaveLesson(ui, lesson, {});
     EXPECT_EQ(questionsIn("l.vwd"), (std::vector<std::string>{"R1", "R2"}));
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"l.vwd"});
 }
@@ -90,7 +90,8 @@ TEST_F(LessonSaveTest, PartialSaveAppendsAfterTheLastRecordOfTheTarget) {
         dir.write("ziel.vwd", c.bytes);
         make(4, {2, 4});
         lesson.currentFileName = dir.file("ziel.vwd");
-        SaveLesson(u, lesson, true, true, true); // a partial save asks nothing
+        SaveLesson(u, lesson,
+                   {.partial = true, .append = true, .ask = true}); // a partial save asks nothing
         EXPECT_TRUE(u.messages().empty());
         EXPECT_EQ(questionsIn("ziel.vwd"), (std::vector<std::string>{"A1", "A2", "R2", "R4"}));
         if (c.bytes == old) {
@@ -123,7 +124,7 @@ TEST_F(LessonSaveTest, AppendingToACutOffRecordIsRefused) {
         dir.write("ziel.vwd", c.bytes);
         make(4, {2, 4});
         lesson.currentFileName = dir.file("ziel.vwd");
-        SaveLesson(u, lesson, true, true, true);
+        SaveLesson(u, lesson, {.partial = true, .append = true, .ask = true});
         ASSERT_EQ(u.messages().size(), 1u);
         EXPECT_EQ(u.messages()[0].caption, "Datei laden");
         EXPECT_EQ(u.messages()[0].icon, Icon::Error);
@@ -134,7 +135,7 @@ TEST_F(LessonSaveTest, AppendingToACutOffRecordIsRefused) {
     dir.write("ziel.vwd", whole + noSound.substr(0, noSound.size() - 2));
     make(4, {2, 4});
     lesson.currentFileName = dir.file("ziel.vwd");
-    SaveLesson(ui, lesson, true, true, true);
+    SaveLesson(ui, lesson, {.partial = true, .append = true, .ask = true});
     EXPECT_TRUE(ui.messages().empty());
     EXPECT_EQ(questionsIn("ziel.vwd"), (std::vector<std::string>{"A1", "A2", "R2", "R4"}));
 }
@@ -142,7 +143,7 @@ TEST_F(LessonSaveTest, AppendingToACutOffRecordIsRefused) {
 TEST_F(LessonSaveTest, PartialSaveIntoANewFileCreatesIt) {
     make(3, {1, 3});
     lesson.currentFileName = dir.file("neu.vwd");
-    SaveLesson(ui, lesson, true, true, true);
+    SaveLesson(ui, lesson, {.partial = true, .append = true, .ask = true});
     EXPECT_TRUE(ui.messages().empty());
     EXPECT_EQ(dir.read("neu.vwd"), formatRecord(lesson.record(1)) + formatRecord(lesson.record(3)));
 }
@@ -152,7 +153,7 @@ TEST_F(LessonSaveTest, SelectedRecordsThatDoNotFitAskForAnotherFile) {
     make(11, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
     lesson.currentFileName = dir.file("voll.vwd");
     ui.cancelFile();
-    SaveLesson(ui, lesson, true, true, true);
+    SaveLesson(ui, lesson, {.partial = true, .append = true, .ask = true});
 
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_EQ(ui.messages()[0].caption, "Zu viele Datzensätze");
@@ -176,7 +177,7 @@ TEST_F(LessonSaveTest, SelectedRecordsThatDoNotFitAskForAnotherFile) {
     dir.write("auch.vwd", simpleRecords(295));
     lesson.currentFileName = dir.file("voll.vwd"); // the cancelled dialog emptied it
     u.chooseFile(dir.file("auch.vwd")).chooseFile(dir.file("frei.vwd"));
-    SaveLesson(u, lesson, true, true, true);
+    SaveLesson(u, lesson, {.partial = true, .append = true, .ask = true});
     EXPECT_EQ(u.messages().size(), 2u);
     EXPECT_EQ(lesson.currentFileName, dir.file("frei.vwd"));
     EXPECT_EQ(questionsIn("frei.vwd").size(), 11u);
@@ -186,7 +187,7 @@ TEST_F(LessonSaveTest, SelectedRecordsThatDoNotFitAskForAnotherFile) {
     ScriptedUi fits;
     make(10, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
     lesson.currentFileName = dir.file("voll.vwd");
-    SaveLesson(fits, lesson, true, true, true);
+    SaveLesson(fits, lesson, {.partial = true, .append = true, .ask = true});
     EXPECT_TRUE(fits.messages().empty());
     EXPECT_EQ(CountRecords(dir.file("voll.vwd")), 300);
 }
@@ -199,7 +200,7 @@ TEST_F(LessonSaveTest, FailedWriteAsksForAnotherTry) {
         make(2);
         lesson.currentFileName = target;
         u.answer("Problem", Reply::Yes).answer("Problem", Reply::No);
-        SaveLesson(u, lesson, false, false, false);
+        SaveLesson(u, lesson, {});
         ASSERT_EQ(u.messages().size(), 2u);
         for (const MessageRecord& m : u.messages()) {
             EXPECT_EQ(m.caption, "Problem");
@@ -238,7 +239,7 @@ TEST_F(LessonSaveTest, DosLessonWithQuestionGetsANewNameAndStaysUntouched) {
             u.chooseFile(d.file(*c.chosen));
         else
             u.cancelFile();
-        SaveLesson(u, lesson, false, false, true);
+        SaveLesson(u, lesson, {.ask = true});
 
         ASSERT_EQ(u.messages().size(), 2u);
         const MessageRecord& info = u.messages()[1];
@@ -286,7 +287,7 @@ TEST_F(LessonSaveTest, DosNameChosenAgainAsksBeforeReplacingTheWindowsLesson) {
             u.chooseFile(d.file("y.vwd"));
         else if (c.reply == Reply::No)
             u.cancelFile();
-        SaveLesson(u, lesson, false, false, true);
+        SaveLesson(u, lesson, {.ask = true});
 
         ASSERT_EQ(u.messages().size(), 3u);
         EXPECT_EQ(u.messages()[2].text, "Die Datei " + d.file("x.vwd") +
@@ -313,7 +314,7 @@ TEST_F(LessonSaveTest, DosLessonWithoutQuestionTakesTheWindowsExtension) {
         if (c.existing) d.write(c.existing, simpleRecords(7));
         make(2);
         lesson.currentFileName = d.file(c.source);
-        SaveLesson(u, lesson, false, false, false);
+        SaveLesson(u, lesson, {});
         EXPECT_TRUE(u.messages().empty());
         EXPECT_EQ(lesson.currentFileName, d.file(c.written));
         EXPECT_EQ(CountRecords(d.file(c.written)), 2);

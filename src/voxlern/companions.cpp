@@ -36,8 +36,8 @@ std::string hubWindowNumber() {
 
 } // namespace
 
-std::vector<std::string> siblingArguments(const HubContext& ctx, Companion program,
-                                          const std::string& fileToOpen) {
+std::vector<std::string> companionArguments(const HubContext& ctx, Companion program,
+                                            const std::string& fileToOpen) {
     const std::string& dir = ctx.settings.programDirectory;
     switch (program) {
     case Companion::GapEdit:
@@ -52,20 +52,21 @@ std::vector<std::string> siblingArguments(const HubContext& ctx, Companion progr
     return {};
 }
 
-bool StartSibling(HubContext& ctx, Companion program, const std::vector<std::string>& arguments) {
+bool StartCompanion(HubContext& ctx, Companion program, const std::vector<std::string>& arguments) {
     std::string path = programPath(ctx, program);
     if (!ctx.ui.startProgram(path, arguments)) {
         ReportStartFailure(ctx.ui, ctx.settings.config.userName, path);
         return false;
     }
-    ctx.siblingStarted[static_cast<std::size_t>(program)] = true;
+    ctx.companionStarted[static_cast<std::size_t>(program)] = true;
     return true;
 }
 
-void closeSiblings(HubContext& ctx) {
+void closeCompanions(HubContext& ctx) {
     for (Companion c :
          {Companion::GapQuiz, Companion::GapEdit, Companion::VoxFile, Companion::WordHunt}) {
-        if (ctx.siblingStarted[static_cast<std::size_t>(c)]) ctx.ui.requestClose(companionClass(c));
+        if (ctx.companionStarted[static_cast<std::size_t>(c)])
+            ctx.ui.requestClose(companionClass(c));
     }
 }
 
