@@ -15,6 +15,10 @@ namespace vox {
 // text at the start afterwards.
 void ShowMarkGap(ui::Ui& ui);
 
+// The messages for a gap-contents file that cannot be read or written.
+void ShowGapContentsLoadProblem(ui::Ui& ui);
+void ShowGapContentsSaveProblem(ui::Ui& ui);
+
 // The first solution of a gap; empty when it has none. A gap-contents file that
 // cannot be read is reported and gives the empty text.
 std::string FirstSolution(ui::Ui& ui, int gapNumber, std::string_view clozeFileName);
