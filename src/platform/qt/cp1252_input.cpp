@@ -19,7 +19,32 @@ void Cp1252PlainTextEdit::keyPressEvent(QKeyEvent* e) {
         e->accept();
         return;
     }
+    if (windowsEditKey(*e)) {
+        e->accept();
+        return;
+    }
     QPlainTextEdit::keyPressEvent(e);
+}
+
+// The keys of the Windows edit control that not every platform binds: Shift+Del
+// cuts, Ctrl+Ins copies, Shift+Ins pastes, Alt+Backspace undoes.
+bool Cp1252PlainTextEdit::windowsEditKey(const QKeyEvent& e) {
+    const Qt::KeyboardModifiers mods = e.modifiers() & ~Qt::KeypadModifier;
+    const int key = e.key();
+    auto unbound = [&](QKeySequence::StandardKey k) { return !e.matches(k); };
+    if (key == Qt::Key_Delete && mods == Qt::ShiftModifier && unbound(QKeySequence::Cut)) {
+        if (!isReadOnly()) cut();
+    } else if (key == Qt::Key_Insert && mods == Qt::ControlModifier &&
+               unbound(QKeySequence::Copy)) {
+        copy();
+    } else if (key == Qt::Key_Insert && mods == Qt::ShiftModifier && unbound(QKeySequence::Paste)) {
+        if (!isReadOnly()) paste();
+    } else if (key == Qt::Key_Backspace && mods == Qt::AltModifier && unbound(QKeySequence::Undo)) {
+        if (!isReadOnly()) undo();
+    } else {
+        return false;
+    }
+    return true;
 }
 
 void Cp1252PlainTextEdit::inputMethodEvent(QInputMethodEvent* e) {

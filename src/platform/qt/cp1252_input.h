@@ -22,6 +22,9 @@ protected:
     void inputMethodEvent(QInputMethodEvent* e) override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    bool windowsEditKey(const QKeyEvent& e);
 };
 
 } // namespace vox::qt
