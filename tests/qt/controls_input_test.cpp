@@ -27,6 +27,25 @@ TEST(EditKeys, ShiftDelCtrlInsShiftInsAndAltBackspace) {
     edit.moveCursor(QTextCursor::End);
     QTest::keyClick(&edit, Qt::Key_Insert, Qt::ShiftModifier);
     EXPECT_EQ(edit.toPlainText(), QStringLiteral("HundHund"));
+    edit.selectAll();
+    QTest::keyClick(&edit, Qt::Key_N, Qt::AltModifier); // a menu or accelerator key
+    EXPECT_EQ(edit.textCursor().selectedText(), QStringLiteral("HundHund"));
+}
+
+TEST(EditKeys, ADoubleClickTakesAWordBetweenBlanksWithTheBlanksBehindIt) {
+    Cp1252PlainTextEdit edit;
+    edit.resize(400, 100);
+    edit.setPlainText(QStringLiteral("Der Hund  bellt\nEin @____#0001@."));
+    edit.show();
+    auto doubleClickAt = [&](int position) {
+        QTextCursor c(edit.document());
+        c.setPosition(position);
+        const QPoint p = edit.cursorRect(c).center() + QPoint(2, 0);
+        QTest::mouseDClick(edit.viewport(), Qt::LeftButton, Qt::NoModifier, p);
+        return edit.textCursor().selectedText();
+    };
+    EXPECT_EQ(doubleClickAt(5), QStringLiteral("Hund  "));
+    EXPECT_EQ(doubleClickAt(24), QStringLiteral("@____#0001@."));
 }
 
 TEST(ToolbarButtons, CommandOnPressActsAsTheMouseButtonGoesDown) {
