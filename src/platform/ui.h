@@ -59,6 +59,8 @@ public:
     virtual ~ModelessDialog() = default;
     virtual Dialog& dialog() = 0;
     virtual bool isOpen() const = 0;
+    // Brings the open dialog to the front with the keyboard.
+    virtual void activate() = 0;
 };
 
 class Ui {

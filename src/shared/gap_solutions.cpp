@@ -15,11 +15,21 @@ constexpr int solutionList = 102;
 constexpr int deleteButton = 104;
 constexpr int saveButton = 105;
 
-void reportSaveFailure(ui::Ui& ui) {
+} // namespace
+
+void ShowGapContentsLoadProblem(ui::Ui& ui) {
+    ui::showError(ui, "Lückeninhalte laden",
+                  "Es gibt leider Probleme beim Laden der Lückeninhalte. Bitte prüfen Sie, ob "
+                  "der Datenträger in Ordnung und die Lückendatei vorhanden ist.");
+}
+
+void ShowGapContentsSaveProblem(ui::Ui& ui) {
     ui::showError(ui, "Lückeninhalte speichern",
                   "Es gibt leider Probleme beim Speichern der Lückeninhalte. Bitte prüfen Sie, "
                   "ob der Datenträger in Ordnung ist.");
 }
+
+namespace {
 
 class SolutionsDialog final : public ui::DialogProcedure {
 public:
@@ -29,7 +39,7 @@ public:
     void init(ui::Dialog& d) override {
         Result<GapContents> contents = ReadGapContents(gapFile_);
         if (!contents) {
-            ShowGapContentsLoadFailure(ui_);
+            ShowGapContentsLoadProblem(ui_);
             return;
         }
         for (const GapRecord& r : contents->records)
@@ -71,7 +81,7 @@ private:
         std::string solution = d.listItem(solutionList, selected);
         d.listRemove(solutionList, selected);
         // An entry added in this dialog has no record yet; nothing is written for it.
-        if (!DeleteGapSolution(gapFile_, gap_, solution)) reportSaveFailure(ui_);
+        if (!DeleteGapSolution(gapFile_, gap_, solution)) ShowGapContentsSaveProblem(ui_);
     }
 
     void store(ui::Dialog& d) {
@@ -100,7 +110,7 @@ private:
             }
             return changed;
         });
-        if (!stored) reportSaveFailure(ui_);
+        if (!stored) ShowGapContentsSaveProblem(ui_);
         d.end(ui::IdOk);
     }
 
@@ -112,12 +122,6 @@ private:
 
 } // namespace
 
-void ShowGapContentsLoadFailure(ui::Ui& ui) {
-    ui::showError(ui, "Lückeninhalte laden",
-                  "Es gibt leider Probleme beim Laden der Lückeninhalte. Bitte prüfen Sie, ob "
-                  "der Datenträger in Ordnung und die Lückendatei vorhanden ist.");
-}
-
 void ShowMarkGap(ui::Ui& ui) {
     ui::showError(ui, "Lücke markieren",
                   "Um eine Lücke zu markieren, klicken Sie diese einfach doppelt an oder "
@@ -127,7 +131,7 @@ void ShowMarkGap(ui::Ui& ui) {
 std::string FirstSolution(ui::Ui& ui, int gapNumber, std::string_view clozeFileName) {
     Result<std::string> first = FirstSolution(gapNumber, clozeFileName);
     if (first) return *first;
-    ShowGapContentsLoadFailure(ui);
+    ShowGapContentsLoadProblem(ui);
     return {};
 }
 

@@ -15,8 +15,9 @@ namespace vox {
 // text at the start afterwards.
 void ShowMarkGap(ui::Ui& ui);
 
-// The message for a gap-contents file that cannot be read.
-void ShowGapContentsLoadFailure(ui::Ui& ui);
+// The messages for a gap-contents file that cannot be read or written.
+void ShowGapContentsLoadProblem(ui::Ui& ui);
+void ShowGapContentsSaveProblem(ui::Ui& ui);
 
 // The first solution of a gap; empty when it has none. A gap-contents file that
 // cannot be read is reported and gives the empty text.

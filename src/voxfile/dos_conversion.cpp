@@ -130,7 +130,7 @@ void ExportClozeText(ui::Ui& ui, std::string_view name) {
         if (contents)
             records = std::move(contents->records);
         else
-            ShowGapContentsLoadFailure(ui);
+            ShowGapContentsLoadProblem(ui);
     }
     if (!writeFileAtomic(dosName, formatDosClozeText(expandGaps(*text, records))).ok()) {
         showExportFailed(ui);

@@ -170,8 +170,11 @@ TEST_F(MainWindowControlsTest, CutAndPasteGoThroughTheClipboard) {
 TEST_F(MainWindowControlsTest, AModelessDialogWorksBesideTheWindow) {
     ui.key("F5");
     ui.inModeless("SUCHEN").type(152, "laut").press(1);
+    ui.inMainWindow([this](ui::MainWindow&) { editor.find->activate(); });
     ui.inModeless("SUCHEN").press(2);
+    ui.inMainWindow([this](ui::MainWindow&) { editor.find->activate(); }); // closed: nothing
     run();
+    EXPECT_EQ(ui.modelessActivations(), 1);
     const ControlState& edit = ui.windowControls().control(100);
     EXPECT_EQ(edit.selectionFrom, 16);
     EXPECT_EQ(edit.selectionTo, 20);

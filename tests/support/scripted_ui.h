@@ -156,6 +156,8 @@ public:
     const std::string& clipboardText() const { return clipboard_; }
     // Modeless dialogs in the order opened, each as it was when it closed.
     const std::vector<DialogRecord>& modelessDialogs() const { return modeless_; }
+    // How often the program brought an open modeless dialog to the front.
+    int modelessActivations() const { return modelessActivations_; }
     const std::string& windowTitle() const { return windowTitle_; }
     bool menuChecked(int id) const;
     bool menuEnabled(int id) const;
@@ -267,6 +269,7 @@ private:
     std::deque<std::unique_ptr<DialogScript>> windowScripts_; // owned for the steps
     std::vector<DialogRecord> modeless_;
     std::vector<ScriptedModeless*> openModeless_;
+    int modelessActivations_ = 0;
 };
 
 } // namespace vox::test

@@ -219,6 +219,9 @@ public:
     }
     ui::Dialog& dialog() override { return run_; }
     bool isOpen() const override { return !run_.ended(); }
+    void activate() override {
+        if (isOpen()) ++ui_.modelessActivations_;
+    }
     const std::string& name() const { return name_; }
     DialogRun& run() { return run_; }
 

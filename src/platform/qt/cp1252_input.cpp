@@ -6,6 +6,9 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QTextBlock>
+#include <algorithm>
 
 namespace vox::qt {
 
@@ -19,7 +22,40 @@ void Cp1252PlainTextEdit::keyPressEvent(QKeyEvent* e) {
         e->accept();
         return;
     }
+    // Alt with a letter belongs to the menu and the accelerators, as on Windows; the
+    // edit types nothing for it. AltGr comes without the Alt modifier.
+    const Qt::KeyboardModifiers mods = e->modifiers();
+    if ((mods & Qt::AltModifier) && !(mods & Qt::ControlModifier) && !e->text().isEmpty() &&
+        e->text().at(0).isPrint()) {
+        e->ignore();
+        return;
+    }
+    if (windowsEditKey(*e)) {
+        e->accept();
+        return;
+    }
     QPlainTextEdit::keyPressEvent(e);
+}
+
+// The keys of the Windows edit control that not every platform binds: Shift+Del
+// cuts, Ctrl+Ins copies, Shift+Ins pastes, Alt+Backspace undoes.
+bool Cp1252PlainTextEdit::windowsEditKey(const QKeyEvent& e) {
+    const Qt::KeyboardModifiers mods = e.modifiers() & ~Qt::KeypadModifier;
+    const int key = e.key();
+    auto unbound = [&](QKeySequence::StandardKey k) { return !e.matches(k); };
+    if (key == Qt::Key_Delete && mods == Qt::ShiftModifier && unbound(QKeySequence::Cut)) {
+        if (!isReadOnly()) cut();
+    } else if (key == Qt::Key_Insert && mods == Qt::ControlModifier &&
+               unbound(QKeySequence::Copy)) {
+        copy();
+    } else if (key == Qt::Key_Insert && mods == Qt::ShiftModifier && unbound(QKeySequence::Paste)) {
+        if (!isReadOnly()) paste();
+    } else if (key == Qt::Key_Backspace && mods == Qt::AltModifier && unbound(QKeySequence::Undo)) {
+        if (!isReadOnly()) undo();
+    } else {
+        return false;
+    }
+    return true;
 }
 
 void Cp1252PlainTextEdit::inputMethodEvent(QInputMethodEvent* e) {
@@ -29,6 +65,31 @@ void Cp1252PlainTextEdit::inputMethodEvent(QInputMethodEvent* e) {
         return;
     }
     QPlainTextEdit::inputMethodEvent(e);
+}
+
+// A double click selects as the Windows edit control does: a word is what stands
+// between blanks, and the blanks behind it come with it. So a gap marker is one word.
+void Cp1252PlainTextEdit::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton) {
+        QPlainTextEdit::mouseDoubleClickEvent(e);
+        return;
+    }
+    QTextCursor cursor = cursorForPosition(e->position().toPoint());
+    const QString line = cursor.block().text();
+    const int base = cursor.block().position();
+    auto blank = [&](int i) { return line.at(i) == u' ' || line.at(i) == u'\t'; };
+    const int size = static_cast<int>(line.size());
+    int start = std::min(cursor.positionInBlock(), size), end = start;
+    while (start > 0 && !blank(start - 1))
+        --start;
+    while (end < size && !blank(end))
+        ++end;
+    while (end < size && blank(end))
+        ++end;
+    cursor.setPosition(base + start);
+    cursor.setPosition(base + end, QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+    e->accept();
 }
 
 bool Cp1252PlainTextEdit::canInsertFromMimeData(const QMimeData* source) const {

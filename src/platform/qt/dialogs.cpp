@@ -42,6 +42,12 @@ public:
     }
     vox::ui::Dialog& dialog() override { return *dialog_; }
     bool isOpen() const override { return !dialog_->ended(); }
+    void activate() override {
+        if (!isOpen() || !loaded_.dialog) return;
+        loaded_.dialog->show();
+        loaded_.dialog->raise();
+        loaded_.dialog->activateWindow();
+    }
 
 private:
     LoadedLayout loaded_;

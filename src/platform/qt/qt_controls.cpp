@@ -141,8 +141,13 @@ void ControlSet::report(int id, Notify notify) {
 void ControlSet::connectControl(int id, QWidget* w) {
     auto notify = [this, id](Notify n) { return [this, id, n] { report(id, n); }; };
     if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-        connections_.push_back(
-            QObject::connect(button, &QAbstractButton::clicked, notify(Notify::Clicked)));
+        // A toolbar button may act as the mouse button goes down, not when it comes up.
+        if (button->property("commandOnPress").toBool())
+            connections_.push_back(
+                QObject::connect(button, &QAbstractButton::pressed, notify(Notify::Clicked)));
+        else
+            connections_.push_back(
+                QObject::connect(button, &QAbstractButton::clicked, notify(Notify::Clicked)));
     } else if (auto* list = qobject_cast<QListWidget*>(w)) {
         connections_.push_back(
             QObject::connect(list, &QListWidget::itemDoubleClicked, notify(Notify::DoubleClicked)));

@@ -28,7 +28,8 @@ public:
 
     // Takes the controls named "id_<number>" below `root` and reports what the user
     // does with them. Multi-line edits with the property "notifyInput" also report
-    // mouse-button and key releases.
+    // mouse-button and key releases; buttons with "commandOnPress" report a click as
+    // the mouse button goes down.
     void attach(QWidget& root, Dispatch dispatch);
     void detach();
     // Dialogs select an edit's whole text when it takes the focus; a main window

@@ -1,0 +1,143 @@
+// New, Open, Save, Save as and Exit of the cloze editor.
+#include "core/cloze_text.h"
+#include "core/codepage.h"
+#include "core/files.h"
+#include "core/gap_contents.h"
+#include "core/text.h"
+#include "gap_editor.h"
+#include "platform/messages.h"
+#include "shared/file_dialog.h"
+
+#include <algorithm>
+
+namespace vox::gapedit {
+namespace {
+
+constexpr std::string_view baseTitle = "Vokari-Editor";
+
+// The last three characters of a name, upper-cased.
+std::string kindOf(std::string_view name) {
+    return UpperText(name.substr(name.size() < 3 ? 0 : name.size() - 3));
+}
+
+// The number the next gap of a text gets: behind the highest in its gap contents.
+int nextGapNumberFor(std::string_view clozeFileName) {
+    Result<GapContents> contents = ReadGapContents(GapContentsFileName(clozeFileName));
+    return contents ? HighestGapNumber(contents->records) + 1 : 1;
+}
+
+} // namespace
+
+void GapEditor::showTitle(ui::MainWindow& w) {
+    if (state_.currentFileName.empty())
+        w.setTitle(baseTitle);
+    else
+        w.setTitle(std::string(baseTitle) + " - [" + state_.currentFileName + "]");
+}
+
+void GapEditor::askToSave(ui::MainWindow& w) {
+    if (w.text(editControl).empty() || !w.isModified(editControl)) return;
+    if (ui::askYesNo(ui_, "Datei speichern", "Aktuelle Datei jetzt speichern ? ")) save(w);
+}
+
+void GapEditor::newText(ui::MainWindow& w) {
+    askToSave(w);
+    w.setText(editControl, "");
+    state_.maximumReached = false;
+    state_.currentFileName.clear();
+    showTitle(w);
+}
+
+void GapEditor::open(ui::MainWindow& w) {
+    askToSave(w);
+    // The dialog starts with the current name; the name only becomes current once
+    // its text is loaded.
+    std::string name = state_.currentFileName;
+    if (!ChooseFile(ui_, {true, true, true, false, FileKind::ClozeText}, name)) return;
+    const std::string kind = kindOf(name);
+    if (kind != "VWL" && kind != "VTX") {
+        ui::showError(ui_, "Dateiwahl",
+                      "Sorry, aber Sie haben einen für die gewünschte Aufgabe ungültigen "
+                      "Dateinamen gewählt. Bitte wählen Sie einen korrekten Namen.");
+        return;
+    }
+    loadText(w, name);
+}
+
+bool GapEditor::loadText(ui::MainWindow& w, const std::string& fileName) {
+    Result<std::string> read = ReadClozeText(fileName);
+    if (!read) {
+        // The text on screen and its name stay as they were.
+        ui::showError(ui_, "Datei laden",
+                      "Sorry, es ist ein Fehler beim Laden der Datei aufgetreten. Bitte "
+                      "überprüfen Sie, ob der Dateiname und die Datei selbst in Ordnung sind.");
+        return false;
+    }
+    std::string text = std::move(*read);
+    if (kindOf(fileName) == "VTX") {
+        ui::showInfo(ui_, "DOS-Konvertierung",
+                     "Der Text der Lektion vom Vokari für DOS wurde eingelesen. Alle "
+                     "Änderungen, die Sie jetzt durchführen, beziehen sich auf die neu "
+                     "erstellte Windowslektion, die Sie jetzt am besten speichern. ");
+        text = oemToAnsi(text);
+        state_.currentFileName.clear();
+        state_.nextGapNumber = 1;
+    } else {
+        state_.currentFileName = fileName;
+        state_.nextGapNumber = nextGapNumberFor(fileName);
+    }
+    // Gap contents that already reach the last number leave none to hand out.
+    state_.maximumReached = state_.nextGapNumber > maxGapNumber;
+    w.setText(editControl, text);
+    showTitle(w);
+    return true;
+}
+
+void GapEditor::save(ui::MainWindow& w) {
+    if (state_.currentFileName.empty())
+        saveAs(w);
+    else
+        writeText(w, state_.currentFileName);
+}
+
+void GapEditor::saveAs(ui::MainWindow& w) {
+    std::string name;
+    if (!ChooseFile(ui_, {false, false, false, false, FileKind::ClozeText}, name)) return;
+    if (FileExists(name)) {
+        ui::showError(ui_, "Neue Lektion anlegen",
+                      "Der gewählte Dateiname ist bereits vorhanden. Bitte wählen Sie einen "
+                      "anderen Namen.");
+        state_.currentFileName.clear();
+        return;
+    }
+    if (!writeText(w, name)) return;
+    // Gap contents left behind by an earlier text of this name keep their numbers.
+    state_.nextGapNumber = std::max(state_.nextGapNumber, nextGapNumberFor(name));
+    if (state_.nextGapNumber > maxGapNumber) state_.maximumReached = true;
+}
+
+bool GapEditor::writeText(ui::MainWindow& w, const std::string& fileName) {
+    const std::string text = w.text(editControl);
+    while (!WriteClozeText(fileName, text)) {
+        if (!ui::askYesNo(ui_, "Problem",
+                          "Sorry, aber es ist ein Fehler beim Schreiben der Datei aufgetreten. "
+                          "Bitte prüfen Sie, ob der Datenträger in Ordnung ist. Soll ein "
+                          "weiterer Schreibversuch gestartet werden ?",
+                          true))
+            return false;
+    }
+    state_.currentFileName = fileName;
+    showTitle(w);
+    return true;
+}
+
+void GapEditor::exit(ui::MainWindow& w) {
+    askToSave(w);
+    // Deleted records go; a file that cannot be read stays as it is.
+    if (!state_.currentFileName.empty()) CompactGapContents(gapFile());
+    findDialog_.reset();
+    viewers_.closeViewer();
+    w.destroy();
+}
+
+} // namespace vox::gapedit

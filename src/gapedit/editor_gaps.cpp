@@ -1,0 +1,147 @@
+// Setting and removing gaps, their solutions and link numbers.
+#include "core/cloze_text.h"
+#include "core/gap_contents.h"
+#include "core/gap_selection.h"
+#include "core/text.h"
+#include "gap_editor.h"
+#include "platform/messages.h"
+#include "shared/gap_solutions.h"
+
+namespace vox::gapedit {
+namespace {
+
+constexpr int linkField = 101;
+
+// VERBUND: the link number of one gap.
+class LinkNumberDialog final : public ui::DialogProcedure {
+public:
+    LinkNumberDialog(ui::Ui& ui, std::string gapFile, int gapNumber, int linkNumber)
+        : ui_(ui), gapFile_(std::move(gapFile)), gap_(gapNumber), link_(linkNumber) {}
+
+    void init(ui::Dialog& d) override { d.setText(linkField, std::to_string(link_)); }
+
+    bool command(ui::Dialog& d, int id, ui::Notify n) override {
+        if (id != ui::IdOk || n != ui::Notify::Clicked) return false;
+        // Three characters at most: -99 to 999.
+        const std::optional<long> number = parseNumber(cut(d.text(linkField), 3));
+        if (!number) {
+            ui::showError(ui_, "Lösungen speichern",
+                          "Sorry, aber Sie haben einen ungültigen Wert als Verbundnummer "
+                          "eingegeben. Es wurde daher keine Verbundnummer gespeichert.");
+        } else if (!SetGapLinkNumber(gapFile_, gap_, static_cast<int>(*number))) {
+            ShowGapContentsSaveProblem(ui_);
+        }
+        d.end(ui::IdOk);
+        return true;
+    }
+
+private:
+    ui::Ui& ui_;
+    std::string gapFile_;
+    int gap_, link_;
+};
+
+} // namespace
+
+std::string GapEditor::gapFile() const {
+    return GapContentsFileName(state_.currentFileName);
+}
+
+bool GapEditor::setGap(ui::MainWindow& w) {
+    if (state_.currentFileName.empty()) {
+        ui::showError(ui_, "Lücken setzen",
+                      "Bitte speichern Sie erst den Text und markieren danach die Lücken.");
+        return false;
+    }
+    if (state_.maximumReached) {
+        ShowMarkGap(ui_);
+        caretToStart(w);
+        return false;
+    }
+    const ui::TextRange range = w.selection(editControl);
+    if (range.start == range.end) return false;
+    const SelectedTextResult selected = SelectedText(w.text(editControl), range.start, range.end);
+    if (selected.selection.start != range.start || selected.selection.end != range.end)
+        w.selectText(editControl, selected.selection.start, selected.selection.end);
+    if (!selected.text.empty() && selected.text.front() == '@') {
+        ui::showError(ui_, "Lücke setzen",
+                      "Sie haben doch hier schon eine Lücke gesetzt ?! Bevor Sie eine neue an "
+                      "die gleiche Stelle setzen, entfernen Sie bitte die alte.");
+        caretToStart(w);
+        return false;
+    }
+    const int number = state_.nextGapNumber;
+    w.replaceSelection(editControl, GapMarker(number));
+
+    std::string_view solution = selected.text;
+    while (!solution.empty() && solution.front() == ' ') {
+        ui_.beep(); // once for every leading blank
+        solution.remove_prefix(1);
+    }
+    while (!solution.empty() && solution.back() == ' ')
+        solution.remove_suffix(1);
+    const GapRecord record{static_cast<std::int16_t>(number), 0, std::string(solution)};
+    if (!AppendGapRecord(gapFile(), record, IfMissing::Create)) {
+        ShowGapContentsSaveProblem(ui_);
+        return false;
+    }
+    if (number >= maxGapNumber) {
+        ui_.message({ui::Icon::Warning, "Lücken erstellen",
+                     "Die maximale Anzahl Lücken ist für diesen Text erreicht, es können keine "
+                     "weiteren mehr erstellt werden.",
+                     true});
+        state_.maximumReached = true;
+    } else {
+        ++state_.nextGapNumber;
+    }
+    return true;
+}
+
+bool GapEditor::removeGap(ui::MainWindow& w) {
+    const int number = GapNumberOfSelection(w, editControl);
+    if (number == 0) {
+        ShowMarkGap(ui_);
+        caretToStart(w);
+        return false;
+    }
+    // A text without a name has no gap contents.
+    if (state_.currentFileName.empty()) return false;
+    const std::string solution = FirstSolution(ui_, number, state_.currentFileName);
+    if (solution.empty()) return false;
+    w.replaceSelection(editControl, solution);
+    if (!DeleteGapRecords(gapFile(), number, IfMissing::Create)) {
+        ShowGapContentsSaveProblem(ui_);
+        return false;
+    }
+    return true;
+}
+
+void GapEditor::editSolutions(ui::MainWindow& w) {
+    const int number = GapNumberOfSelection(w, editControl);
+    if (number > 0 && state_.currentFileName.empty()) {
+        ShowGapContentsLoadProblem(ui_);
+        return;
+    }
+    if (EditSolutions(ui_, config_, state_.currentFileName, number) == SolutionsOutcome::NoGap)
+        caretToStart(w);
+}
+
+void GapEditor::setLinkNumber(ui::MainWindow& w) {
+    const int number = GapNumberOfSelection(w, editControl);
+    if (number <= 0) {
+        ShowMarkGap(ui_);
+        caretToStart(w);
+        return;
+    }
+    // A text without a name has no gap contents.
+    Result<GapContents> contents = Error{"unnamed text"};
+    if (!state_.currentFileName.empty()) contents = ReadGapContents(gapFile());
+    if (!contents) {
+        ShowGapContentsLoadProblem(ui_);
+        return;
+    }
+    LinkNumberDialog dialog(ui_, gapFile(), number, LinkNumberOf(contents->records, number));
+    ui_.runDialog("VERBUND", dialog);
+}
+
+} // namespace vox::gapedit
