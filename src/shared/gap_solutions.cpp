@@ -124,6 +124,10 @@ void ShowMarkGap(ui::Ui& ui) {
                   "markieren Teile eines Wortes als Block.");
 }
 
+void ReportGapContentsLoadFailure(ui::Ui& ui) {
+    reportLoadFailure(ui);
+}
+
 std::string FirstSolution(ui::Ui& ui, int gapNumber, std::string_view clozeFileName) {
     Result<std::string> first = FirstSolution(gapNumber, clozeFileName);
     if (first) return *first;

@@ -15,6 +15,9 @@ namespace vox {
 // text at the start afterwards.
 void ShowMarkGap(ui::Ui& ui);
 
+// The message for a gap-contents file that cannot be read.
+void ReportGapContentsLoadFailure(ui::Ui& ui);
+
 // The first solution of a gap; empty when it has none. A gap-contents file that
 // cannot be read is reported and gives the empty text.
 std::string FirstSolution(ui::Ui& ui, int gapNumber, std::string_view clozeFileName);
