@@ -10,7 +10,7 @@ class ScriptedPrinter final : public ui::Printer {
 public:
     ScriptedPrinter(ScriptedUi& ui, PrinterSpec spec) : ui_(ui), spec_(spec) {}
     ~ScriptedPrinter() override {
-        if (job_) ADD_FAILURE() << "the print run ended inside a job";
+        if (job_ && !ui_.failed_) ADD_FAILURE() << "the print run ended inside a job";
     }
 
     int pageWidth() const override { return spec_.pageWidth; }
