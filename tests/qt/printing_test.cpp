@@ -7,11 +7,14 @@
 #include "voxlern/hub.h"
 #include "voxlern/print.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPrintDialog>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -163,6 +166,48 @@ TEST_F(PrintingTest, AQuestionnaireAndItsAnswerSheetOnPagesOfTheirOwn) {
         << pages[1].toStdString();
     EXPECT_TRUE(pages[1].contains(QStringLiteral("1.) house")));
     EXPECT_TRUE(pages[1].contains(QStringLiteral("3.) dog")));
+}
+
+// A long command: the abort button was clicked and the main window asked to close
+// while it ran; the check for pending input delivers the click only.
+struct LongCommand final : vox::ui::WindowProcedure, vox::ui::DialogProcedure {
+    explicit LongCommand(QtUi& u) : ui(u) {}
+    void created(vox::ui::MainWindow& w) override {
+        std::unique_ptr<vox::ui::ModelessDialog> dialog = ui.openModeless("DRUCK_ABBRECHEN", *this);
+        QMainWindow* main = nullptr;
+        QPushButton* abort = nullptr;
+        for (QWidget* widget : QApplication::allWidgets()) {
+            if (auto* m = qobject_cast<QMainWindow*>(widget); m && m->isVisible()) main = m;
+            if (widget->objectName() == QStringLiteral("id_102") && widget->isVisible())
+                abort = qobject_cast<QPushButton*>(widget);
+        }
+        if (dialog && main && abort) {
+            QMetaObject::invokeMethod(abort, &QPushButton::click, Qt::QueuedConnection);
+            QCoreApplication::postEvent(main, new QCloseEvent);
+            ui.processPendingInput();
+        } else {
+            ADD_FAILURE() << "no abort dialog or main window";
+        }
+        dialog.reset();
+        w.destroy();
+    }
+    void command(vox::ui::MainWindow&, int) override {}
+    bool command(vox::ui::Dialog&, int id, vox::ui::Notify) override {
+        pressed.push_back(id);
+        return true;
+    }
+    void closeRequested(vox::ui::MainWindow&) override { ++closeRequests; }
+
+    QtUi& ui;
+    std::vector<int> pressed;
+    int closeRequests = 0;
+};
+
+TEST_F(PrintingTest, PendingInputReachesTheAbortDialogButNotTheMainWindow) {
+    LongCommand procedure(ui_);
+    EXPECT_EQ(ui_.runMainWindow(test::plainWindow("voxlern", "Vokari"), procedure), 0);
+    EXPECT_EQ(procedure.pressed, std::vector<int>{102});
+    EXPECT_EQ(procedure.closeRequests, 0);
 }
 
 } // namespace
