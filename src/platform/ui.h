@@ -4,6 +4,7 @@
 // Windows-1252 bytes; paths too (see shared/files.h for the file system form).
 
 #include "dialog.h"
+#include "printer.h"
 #include "window.h"
 
 #include <memory>
@@ -110,6 +111,13 @@ public:
 
     // The hourglass while a long operation runs; calls nest.
     virtual void setBusy(bool busy) = 0;
+
+    // While a long command runs: delivers what the user did meanwhile in the open
+    // modeless dialogs (the print abort button). The main window takes no input then.
+    virtual void processPendingInput() = 0;
+
+    // The print dialog; Failed when the chosen printer cannot be used.
+    virtual PrinterChoice choosePrinter(const PrintDialogOptions& options) = 0;
 
     // Whether the clipboard offers text.
     virtual bool clipboardHasText() const = 0;

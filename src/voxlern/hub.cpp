@@ -5,6 +5,7 @@
 #include "core/text.h"
 #include "editor.h"
 #include "platform/messages.h"
+#include "print.h"
 #include "quiz_session.h"
 #include "results.h"
 #include "settings.h"
@@ -111,6 +112,15 @@ void Hub::command(ui::MainWindow& window, int id) {
     case 206:
     case 207:
         ShowResults(ctx_, id == 206);
+        break;
+    case 301:
+    case 302:
+    case 303:
+    case 304:
+    case 305:
+    case 306:
+    case 307:
+        printCommand(ctx_, id);
         break;
     case 205:
         StartCompanion(ctx_, Companion::GapQuiz, companionArguments(ctx_, Companion::GapQuiz));

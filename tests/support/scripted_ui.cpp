@@ -123,6 +123,8 @@ std::vector<std::string> ScriptedUi::unused() const {
                                                                  : std::string("file dialog"));
     for (std::size_t i = 0; i < fonts_.size(); ++i)
         out.push_back("font dialog");
+    for (std::size_t i = 0; i < printers_.size(); ++i)
+        out.push_back("print dialog");
     for (const WindowStep& s : windowSteps_)
         out.push_back(s.what);
     return out;

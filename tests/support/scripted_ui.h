@@ -19,6 +19,7 @@
 #include "platform/ui.h"
 #include "script_error.h"
 #include "scripted_dialog.h"
+#include "scripted_printer.h"
 #include "scripted_window.h"
 
 #include <deque>
@@ -82,6 +83,10 @@ public:
     // The next font dialog.
     ScriptedUi& chooseFont(const ui::FontChoice& font);
     ScriptedUi& cancelFont();
+    // The next print dialog: a printer chosen, cancelled or failed.
+    ScriptedUi& choosePrinter(const PrinterSpec& printer = {});
+    ScriptedUi& cancelPrinter();
+    ScriptedUi& failPrinter();
     // Main window: what the user does there, in the order queued. A menu command
     // opens its popup first (the program greys items then) and must be enabled.
     ScriptedUi& menu(int id);
@@ -91,8 +96,11 @@ public:
     ScriptedUi& key(std::string_view name);
     // Work with the window's controls: the steps of a dialog script.
     DialogScript& inWindow();
-    // Work with the open modeless dialog of that layout.
+    // Work with the open modeless dialog of that layout. While a long command runs,
+    // these steps reach the dialog at its next check for pending input.
     DialogScript& inModeless(std::string_view layout);
+    // The next check for pending input during a long command finds nothing.
+    ScriptedUi& nothingPending();
     // Another program puts text on the clipboard (empty: something else).
     ScriptedUi& clipboardChanges(std::string_view text);
     // A key or click on a window without controls.
@@ -130,6 +138,11 @@ public:
     std::vector<std::string> captions() const;
     std::vector<std::string> layouts() const;
     const std::vector<ui::FileRequest>& fileRequests() const { return fileRequests_; }
+    const std::vector<ui::PrintDialogOptions>& printRequests() const { return printRequests_; }
+    // Every print job in the order started.
+    const std::vector<PrintJob>& printJobs() const { return printJobs_; }
+    // How often the program looked for pending input.
+    int pendingInputChecks() const { return pendingChecks_; }
     const std::vector<FontRequest>& fontRequests() const { return fontRequests_; }
     // Keywords in order, "" for the index; dialogs' help buttons included.
     const std::vector<std::string>& helpRequests() const { return helpRequests_; }
@@ -187,6 +200,8 @@ public:
     bool loadControlLibrary(std::string_view name) override;
     void setSpecialKeys(const std::vector<std::string>& texts) override { specialKeys_ = texts; }
     void setBusy(bool busy) override;
+    void processPendingInput() override;
+    ui::PrinterChoice choosePrinter(const ui::PrintDialogOptions& options) override;
     bool clipboardHasText() const override { return !clipboard_.empty(); }
     ui::Rect screen() const override { return screen_; }
     ui::FrameMetrics frameMetrics() const override { return {8, 8, 20}; }
@@ -201,6 +216,7 @@ public:
 private:
     friend class ScriptedWindow;
     friend class ScriptedModeless;
+    friend class ScriptedPrinter;
 
     void helpRequested(const std::string& keyword) override { helpRequests_.push_back(keyword); }
     void scriptFailed() override { failed_ = true; }
@@ -220,13 +236,22 @@ private:
     struct WindowStep {
         std::string what; // for messages: "menu command 301"
         std::function<void(ScriptedWindow&)> act;
+        // Steps a check for pending input takes: a modeless dialog's script, or nothing.
+        enum class Pending { No, Modeless, Nothing } pending = Pending::No;
+        const DialogScript* script = nullptr;
     };
+    struct PrinterAnswer {
+        ui::PrinterChoice::Status status;
+        PrinterSpec spec;
+    };
+    void playModeless(const DialogScript& script);
 
     std::deque<std::unique_ptr<DialogScript>> dialogScripts_;
     std::deque<Answer> answers_;
     std::deque<ui::FileChoice> files_;
     std::deque<std::optional<ui::FontChoice>> fonts_;
     std::deque<WindowStep> windowSteps_;
+    std::deque<PrinterAnswer> printers_;
 
     bool failStarts_ = false;
     std::set<std::string> running_, ours_, missingLibraries_;
@@ -238,6 +263,9 @@ private:
     int beeps_ = 0;
     std::vector<DialogRecord> dialogs_;
     std::vector<ui::FileRequest> fileRequests_;
+    std::vector<ui::PrintDialogOptions> printRequests_;
+    std::vector<PrintJob> printJobs_;
+    int pendingChecks_ = 0;
     std::vector<FontRequest> fontRequests_;
     std::vector<std::string> helpRequests_;
     int helpCloses_ = 0;

@@ -325,15 +325,40 @@ DialogScript& ScriptedUi::inWindow() {
 DialogScript& ScriptedUi::inModeless(std::string_view layout) {
     windowScripts_.push_back(std::make_unique<DialogScript>(std::string(layout)));
     DialogScript* script = windowScripts_.back().get();
-    windowSteps_.push_back({"steps in " + std::string(layout), [this, script](ScriptedWindow&) {
-                                for (ScriptedModeless* m : openModeless_)
-                                    if (m->name() == script->layout() && m->isOpen()) {
-                                        m->run().playSteps(*script);
-                                        return;
-                                    }
-                                fail("no open modeless dialog " + script->layout());
-                            }});
+    windowSteps_.push_back({"steps in " + std::string(layout),
+                            [this, script](ScriptedWindow&) { playModeless(*script); },
+                            WindowStep::Pending::Modeless, script});
     return *script;
+}
+
+void ScriptedUi::playModeless(const DialogScript& script) {
+    for (ScriptedModeless* m : openModeless_)
+        if (m->name() == script.layout() && m->isOpen()) {
+            m->run().playSteps(script);
+            return;
+        }
+    fail("no open modeless dialog " + script.layout());
+}
+
+ScriptedUi& ScriptedUi::nothingPending() {
+    windowSteps_.push_back(
+        {"a check for pending input",
+         [this](ScriptedWindow&) { fail("no check for pending input took its turn"); },
+         WindowStep::Pending::Nothing, nullptr});
+    return *this;
+}
+
+void ScriptedUi::processPendingInput() {
+    ++pendingChecks_;
+    if (!windowSteps_.empty() && windowSteps_.front().pending == WindowStep::Pending::Nothing) {
+        windowSteps_.pop_front();
+        return;
+    }
+    while (!windowSteps_.empty() && windowSteps_.front().pending == WindowStep::Pending::Modeless) {
+        const DialogScript* script = windowSteps_.front().script;
+        windowSteps_.pop_front();
+        playModeless(*script);
+    }
 }
 
 ScriptedUi& ScriptedUi::clipboardChanges(std::string_view text) {

@@ -64,6 +64,8 @@ public:
     bool loadControlLibrary(std::string_view name) override;
     void setSpecialKeys(const std::vector<std::string>& texts) override;
     void setBusy(bool busy) override;
+    void processPendingInput() override;
+    vox::ui::PrinterChoice choosePrinter(const vox::ui::PrintDialogOptions& options) override;
 
     bool clipboardHasText() const override;
     vox::ui::Rect screen() const override;

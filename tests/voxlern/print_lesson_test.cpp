@@ -1,0 +1,249 @@
+// Printing lessons (menus 301..304): listings and questionnaires with their answer
+// sheets, one below the other and side by side, read back from the scripted printer.
+#include "print_fixture.h"
+#include "voxlern/settings.h"
+
+namespace vox::test {
+namespace {
+
+using ui::Icon;
+using ui::Reply;
+
+const std::string answerLine(87, '_');
+
+TEST_F(PrintTest, QuestionnaireOfThreeRecordsThenTheAnswerSheetNumbered) {
+    Configuration c = printConfig();
+    writeConfig(c);
+    writeLesson("HAUS.VWD",
+                {vocabulary("Übersetze", "Haus", "house"), vocabulary("Übersetze", "Baum", "tree"),
+                 vocabulary("Übersetze", "Hund", "dog")});
+    print(303, "HAUS.VWD");
+
+    using Page = std::vector<std::string>;
+    const std::vector<Page> want = {
+        {" Fragebogen zur Datei HAUS.VWD, Seite: 1", "", "Übersetze", "1.) Haus", "", answerLine,
+         "", "2.) Baum", "", answerLine, "", "3.) Hund", "", answerLine},
+        {" Antwortbogen zur Datei HAUS.VWD, Seite: 2", "", "1.) house", "", "2.) tree", "",
+         "3.) dog"},
+    };
+    EXPECT_EQ(pages(c), want);
+    ASSERT_EQ(ui.printJobs().size(), 2u);
+    EXPECT_EQ(ui.printJobs()[0].document, "HAUS.VWD");
+    // One copy: the device makes no copies of lessons.
+    EXPECT_FALSE(ui.printRequests().at(0).deviceCopies);
+    EXPECT_EQ(ui.printRequests().at(0).documentName, "HAUS.VWD");
+    EXPECT_TRUE(ui.messages().empty());
+}
+
+TEST_F(PrintTest, WithoutNumberingTheRecordsStartWithTheirTexts) {
+    Configuration c = printConfig();
+    c.numberQuestionnaire = false;
+    writeConfig(c);
+    writeLesson("HAUS.VWD", {vocabulary("", "Haus", "house")});
+    print(303, "HAUS.VWD");
+    std::vector<std::vector<std::string>> got = pages(c);
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0].at(2), "Haus");
+    EXPECT_EQ(got[1].at(2), "house");
+}
+
+TEST_F(PrintTest, ARepeatedQuestionIsPrintedOnceUnlessAlwaysWanted) {
+    Configuration c = printConfig();
+    writeConfig(c);
+    writeLesson("L.VWD", {vocabulary("Q", "w1", "t1"), vocabulary("Q", "w2", "t2"),
+                          vocabulary("R", "w3", "t3")});
+    ui.menu(301).chooseFile("L.VWD").choosePrinter();
+    ui.menu(307);
+    ui.dialog("DRUCKERSETUPDIALOG").check(106, true).press(1);
+    ui.answer("Konfiguration speichern", Reply::No);
+    ui.menu(301).chooseFile("L.VWD").choosePrinter();
+    runHub();
+    const std::vector<std::vector<std::string>> want = {
+        {" Ausdruck der Datei L.VWD, Seite: 1", "", "Q", "w1", "t1", "", "w2", "t2", "", "R", "w3",
+         "t3"},
+        {" Ausdruck der Datei L.VWD, Seite: 1", "", "Q", "w1", "t1", "", "Q", "w2", "t2", "", "R",
+         "w3", "t3"},
+    };
+    EXPECT_EQ(pages(c), want);
+}
+
+TEST_F(PrintTest, ARecordThatWouldEndBelowThePageBeginsTheNextWithItsQuestion) {
+    Configuration c = printConfig();
+    c.linesPerPage = 9;
+    c.pauseForPaperChange = true;
+    writeConfig(c);
+    writeLesson("L.VWD", {vocabulary("Q", "w1", "t1"), vocabulary("Q", "w2", "t2"),
+                          vocabulary("Q", "w3", "t3")});
+    ui.answer("Pause für Papierwechsel", Reply::Yes);
+    print(301, "L.VWD");
+    const std::vector<std::vector<std::string>> want = {
+        {" Ausdruck der Datei L.VWD, Seite: 1", "", "Q", "w1", "t1", "", "w2", "t2"},
+        {" Ausdruck der Datei L.VWD, Seite: 2", "", "Q", "w3", "t3"},
+    };
+    EXPECT_EQ(pages(c), want);
+    ASSERT_EQ(ui.messages().size(), 1u);
+    const MessageRecord& pause = ui.messages()[0];
+    EXPECT_EQ(pause.icon, Icon::Question);
+    EXPECT_TRUE(pause.beep);
+    EXPECT_EQ(pause.text, "Der Ausdruck ist jetzt für einen Papierwechsel unterbrochen. Bitte "
+                          "legen Sie ein neues Blatt Papier ein. Soll weiter gedruckt werden ?");
+}
+
+TEST_F(PrintTest, SwapPrintsTheSecondLanguageFirstInVocabularyLessonsOnly) {
+    Configuration c = printConfig();
+    c.swapSourceAndSolution = true;
+    writeConfig(c);
+    writeLesson("VOK.VWD", {vocabulary("", "Haus", "house")});
+    LessonRecord text;
+    text.side1[0] = "Satz";
+    text.side2[0] = "Lösung";
+    text.language1 = 8;
+    text.language2 = 9;
+    writeLesson("TEXT.VWD", {text});
+    ui.menu(301).chooseFile("VOK.VWD").choosePrinter();
+    ui.menu(303).chooseFile("TEXT.VWD").choosePrinter();
+    runHub();
+    std::vector<std::vector<std::string>> got = pages(c);
+    ASSERT_EQ(got.size(), 3u);
+    EXPECT_EQ(got[0], (std::vector<std::string>{" Ausdruck der Datei VOK.VWD, Seite: 1", "",
+                                                "house", "Haus"}));
+    EXPECT_EQ(got[1].at(2), "1.) Satz");
+    EXPECT_EQ(got[2].at(2), "1.) Lösung");
+}
+
+TEST_F(PrintTest, MultipleChoiceAlternativesWithTheRightOneAtTheDrawnPlace) {
+    // A clock reading that puts the right answer elsewhere than first.
+    LocalTime t;
+    int at = 1;
+    for (t.hundredths = 0; at == 1; ++t.hundredths) {
+        QuizRandom r;
+        r.seed(t);
+        at = r.from1(3);
+    }
+    --t.hundredths;
+    clock.set(t);
+    Configuration c = printConfig();
+    writeConfig(c);
+    LessonRecord r;
+    r.question = "Welche Antwort?";
+    r.side1[0] = "Frage";
+    r.side2 = {"richtig", "falsch1", "falsch2", "", ""};
+    r.hint = "Tip"; // belongs to the solution: on the answer sheet only
+    r.language1 = r.language2 = 10;
+    writeLesson("MC.VWD", {r});
+    print(303, "MC.VWD");
+
+    std::vector<std::string> alternatives = {"[    ] richtig", "[    ] falsch1", "[    ] falsch2"};
+    std::swap(alternatives[0], alternatives[static_cast<std::size_t>(at - 1)]);
+    std::vector<std::string> questionnaire = {" Fragebogen zur Datei MC.VWD, Seite: 1", "",
+                                              "Welche Antwort?", "1.) Frage"};
+    questionnaire.insert(questionnaire.end(), alternatives.begin(), alternatives.end());
+    const std::vector<std::vector<std::string>> want = {
+        questionnaire,
+        {" Antwortbogen zur Datei MC.VWD, Seite: 2", "", "1.) richtig", "Tip"},
+    };
+    EXPECT_EQ(pages(c), want);
+}
+
+TEST_F(PrintTest, SideBySideCutsTheFirstSideAtHalfTheWidth) {
+    Configuration c = printConfig();
+    writeConfig(c);
+    // 870 units wide, 435 the half: 43 characters of ten units.
+    writeLesson("L.VWD", {vocabulary("Q", std::string(60, 'x'), "house"),
+                          vocabulary("Q", "Haus", std::string(100, 'y'))});
+    ui.menu(302).chooseFile("L.VWD").choosePrinter();
+    ui.menu(304).chooseFile("L.VWD").choosePrinter();
+    runHub();
+    std::vector<std::vector<std::string>> got = pages(c);
+    ASSERT_EQ(got.size(), 3u);
+    const std::string dots = "Haus " + std::string(39, '.') + " ";
+    EXPECT_EQ(got[0], (std::vector<std::string>{" Ausdruck der Datei L.VWD, Seite: 1", "",
+                                                std::string(43, 'x') + "  house",
+                                                dots + std::string(87 - 45, 'y')}));
+    EXPECT_EQ(got[1], (std::vector<std::string>{
+                          " Fragebogen zur Datei L.VWD, Seite: 1", "",
+                          "1.) " + std::string(39, 'x') + "  " + std::string(87 - 45, '_'), "",
+                          "2.) Haus " + std::string(35, '.') + " " + std::string(87 - 45, '_')}));
+    EXPECT_EQ(got[2], (std::vector<std::string>{" Antwortbogen zur Datei L.VWD, Seite: 2", "",
+                                                "1.) house", "", "2.) " + std::string(83, 'y')}));
+}
+
+TEST_F(PrintTest, ThePrintFontIsTheConfiguredOneOrThePrintersOwn) {
+    Configuration c = printConfig();
+    c.printFont = {-16, 0, 0, 0, 700, 1, 0, 0, 0, 0, 0, 0, 0, "Times New Roman"};
+    writeConfig(c);
+    writeLesson("L.VWD", {vocabulary("", "a", "b")});
+    print(301, "L.VWD");
+    ASSERT_EQ(ui.printJobs().size(), 1u);
+    const ui::FontChoice& font = ui.printJobs()[0].font;
+    EXPECT_EQ(font.face, "Times New Roman");
+    EXPECT_EQ(font.pointSize, 12);
+    EXPECT_TRUE(font.italic);
+}
+
+TEST_F(PrintTest, TheAbortButtonDropsThePageBeingPrintedAndEndsTheRun) {
+    Configuration c = printConfig();
+    c.linesPerPage = 5; // one record a page
+    writeConfig(c);
+    writeLesson("L.VWD", {vocabulary("", "w1", "t1"), vocabulary("", "w2", "t2"),
+                          vocabulary("", "w3", "t3")});
+    ui.menu(301).chooseFile("L.VWD").choosePrinter();
+    ui.nothingPending();
+    ui.inModeless("DRUCK_ABBRECHEN").press(102);
+    runHub();
+    const std::vector<PrintJob>& jobs = ui.printJobs();
+    ASSERT_EQ(jobs.size(), 2u);
+    EXPECT_TRUE(jobs[0].ended);
+    EXPECT_TRUE(jobs[1].aborted);
+    EXPECT_TRUE(jobs[1].pages.empty());
+    EXPECT_EQ(ui.pendingInputChecks(), 2);
+    ASSERT_EQ(ui.modelessDialogs().size(), 1u);
+    const DialogRecord& abort = ui.modelessDialogs()[0];
+    EXPECT_EQ(abort.layout, "DRUCK_ABBRECHEN");
+    EXPECT_EQ(abort.closed.caption, "Drucken");
+    EXPECT_EQ(abort.closed.text(101), "L.VWD");
+    EXPECT_EQ(abort.closed.text(103), "Drucke Seite: 2");
+}
+
+TEST_F(PrintTest, NoToThePauseEndsTheRun) {
+    Configuration c = printConfig();
+    c.linesPerPage = 5;
+    c.pauseForPaperChange = true;
+    writeConfig(c);
+    writeLesson("L.VWD", {vocabulary("", "w1", "t1"), vocabulary("", "w2", "t2")});
+    ui.answer("Pause für Papierwechsel", Reply::No);
+    print(301, "L.VWD");
+    EXPECT_EQ(ui.printJobs().size(), 1u);
+}
+
+TEST_F(PrintTest, WrongNamesCancelledAndFailedDialogsPrintNothing) {
+    writeConfig(printConfig());
+    writeLesson("L.VWD", {vocabulary("", "w1", "t1")});
+    dir.write("L.TXT", "");
+    dir.write("LEER.VWD", "");
+    ui.menu(301).chooseFile("L.TXT");
+    ui.menu(302).cancelFile();
+    ui.menu(303).chooseFile("L.VWD").cancelPrinter();
+    ui.menu(304).chooseFile("L.VWD").failPrinter();
+    ui.menu(301).chooseFile("LEER.VWD"); // nothing to print: no print dialog
+    runHub();
+    EXPECT_TRUE(ui.printJobs().empty());
+    EXPECT_TRUE(ui.modelessDialogs().empty());
+    EXPECT_EQ(ui.printRequests().size(), 2u);
+    ASSERT_EQ(ui.messages().size(), 2u);
+    EXPECT_EQ(ui.messages()[0].caption, "Dateiwahl");
+    EXPECT_EQ(ui.messages()[0].text, "Sorry, aber Sie haben einen für die gewünschte Aufgabe "
+                                     "ungültigen Dateinamen gewählt. Bitte wählen Sie einen "
+                                     "korrekten Namen.");
+    EXPECT_EQ(ui.messages()[1].caption, "Problem");
+    EXPECT_EQ(ui.messages()[1].text, "Der Drucker ist nicht bereit !");
+    EXPECT_EQ(ui.messages()[1].icon, Icon::Information);
+    EXPECT_FALSE(ui.messages()[1].beep);
+    // Lessons of both formats may be chosen; the file must exist.
+    const ui::FileRequest& request = ui.fileRequests().at(0);
+    EXPECT_EQ(request.filters.size(), 2u);
+    EXPECT_TRUE(request.mustExist);
+}
+
+} // namespace
+} // namespace vox::test
