@@ -2,9 +2,10 @@
 // The hub's settings commands: quiz settings, languages for new lessons, paths and
 // file names, and choosing or resetting the two fonts.
 
-#include "platform/ui.h"
 #include "core/configuration.h"
 #include "core/result.h"
+#include "platform/ui.h"
+#include "shared/font_mapping.h"
 
 #include <optional>
 #include <string_view>
@@ -30,14 +31,9 @@ void resetConfiguredFont(HubContext& ctx, ConfiguredFont which);
 // A time field of the quiz settings: 0 to 99 seconds, else nullopt.
 std::optional<int> secondsFromField(std::string_view text);
 
-// Sizes the font dialog offers.
-inline constexpr int minFontPoints = 10;
-inline constexpr int maxFontPoints = 50;
-
-// The stored logical font to the platform's font choice and back. Heights are
-// logical units of a 96 dpi screen; a choice whose face name does not fit the 31
-// characters of the stored field is refused rather than cut to another name.
-ui::FontChoice fontChoiceOf(const FontDescription& font);
-Result<FontDescription> fontDescriptionOf(const ui::FontChoice& choice);
+using vox::fontChoiceOf;
+using vox::fontDescriptionOf;
+using vox::maxFontPoints;
+using vox::minFontPoints;
 
 } // namespace vox::hub

@@ -6,12 +6,12 @@
 // height = -round(points x 96 / 72). A positive height (cell height, written by
 // other tools) is read the same way: the internal leading is not known here.
 // Every whole size from 10 to 50 points comes back unchanged.
-#include "settings.h"
+#include "font_mapping.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-namespace vox::hub {
+namespace vox {
 namespace {
 
 constexpr int normalWeight = 400;
@@ -55,4 +55,4 @@ Result<FontDescription> fontDescriptionOf(const ui::FontChoice& choice) {
     return font;
 }
 
-} // namespace vox::hub
+} // namespace vox
