@@ -359,7 +359,8 @@ void ControlSet::setFont(int id, const vox::ui::FontChoice& font) {
 }
 
 void ControlSet::protectPieces(int id, std::string_view prefix, int length) {
-    if (auto* edit = control<Cp1252PlainTextEdit>(id)) edit->protectPieces(fromWin(prefix), length);
+    if (auto* edit = dynamic_cast<Cp1252PlainTextEdit*>(control(id)))
+        edit->protectPieces(fromWin(prefix), length);
 }
 
 } // namespace vox::qt
