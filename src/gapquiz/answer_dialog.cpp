@@ -8,6 +8,8 @@
 #include "platform/messages.h"
 #include "shared/gap_solutions.h"
 
+#include <algorithm>
+
 namespace vox::gapquiz {
 namespace {
 

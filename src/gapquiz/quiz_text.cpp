@@ -5,6 +5,8 @@
 #include "platform/messages.h"
 #include "shared/file_dialog.h"
 
+#include <algorithm>
+
 namespace vox::gapquiz {
 
 void GapQuiz::OpenQuizText(ui::MainWindow& window) {
