@@ -26,6 +26,14 @@ struct TextRange {
     friend bool operator==(const TextRange&, const TextRange&) = default;
 };
 
+// A rectangle in pixels (screen or client coordinates).
+struct Rect {
+    int x = 0, y = 0, width = 0, height = 0;
+    int right() const { return x + width; }
+    int bottom() const { return y + height; }
+    friend bool operator==(const Rect&, const Rect&) = default;
+};
+
 // A logical font as the configuration stores it.
 struct FontChoice {
     std::string face;
@@ -71,6 +79,11 @@ public:
     virtual bool isModified(int id) const = 0;
     virtual void setModified(int id, bool on) = 0;
     virtual void setFont(int id, const FontChoice& font) = 0;
+    // Multi-line edits: every piece of the text that begins with `prefix` and runs
+    // `length` characters is kept from the user. Typing, deleting, cutting, pasting,
+    // dropping or undoing that would change, remove or add such a piece is refused
+    // with a beep; the program's own changes are not. An empty prefix lifts it.
+    virtual void protectPieces(int id, std::string_view prefix, int length) = 0;
 
     // ---- list boxes. A sorted list keeps its own order; listAdd returns the new index.
     virtual void listClear(int id) = 0;
@@ -113,6 +126,9 @@ public:
     bool isModified(int id) const override { return controls().isModified(id); }
     void setModified(int id, bool on) override { controls().setModified(id, on); }
     void setFont(int id, const FontChoice& f) override { controls().setFont(id, f); }
+    void protectPieces(int id, std::string_view prefix, int length) override {
+        controls().protectPieces(id, prefix, length);
+    }
     void listClear(int id) override { controls().listClear(id); }
     int listAdd(int id, std::string_view item) override { return controls().listAdd(id, item); }
     void listRemove(int id, int index) override { controls().listRemove(id, index); }

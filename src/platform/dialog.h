@@ -22,6 +22,10 @@ public:
     virtual void setHelpKeyword(std::string_view keyword) = 0;
     // Check mark of an item of the dialog's menu (a layout may name a menu resource).
     virtual void setMenuChecked(int id, bool on) = 0;
+    // The outer frame in screen coordinates (its size is the layout's), and moving
+    // it elsewhere; from init on, so the dialog appears where it is put.
+    virtual Rect frame() const = 0;
+    virtual void moveTo(int x, int y) = 0;
 
     // Closes the dialog; runDialog returns the result, a modeless dialog closes.
     virtual void end(int result) = 0;

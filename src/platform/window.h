@@ -17,13 +17,6 @@ struct Color {
     friend bool operator==(const Color&, const Color&) = default;
 };
 
-struct Rect {
-    int x = 0, y = 0, width = 0, height = 0;
-    int right() const { return x + width; }
-    int bottom() const { return y + height; }
-    friend bool operator==(const Rect&, const Rect&) = default;
-};
-
 // A picture the platform holds (Ui::loadPicture); drawn by handle.
 struct Picture {
     int handle = 0;

@@ -201,3 +201,27 @@ TEST_F(MainWindowControlsTest, IdsAndKeysTheResourcesLackFail) {
 
 } // namespace
 } // namespace vox::test
+
+namespace vox::test {
+namespace {
+
+TEST_F(MainWindowControlsTest, ProtectedPiecesRefuseTheUsersChangesOnly) {
+    ui.inMainWindow([](ui::MainWindow& w) {
+        w.setText(100, "Der [#1] bellt.");
+        w.protectPieces(100, "[#", 4);
+    });
+    ui.inWindow().type(100, "Der [#2] bellt.");      // changes a piece
+    ui.inWindow().type(100, "Der  bellt.");          // removes it
+    ui.inWindow().type(100, "Der [#1] [#3] bellt."); // adds one
+    ui.inWindow().type(100, "Ein [#1] bellte.");     // leaves it alone
+    ui.inMainWindow([](ui::MainWindow& w) {
+        w.selectText(100, 4, 8);
+        w.replaceSelection(100, "Hund"); // the program may
+    });
+    run();
+    EXPECT_EQ(ui.windowControls().text(100), "Ein Hund bellte.");
+    EXPECT_EQ(ui.windowControls().control(100).refusedChanges, 3);
+}
+
+} // namespace
+} // namespace vox::test

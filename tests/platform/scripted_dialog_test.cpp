@@ -296,3 +296,20 @@ TEST_F(ScriptedDialogTest, CustomStepsWorkOnTheDialog) {
 
 } // namespace
 } // namespace vox::test
+
+namespace vox::test {
+namespace {
+
+TEST_F(ScriptedDialogTest, DialogsAppearWhereTheProcedurePutsThem) {
+    proc.onInit = [](ui::Dialog& d) {
+        EXPECT_EQ(d.frame(), (ui::Rect{0, 0, 320, 200}));
+        d.moveTo(300, 2);
+        EXPECT_EQ(d.frame(), (ui::Rect{300, 2, 320, 200}));
+    };
+    ui.dialog("PROBE").press(1);
+    const DialogRecord& r = run();
+    EXPECT_EQ(r.opened.frame, (ui::Rect{300, 2, 320, 200}));
+}
+
+} // namespace
+} // namespace vox::test

@@ -43,6 +43,16 @@ std::string op(std::string_view operation, int id) {
     return std::string(operation) + "(" + std::to_string(id) + ")";
 }
 
+// The protected pieces of a text, in order.
+std::vector<std::string> protectedPieces(const ControlState& s, std::string_view text) {
+    std::vector<std::string> found;
+    if (s.protectedPrefix.empty()) return found;
+    for (std::size_t at = text.find(s.protectedPrefix); at != std::string_view::npos;
+         at = text.find(s.protectedPrefix, at + 1))
+        found.emplace_back(text.substr(at, static_cast<std::size_t>(s.protectedLength)));
+    return found;
+}
+
 } // namespace
 
 DialogRun::DialogRun(DialogHost& host, const LayoutInfo& layout, ui::DialogProcedure& procedure)
@@ -90,7 +100,7 @@ void DialogRun::playSteps(const DialogScript& script) {
 }
 
 DialogSnapshot DialogRun::snapshot() const {
-    return DialogSnapshot{layout_.name, caption_, controls_, menuChecked_};
+    return DialogSnapshot{layout_.name, caption_, controls_, menuChecked_, frame_};
 }
 
 void DialogRun::fail(const std::string& message) const {
@@ -189,6 +199,10 @@ void DialogRun::userType(int id, std::string_view text) {
     if (s.kind == K::Combo && !info(id).editable)
         fail(op("type", id) + ": combo box " + std::to_string(id) + " takes no typed text");
     focus_ = id;
+    if (protectedPieces(s, s.text) != protectedPieces(s, text)) {
+        ++s.refusedChanges;
+        return;
+    }
     s.undo.push_back(s.text);
     putText(id, s, text);
     s.modified = true;
@@ -343,6 +357,12 @@ void DialogRun::setModified(int id, bool on) {
 
 void DialogRun::setFont(int id, const ui::FontChoice& font) {
     state(id, "setFont").font = font;
+}
+
+void DialogRun::protectPieces(int id, std::string_view prefix, int length) {
+    ControlState& s = stateOf(id, "protectPieces", {K::MultiLineEdit});
+    s.protectedPrefix = prefix;
+    s.protectedLength = length;
 }
 
 bool DialogRun::isChecked(int id) const {

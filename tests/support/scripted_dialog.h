@@ -30,6 +30,9 @@ struct ControlState {
     bool modified = false;                  // edits: changed since setText
     std::vector<std::string> undo;          // edits: texts before each undoable change
     ui::FontChoice font;                    // edits: the font the program set
+    std::string protectedPrefix;            // multi-line edits: protectPieces
+    int protectedLength = 0;
+    int refusedChanges = 0; // typing refused because it touched a protected piece
 };
 
 // Every control of a dialog at one moment. Asking for an id the layout lacks
@@ -39,6 +42,8 @@ struct DialogSnapshot {
     std::string caption;
     std::map<int, ControlState> controls;
     std::set<int> menuChecked; // checked items of the dialog's menu
+    // Every scripted dialog is 320 x 200 pixels, at the screen's origin until moved.
+    ui::Rect frame{0, 0, 320, 200};
 
     const ControlState& control(int id) const;
     const std::string& text(int id) const { return control(id).text; }
@@ -184,6 +189,9 @@ public:
     bool isModified(int id) const override;
     void setModified(int id, bool on) override;
     void setFont(int id, const ui::FontChoice& font) override;
+    void protectPieces(int id, std::string_view prefix, int length) override;
+    ui::Rect frame() const override { return frame_; }
+    void moveTo(int x, int y) override { frame_.x = x, frame_.y = y; }
     bool isEnabled(int id) const override { return state(id, "isEnabled").enabled; }
     void setHelpKeyword(std::string_view keyword) override { helpKeyword_ = keyword; }
     void setMenuChecked(int id, bool on) override;
@@ -221,6 +229,7 @@ private:
     std::string caption_;
     std::string helpKeyword_;
     std::set<int> menuChecked_;
+    ui::Rect frame_ = DialogSnapshot{}.frame;
     int focus_ = 0;
     DialogSnapshot opened_;
     int focusAfterInit_ = 0;

@@ -3,17 +3,60 @@
 #include "qt_text.h"
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <algorithm>
 
 namespace vox::qt {
 
 QValidator::State Cp1252Validator::validate(QString& input, int&) const {
     return winCanHold(input) ? Acceptable : Invalid;
+}
+
+void Cp1252PlainTextEdit::protectPieces(const QString& prefix, int length) {
+    prefix_ = prefix;
+    length_ = length;
+}
+
+QStringList Cp1252PlainTextEdit::pieces() const {
+    QStringList found;
+    const QString text = toPlainText();
+    for (qsizetype at = text.indexOf(prefix_); at >= 0; at = text.indexOf(prefix_, at + 1))
+        found << text.mid(at, length_);
+    return found;
+}
+
+void Cp1252PlainTextEdit::guarded(Change kind, const std::function<void()>& change) {
+    if (prefix_.isEmpty() || guarding_) {
+        change();
+        return;
+    }
+    guarding_ = true;
+    const QStringList before = pieces();
+    if (kind == Change::Edit) {
+        // An edit block of its own: the document does not merge this change with the
+        // typing before it, so one undo takes back exactly this change.
+        QTextCursor block(document());
+        block.beginEditBlock();
+        change();
+        block.endEditBlock();
+    } else {
+        change();
+    }
+    if (pieces() != before) {
+        if (kind == Change::Undo)
+            document()->redo();
+        else
+            document()->undo();
+        QApplication::beep();
+    }
+    guarding_ = false;
 }
 
 void Cp1252PlainTextEdit::keyPressEvent(QKeyEvent* e) {
@@ -30,11 +73,16 @@ void Cp1252PlainTextEdit::keyPressEvent(QKeyEvent* e) {
         e->ignore();
         return;
     }
-    if (windowsEditKey(*e)) {
-        e->accept();
-        return;
-    }
-    QPlainTextEdit::keyPressEvent(e);
+    const bool altBackspace = e->key() == Qt::Key_Backspace && mods == Qt::AltModifier;
+    const Change kind = e->matches(QKeySequence::Undo) || altBackspace ? Change::Undo
+                        : e->matches(QKeySequence::Redo)                ? Change::Redo
+                                                                        : Change::Edit;
+    guarded(kind, [&] {
+        if (windowsEditKey(*e))
+            e->accept();
+        else
+            QPlainTextEdit::keyPressEvent(e);
+    });
 }
 
 // The keys of the Windows edit control that not every platform binds: Shift+Del
@@ -64,7 +112,11 @@ void Cp1252PlainTextEdit::inputMethodEvent(QInputMethodEvent* e) {
         e->accept();
         return;
     }
-    QPlainTextEdit::inputMethodEvent(e);
+    guarded(Change::Edit, [&] { QPlainTextEdit::inputMethodEvent(e); });
+}
+
+void Cp1252PlainTextEdit::dropEvent(QDropEvent* e) {
+    guarded(Change::Edit, [&] { QPlainTextEdit::dropEvent(e); });
 }
 
 // A double click selects as the Windows edit control does: a word is what stands
@@ -101,7 +153,7 @@ void Cp1252PlainTextEdit::insertFromMimeData(const QMimeData* source) {
         QApplication::beep();
         return;
     }
-    insertPlainText(source->text());
+    guarded(Change::Edit, [&] { insertPlainText(source->text()); });
 }
 
 } // namespace vox::qt

@@ -1,5 +1,6 @@
 #include "qt_controls.h"
 
+#include "cp1252_input.h"
 #include "layout_loader.h"
 #include "qt_text.h"
 
@@ -360,6 +361,11 @@ void ControlSet::setModified(int id, bool on) {
 
 void ControlSet::setFont(int id, const vox::ui::FontChoice& font) {
     if (QWidget* w = control(id)) w->setFont(toQFont(font));
+}
+
+void ControlSet::protectPieces(int id, std::string_view prefix, int length) {
+    if (auto* edit = dynamic_cast<Cp1252PlainTextEdit*>(control(id)))
+        edit->protectPieces(fromWin(prefix), length);
 }
 
 } // namespace vox::qt

@@ -27,7 +27,6 @@ namespace vox::qt {
 
 using vox::ui::Notify;
 
-
 QtDialog::QtDialog(const vox::resources::Catalog& catalog, std::string layoutName,
                    LayoutDialog& widget, vox::ui::DialogProcedure& procedure, HelpOpener helpOpener)
     : layoutName_(std::move(layoutName)), widget_(widget), procedure_(procedure),
@@ -133,6 +132,18 @@ void QtDialog::setMenuChecked(int id, bool on) {
     if (it == menuActions_.end()) return;
     it->second->setCheckable(true);
     it->second->setChecked(on);
+}
+
+vox::ui::Rect QtDialog::frame() const {
+    // Before it is shown the dialog takes the size its layout asks for, as showing it would.
+    if (!widget_.isVisible()) widget_.adjustSize();
+    const QRect r = widget_.frameGeometry();
+    return {r.x(), r.y(), r.width(), r.height()};
+}
+
+void QtDialog::moveTo(int x, int y) {
+    // A dialog that was moved is not centred over its owner when it appears.
+    widget_.move(x, y);
 }
 
 void QtDialog::dispatch(int id, Notify notify) {

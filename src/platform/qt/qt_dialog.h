@@ -39,6 +39,8 @@ public:
     void setFocus(int id) override;
     void setHelpKeyword(std::string_view keyword) override;
     void setMenuChecked(int id, bool on) override;
+    vox::ui::Rect frame() const override;
+    void moveTo(int x, int y) override;
 
     void end(int result) override;
 

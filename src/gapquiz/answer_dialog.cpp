@@ -1,0 +1,183 @@
+// The answer dialog ABFRAGEDIALOG and what it does with the selected gap: the answer
+// checked against the gap's solutions (and those of its link group), tips, and the
+// solutions shown.
+#include "core/comments.h"
+#include "core/gap_contents.h"
+#include "core/text.h"
+#include "gapquiz.h"
+#include "platform/messages.h"
+#include "shared/gap_solutions.h"
+
+#include <algorithm>
+
+namespace vox::gapquiz {
+namespace {
+
+constexpr int answerField = 101;
+constexpr int tipButton = 102;
+constexpr int solutionButton = 103;
+constexpr std::size_t answerMax = 100;
+
+class AnswerDialog final : public ui::DialogProcedure {
+public:
+    AnswerDialog(ui::Ui& ui, GapQuiz& quiz, ui::MainWindow& window)
+        : ui_(ui), quiz_(quiz), window_(window) {}
+
+    void init(ui::Dialog& d) override {
+        // In the top right corner of the screen, clear of the text.
+        const ui::Rect screen = ui_.screen();
+        d.moveTo(screen.right() - d.frame().width - 10, screen.y + 2);
+        d.setFocus(answerField);
+    }
+
+    bool command(ui::Dialog& d, int id, ui::Notify n) override {
+        if (n != ui::Notify::Clicked) return false;
+        switch (id) {
+        case ui::IdOk:
+            if (quiz_.CheckAnswer(window_, d))
+                d.end(ui::IdOk);
+            else
+                d.setFocus(answerField);
+            return true;
+        case tipButton:
+            quiz_.GiveTip(quiz_.SubstituteGap(GapNumberOfSelection(window_, textEdit)));
+            d.setFocus(answerField);
+            return true;
+        case solutionButton:
+            quiz_.ShowSolutions(window_);
+            d.end(solutionButton);
+            return true;
+        default:
+            return false; // "&Abbruch" leaves the gap open and counts nothing
+        }
+    }
+
+private:
+    ui::Ui& ui_;
+    GapQuiz& quiz_;
+    ui::MainWindow& window_;
+};
+
+void reportGapContentsFailure(ui::Ui& ui) {
+    ui::showError(ui, "Lückeninhalte laden",
+                  "Es gibt leider Probleme beim Laden der Lückeninhalte. Bitte prüfen Sie, ob "
+                  "der Datenträger in Ordnung und die Lückendatei vorhanden ist.");
+}
+
+} // namespace
+
+void GapQuiz::AskGap(ui::MainWindow& window) {
+    AnswerDialog dialog(ui_, *this, window);
+    ui_.runDialog("ABFRAGEDIALOG", dialog);
+}
+
+bool GapQuiz::CheckAnswer(ui::MainWindow& window, ui::Dialog& dialog) {
+    const bool right = [&] {
+        const int g = GapNumberOfSelection(window, textEdit);
+        if (g == 0) return false;
+        const std::string answer = cut(dialog.text(answerField), answerMax);
+        Result<GapContents> contents = ReadGapContents(gapFile());
+        if (!contents) {
+            reportGapContentsFailure(ui_);
+            return false;
+        }
+        const std::vector<GapRecord>& records = contents->records;
+        // A gap of a link group takes its own solutions only through the group below.
+        int link = 0;
+        for (const GapRecord& r : records) {
+            if (r.gapNumber != g) continue;
+            if (r.linkNumber == 0 && MatchSolution(window, r.solution, answer, g)) return true;
+            link = r.linkNumber;
+        }
+        if (link == 0) {
+            play(config_.soundWrongAnswer);
+            ui::showWarning(ui_, "Unbekannte Antwort",
+                            "Hoppla, diese Antwort ist dem Vokari bisher noch nicht "
+                            "untergekommen. Bitte versuchen Sie das doch noch einmal.");
+            ++quiz_.wrongCount;
+            return false;
+        }
+        // Any gap of the group not answered yet gives its solutions; the gap whose
+        // solution matched is the one recorded.
+        const std::vector<int> answered = answered_.numbers();
+        for (const GapRecord& r : records) {
+            if (r.linkNumber != link ||
+                std::find(answered.begin(), answered.end(), r.gapNumber) != answered.end())
+                continue;
+            if (MatchSolution(window, r.solution, answer, r.gapNumber)) return true;
+        }
+        play(config_.soundWrongAnswer);
+        ui::showWarning(ui_, "Doppelte/unbekannte Antwort",
+                        "Nun denn, die Antwort ist entweder dem Vokari nicht bekannt oder wurde "
+                        "im Rahmen des Verbundes bereits eingegeben.");
+        ++quiz_.wrongCount;
+        return false;
+    }();
+    if (!config_.keepAnswerField) dialog.setText(answerField, "");
+    return right;
+}
+
+bool GapQuiz::MatchSolution(ui::MainWindow& window, std::string_view solution,
+                            std::string_view answer, int gap) {
+    if (!SameAnswer(solution, answer, config_.caseSensitive)) return false;
+    play(config_.soundRightAnswer);
+    if (config_.confirmRightAnswers)
+        ui::showWarning(ui_, "Richtige Antwort",
+                        CommentText(random_, clock_.now(), config_.userName));
+    ++quiz_.rightCount;
+    // The answer as typed takes the marker's place, not the stored solution.
+    FillGap(window, answer, gap);
+    return true;
+}
+
+void GapQuiz::FillGap(ui::MainWindow& window, std::string_view text, int gap) {
+    window.replaceSelection(textEdit, text);
+    quiz_.tipPercent = 10;
+    if (!answered_.append(gap))
+        ui::showError(ui_, "Temporärdatei anlegen",
+                      "Der Vokari hat Probleme beim Anlegen einer wichtigen temporären Datei, "
+                      "ohne die eine korrekte Abfrage nicht gesichert ist. Bitte prüfen Sie, ob "
+                      "noch Platz auf der Platte ist.");
+}
+
+int GapQuiz::SubstituteGap(int gap) {
+    const std::vector<int> answered = answered_.numbers();
+    auto isAnswered = [&](int g) {
+        return std::find(answered.begin(), answered.end(), g) != answered.end();
+    };
+    if (!isAnswered(gap)) return gap;
+    // The marker is open but its solution went to another gap of the group: the
+    // group's first gap not answered yet stands in for it.
+    Result<GapContents> contents = ReadGapContents(gapFile());
+    if (!contents) return gap;
+    const int link = LinkNumberOf(contents->records, gap);
+    if (link == 0) return gap;
+    for (const GapRecord& r : contents->records)
+        if (r.linkNumber == link && !isAnswered(r.gapNumber)) return r.gapNumber;
+    return gap;
+}
+
+void GapQuiz::GiveTip(int gap) {
+    // At the maximum a tip shows no more and is not counted.
+    if (quiz_.tipPercent < config_.maxTipPercent) {
+        quiz_.tipPercent += 10;
+        ++quiz_.tipCount;
+    }
+    const std::string solution = FirstSolution(ui_, gap, quiz_.currentFileName);
+    quiz_.currentGap = gap;
+    const std::string text = TipText(solution, quiz_.tipPercent);
+    play(config_.soundTip);
+    ui::showInfo(ui_, "Ein Tip zur Lösung", text);
+}
+
+void GapQuiz::ShowSolutions(ui::MainWindow& window) {
+    const int gap = SubstituteGap(GapNumberOfSelection(window, textEdit));
+    play(config_.soundSolutions);
+    // A marker whose number is damaged has no solutions; after the message it is
+    // emptied all the same, so the quiz can go on past it.
+    EditSolutions(ui_, config_, quiz_.currentFileName, gap);
+    FillGap(window, FirstSolution(ui_, gap, quiz_.currentFileName), gap);
+    ++quiz_.shownCount;
+}
+
+} // namespace vox::gapquiz

@@ -1,0 +1,152 @@
+// The program around the quiz: start-up, the main window with its toolbar, menu and
+// accelerators, and the dispatch of the commands.
+#include "gapquiz.h"
+
+#include "core/cloze_text.h"
+#include "core/gap_contents.h"
+#include "core/text.h"
+#include "shared/companion_startup.h"
+#include "shared/font_choice.h"
+#include "shared/sound.h"
+
+namespace vox::gapquiz {
+namespace {
+
+constexpr int bandHeight = 32;
+constexpr ui::Color bandGrey{192, 192, 192};
+constexpr ui::Color white{255, 255, 255};
+
+// Halves away from zero; both numbers not negative.
+long roundedQuotient(long numerator, long denominator) {
+    return denominator == 0 ? 0 : (2 * numerator + denominator) / (2 * denominator);
+}
+
+} // namespace
+
+long AllowedMinutes(int gapCount, int secondsPerGap) {
+    return roundedQuotient(static_cast<long>(gapCount) * secondsPerGap, 60);
+}
+
+std::string TipText(std::string_view solution, int tipPercent) {
+    if (solution.size() <= 5) return "Auf so eine kurze Antwort kommen Sie auch ohne Tip !";
+    const long n =
+        roundedQuotient(static_cast<long>(tipPercent) * static_cast<long>(solution.size()), 100);
+    return cut("Eine der Lösungen beginnt mit: " +
+                   std::string(solution.substr(0, static_cast<std::size_t>(n))),
+               countedMax);
+}
+
+bool SameAnswer(std::string_view solution, std::string_view answer, bool caseSensitive) {
+    return caseSensitive ? answer == solution : UpperText(answer) == UpperText(solution);
+}
+
+GapQuiz::GapQuiz(ui::Ui& ui, const Clock& clock, std::string executableDirectory,
+                 std::vector<std::string> arguments, std::string temporaryParent)
+    : ui_(ui), clock_(clock), executableDirectory_(std::move(executableDirectory)),
+      arguments_(std::move(arguments)), balance_(ui, clock, settings_.config),
+      viewers_(ui, settings_.config, executableDirectory_), answered_(std::move(temporaryParent)) {}
+
+int GapQuiz::run() {
+    std::optional<CompanionStart> start = runCompanionStartup(ui_, Companion::GapQuiz, arguments_);
+    if (!start) return 1;
+    settings_ = std::move(start->store);
+    // The balance dialog's bars; without the library they do not appear.
+    ui_.loadControlLibrary("balken");
+
+    ui::MainWindowSpec windowSpec;
+    windowSpec.windowClass = std::string(companionClass(Companion::GapQuiz));
+    windowSpec.title = "Lückentexte abfragen";
+    windowSpec.layout = "GAPQUIZ";
+    windowSpec.menu = "HAUPTMENUE";
+    windowSpec.accelerators = "gapquiz";
+    windowSpec.icon = "gapquiz";
+    windowSpec.maximised = true;
+    return ui_.runMainWindow(windowSpec, *this);
+}
+
+void GapQuiz::created(ui::MainWindow& window) {
+    if (!config_.clozeFont.isNone()) window.setFont(textEdit, fontChoiceOf(config_.clozeFont));
+    // The shown text keeps its markers until the quiz fills them.
+    window.protectPieces(textEdit, gapMarkerPrefix, static_cast<int>(gapMarkerLength));
+    showToolbarState(window);
+    window.setFocus(textEdit);
+}
+
+void GapQuiz::showToolbarState(ui::MainWindow& window) {
+    window.setEnabled(NextGapCommand, quiz_.quizLoaded);
+    window.setEnabled(BalanceCommand, quiz_.quizLoaded);
+}
+
+void GapQuiz::command(ui::MainWindow& window, int id) {
+    switch (id) {
+    case OpenKey:
+        OpenQuizText(window);
+        break;
+    case PictureKey:
+        viewers_.ShowPicture(window, textEdit);
+        break;
+    case EndCommand:
+        EndQuiz(window);
+        break;
+    case NextGapKey:
+    case NextGapCommand:
+        NextGap(window);
+        break;
+    case BalanceKey:
+    case BalanceCommand:
+        if (quiz_.quizLoaded) ShowBalance();
+        break;
+    case CountKey:
+    case CountCommand:
+        if (quiz_.quizLoaded) CountOpenGaps();
+        break;
+    case HelpCommand:
+        ui_.showHelp("Lückentexte abfragen");
+        break;
+    default:
+        break;
+    }
+    // The toolbar buttons never take the keyboard from the text.
+}
+
+void GapQuiz::notify(ui::MainWindow& window, int id, ui::Notify n) {
+    if (id == textEdit && n == ui::Notify::RightButtonUp) viewers_.ShowPicture(window, textEdit);
+}
+
+void GapQuiz::menuOpening(ui::MainWindow& window, int) {
+    const bool open = !quiz_.currentFileName.empty();
+    for (int id : {NextGapCommand, BalanceCommand, CountCommand})
+        window.setMenuEnabled(id, open);
+}
+
+void GapQuiz::paint(ui::MainWindow&, ui::Painter& painter) {
+    const ui::Rect area = painter.area();
+    painter.fillRect(area, white);
+    painter.fillRect({area.x, area.y, area.width, bandHeight}, bandGrey);
+}
+
+BalanceInput GapQuiz::balanceInput() const {
+    BalanceInput input;
+    input.lessonName = quiz_.currentFileName;
+    input.maxPoints = 100;
+    input.questionCount = quiz_.gapCount;
+    input.unknownCount = quiz_.shownCount;
+    input.errorCount = quiz_.wrongCount;
+    input.tipCount = quiz_.tipCount;
+    input.startHour = quiz_.startTime.hour;
+    input.startMinute = quiz_.startTime.minute;
+    input.allowedMinutes = quiz_.allowedMinutes;
+    input.acrossLessons = false;
+    input.vocabularyQuiz = false;
+    return input;
+}
+
+std::string GapQuiz::gapFile() const {
+    return GapContentsFileName(quiz_.currentFileName);
+}
+
+void GapQuiz::play(const std::string& sound) {
+    playEventSound(ui_, config_, sound);
+}
+
+} // namespace vox::gapquiz

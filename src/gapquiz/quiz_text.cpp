@@ -1,0 +1,79 @@
+// Opening a cloze text for a quiz and walking through its gaps.
+#include "core/cloze_text.h"
+#include "core/text.h"
+#include "gapquiz.h"
+#include "platform/messages.h"
+#include "shared/file_dialog.h"
+
+#include <algorithm>
+
+namespace vox::gapquiz {
+
+void GapQuiz::OpenQuizText(ui::MainWindow& window) {
+    std::string name = quiz_.currentFileName;
+    if (!ChooseFile(ui_, {true, false, true, false, FileKind::ClozeText}, name)) return;
+    const std::string_view extension =
+        std::string_view(name).substr(name.size() - std::min<std::size_t>(3, name.size()));
+    if (UpperText(extension) != "VWL") {
+        ui::showError(ui_, "Dateiwahl",
+                      "Sorry, aber Sie haben einen für die gewünschte Aufgabe ungültigen "
+                      "Dateinamen gewählt. Bitte wählen Sie einen korrekten Namen.");
+        return;
+    }
+    // A text that cannot be read starts no quiz; the one shown stays as it was.
+    Result<std::string> text = ReadClozeText(name);
+    if (!text) {
+        ui::showError(ui_, "Datei laden",
+                      "Sorry, es ist ein Fehler beim Laden der Datei aufgetreten. Bitte "
+                      "überprüfen Sie, ob der Dateiname und die Datei selbst in Ordnung sind.");
+        return;
+    }
+    window.setVisible(textEdit, false);
+    window.setText(textEdit, *text);
+    quiz_.currentFileName = name;
+    window.setTitle("Lückentexte abfragen - [" + name + "]");
+
+    // A quiz already running is dropped without balance.
+    quiz_.shownCount = quiz_.tipCount = quiz_.rightCount = quiz_.wrongCount = 0;
+    quiz_.tipPercent = 10;
+    quiz_.quizLoaded = true;
+    quiz_.finished = false;
+    quiz_.currentGap = 0;
+    showToolbarState(window);
+    answered_.clear();
+    quiz_.startTime = clock_.now();
+
+    CountGaps(window);
+    window.setVisible(textEdit, true);
+    window.setFocus(textEdit);
+    window.selectText(textEdit, 0, 0);
+}
+
+void GapQuiz::CountGaps(ui::MainWindow& window) {
+    quiz_.gapCount = static_cast<int>(ListGaps(window.text(textEdit)).size());
+    quiz_.allowedMinutes = AllowedMinutes(quiz_.gapCount, config_.secondsPerQuestion[3]);
+    window.selectText(textEdit, 0, 0);
+}
+
+void GapQuiz::NextGap(ui::MainWindow& window) {
+    if (!quiz_.quizLoaded) return;
+    // The first marker of the text is always the next gap, so a skipped gap comes again.
+    const std::string text = window.text(textEdit);
+    if (std::optional<std::size_t> at = FindGapMarker(text, 0)) {
+        const int start = static_cast<int>(*at);
+        window.selectText(textEdit, start, start + static_cast<int>(gapMarkerLength));
+        AskGap(window);
+    } else {
+        QuizDone();
+    }
+}
+
+void GapQuiz::CountOpenGaps() {
+    const int open = quiz_.gapCount - quiz_.rightCount - quiz_.shownCount;
+    ui::showInfo(ui_, "Zahl der Lücken",
+                 "Es stehen jetzt noch " + std::to_string(open) + " Fragen " +
+                     "offen, insgesamt beinhaltet der Text " + std::to_string(quiz_.gapCount) +
+                     " Fragen.");
+}
+
+} // namespace vox::gapquiz

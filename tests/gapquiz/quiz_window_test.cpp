@@ -1,0 +1,157 @@
+// The cloze quiz's program: start-up, window, menu, toolbar and keys, choosing a
+// text, the protected markers and the picture viewer.
+#include "gapquiz_fixture.h"
+
+namespace vox::test {
+namespace {
+
+class WindowTest : public GapQuizTest {
+protected:
+    WindowTest() {
+        writeText("haus", "Das " + marker(1) + " steht. Bild: haus.bmp", {{1, {"Haus"}}});
+    }
+};
+
+TEST_F(WindowTest, StartsOnlyFromTheHubAndOnce) {
+    gapquiz::GapQuiz alone(ui, clock, bin.path() + "/", {}, temporary.path());
+    EXPECT_EQ(alone.run(), 1);
+    EXPECT_EQ(ui.captions(), std::vector<std::string>{"Unzulässiger Programmaufruf"});
+
+    dir.write("voxlern.cfg", formatConfiguration(config));
+    ScriptedUi second("gapquiz");
+    second.setRunning("GAPQUIZ");
+    gapquiz::GapQuiz twice(second, clock, bin.path() + "/", {dir.path()}, temporary.path());
+    EXPECT_EQ(twice.run(), 1);
+    EXPECT_EQ(second.captions(), std::vector<std::string>{"Doppelter Programmaufruf"});
+    EXPECT_FALSE(second.mainWindowSpec().has_value());
+}
+
+TEST_F(WindowTest, WindowWithoutTextGreysWhatNeedsOne) {
+    config.clozeFont.faceName = "Arial";
+    config.clozeFont.height = -16;
+    ui.openMenu(1);
+    ui.key("Alt+L"); // nothing happens
+    ui.key("F4");
+    ui.key("Alt+Z");
+    ui.menu(301);
+    ui.inWindow().press(301);
+    run(false);
+    const ui::MainWindowSpec& spec = *ui.mainWindowSpec();
+    EXPECT_EQ(spec.windowClass, "GAPQUIZ");
+    EXPECT_EQ(spec.title, "Lückentexte abfragen");
+    EXPECT_EQ(spec.menu, "HAUPTMENUE");
+    EXPECT_EQ(spec.accelerators, "gapquiz");
+    EXPECT_EQ(spec.icon, "gapquiz");
+    EXPECT_TRUE(spec.maximised);
+    EXPECT_EQ(ui.loadedLibraries(), std::vector<std::string>{"balken"});
+    EXPECT_FALSE(ui.menuEnabled(201));
+    EXPECT_FALSE(ui.menuEnabled(202));
+    EXPECT_FALSE(ui.menuEnabled(203));
+    EXPECT_TRUE(ui.menuEnabled(102));
+    EXPECT_FALSE(ui.windowControls().enabled(201));
+    EXPECT_FALSE(ui.windowControls().enabled(202));
+    EXPECT_TRUE(ui.windowControls().enabled(102));
+    EXPECT_EQ(ui.windowControls().control(100).font.face, "Arial");
+    EXPECT_EQ(ui.windowControls().control(100).font.pointSize, 12);
+    EXPECT_TRUE(ui.messages().empty());
+    EXPECT_TRUE(ui.dialogs().empty());
+    EXPECT_EQ(ui.helpRequests(),
+              (std::vector<std::string>{"Lückentexte abfragen", "Lückentexte abfragen"}));
+    // The grey band of the toolbar over the white window.
+    ASSERT_EQ(ui.paintLog().size(), 2u);
+    EXPECT_EQ(ui.paintLog()[1].rect, (ui::Rect{0, 0, 640, 32}));
+    EXPECT_EQ(ui.paintLog()[1].color, (ui::Color{192, 192, 192}));
+}
+
+TEST_F(WindowTest, OpeningShowsTheTextAndEnablesTheQuizCommands) {
+    ui.inWindow().press(102);
+    ui.chooseFile(dir.file("haus.vwl"));
+    ui.openMenu(1);
+    run();
+    EXPECT_EQ(ui.fileRequests().at(0).filters.at(0).patterns, "*.vwl");
+    EXPECT_TRUE(ui.fileRequests().at(0).mustExist);
+    EXPECT_EQ(ui.windowTitle(), "Lückentexte abfragen - [" + dir.file("haus.vwl") + "]");
+    EXPECT_EQ(shownText(), "Das " + marker(1) + " steht. Bild: haus.bmp");
+    EXPECT_TRUE(ui.menuEnabled(201));
+    EXPECT_TRUE(ui.menuEnabled(203));
+    EXPECT_TRUE(ui.windowControls().enabled(201));
+    EXPECT_TRUE(ui.windowControls().enabled(202));
+    EXPECT_EQ(ui.windowControls().control(100).selectionTo, 0);
+    EXPECT_EQ(quiz.quiz().gapCount, 1);
+    EXPECT_TRUE(quiz.quiz().quizLoaded);
+}
+
+TEST_F(WindowTest, WrongOrUnreadableFilesStartNoQuiz) {
+    dir.write("haus.txt", "Text");
+    open("haus.txt");
+    open("fehlt.vwl");
+    ui.key("F3").cancelFile();
+    run(false);
+    ASSERT_EQ(ui.captions(), (std::vector<std::string>{"Dateiwahl", "Datei laden"}));
+    EXPECT_EQ(ui.messages()[0].text, "Sorry, aber Sie haben einen für die gewünschte Aufgabe "
+                                     "ungültigen Dateinamen gewählt. Bitte wählen Sie einen "
+                                     "korrekten Namen.");
+    EXPECT_TRUE(ui.messages()[0].beep);
+    EXPECT_EQ(ui.messages()[1].icon, ui::Icon::Error);
+    EXPECT_EQ(ui.windowTitle(), "Lückentexte abfragen");
+    EXPECT_FALSE(quiz.quiz().quizLoaded);
+    EXPECT_EQ(quiz.quiz().currentFileName, "");
+    EXPECT_EQ(shownText(), "");
+}
+
+TEST_F(WindowTest, UnreadableTextKeepsTheRunningQuiz) {
+    open("haus.vwl");
+    open("fehlt.vwl");
+    run();
+    EXPECT_EQ(quiz.quiz().currentFileName, dir.file("haus.vwl"));
+    EXPECT_EQ(shownText(), "Das " + marker(1) + " steht. Bild: haus.bmp");
+}
+
+TEST_F(WindowTest, TheLearnerCannotBreakAMarker) {
+    open("haus.vwl");
+    const std::string text = "Das " + marker(1) + " steht. Bild: haus.bmp";
+    std::string broken = text;
+    broken.erase(10, 1);
+    ui.inWindow().type(100, broken);
+    ui.inWindow().type(100, "Das " + marker(1) + " steht fest. Bild: haus.bmp");
+    ui.inWindow().type(100, text + marker(2)); // nor make one
+    run();
+    EXPECT_EQ(shownText(), "Das " + marker(1) + " steht fest. Bild: haus.bmp");
+    EXPECT_EQ(ui.windowControls().control(100).refusedChanges, 2);
+}
+
+TEST_F(WindowTest, PictureNamedInTheTextIsShownBesideTheWindow) {
+    bin.write("picshow", "");
+    dir.write("haus.bmp", bitmapFile(100, 80));
+    open("haus.vwl");
+    const std::string text = "Das " + marker(1) + " steht. Bild: ";
+    const int at = static_cast<int>(text.size());
+    ui.inWindow().selectText(100, at, at + 8);
+    ui.key("F5");
+    ui.inMainWindow([this](ui::MainWindow& w) {
+        // The right mouse button released over the text does the same.
+        quiz.notify(w, gapquiz::textEdit, ui::Notify::RightButtonUp);
+    });
+    run();
+    ASSERT_EQ(ui.startedPrograms().size(), 2u);
+    EXPECT_EQ(ui.startedPrograms()[0].executable, bin.file("picshow"));
+    EXPECT_EQ(ui.startedPrograms()[1].arguments.at(0), "haus.bmp");
+    // The first viewer before the second, the second at the end.
+    EXPECT_EQ(ui.closeRequests(), (std::vector<std::string>{"picshow", "picshow"}));
+}
+
+TEST_F(WindowTest, TheHubsCloseRequestEndsTheQuizWithItsBalance) {
+    config.withHints = true;
+    open("haus.vwl");
+    ui.closeFromOutside();
+    ui.answer("Abfrage beenden", ui::Reply::Yes);
+    ui.dialog("BILANZDIALOG").press(1);
+    ui.dialog("RANGDIALOG").press(1);
+    run(false);
+    EXPECT_TRUE(ui.windowClosedByProgram());
+    EXPECT_EQ(dir.lines("haus.vlb").at(3), "1"); // the open gap counts as shown
+    EXPECT_EQ(ui.messages().at(0).text, "Möchten Sie die Abfrage jetzt beenden ?");
+}
+
+} // namespace
+} // namespace vox::test
