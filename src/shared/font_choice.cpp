@@ -6,11 +6,7 @@
 // height = -round(points x 96 / 72). A positive height (cell height, written by
 // other tools) is read the same way: the internal leading is not known here.
 // Every whole size from 10 to 50 points comes back unchanged.
-<<<<<<<< HEAD:src/shared/font_choice.cpp
 #include "font_choice.h"
-========
-#include "font_mapping.h"
->>>>>>>> gapquiz:src/shared/font_mapping.cpp
 
 #include <algorithm>
 #include <cstdlib>
