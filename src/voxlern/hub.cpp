@@ -88,107 +88,79 @@ bool Hub::guard() {
     return passwordGuard(ctx_.ui, ctx_.settings.config);
 }
 
+namespace {
+
+void startCompanion(HubContext& ctx, Companion program) {
+    StartCompanion(ctx, program, companionArguments(ctx, program));
+}
+
+void saveConfiguration(HubContext& ctx) {
+    if (AskSaveConfiguration(ctx.ui, ctx.settings)) SaveConfiguration(ctx.ui, ctx.settings);
+}
+
+// The menu commands: a range of ids, whether the password comes first, and the action.
+using Action = void (*)(HubContext&, ui::MainWindow&, int id);
+struct MenuCommand {
+    int first, last;
+    bool needsPassword;
+    Action action;
+};
+
+constexpr MenuCommand menuCommands[] = {
+    {101, 104, true, [](HubContext& c, ui::MainWindow& w, int id) { lessonCommand(c, w, id); }},
+    {105, 105, true,
+     [](HubContext& c, ui::MainWindow&, int) { startCompanion(c, Companion::GapEdit); }},
+    {106, 106, true,
+     [](HubContext& c, ui::MainWindow&, int) { startCompanion(c, Companion::VoxFile); }},
+    {201, 202, false,
+     [](HubContext& c, ui::MainWindow&, int id) { QuizSingleLesson(c, id == 202); }},
+    {203, 204, false,
+     [](HubContext& c, ui::MainWindow&, int id) { QuizSeveralLessons(c, id == 204); }},
+    {205, 205, false,
+     [](HubContext& c, ui::MainWindow&, int) { startCompanion(c, Companion::GapQuiz); }},
+    {206, 207, false, [](HubContext& c, ui::MainWindow&, int id) { ShowResults(c, id == 206); }},
+    {301, 307, false, [](HubContext& c, ui::MainWindow&, int id) { printCommand(c, id); }},
+    {501, 501, true, [](HubContext& c, ui::MainWindow&, int) { editSynonyms(c); }},
+    {502, 502, false, [](HubContext& c, ui::MainWindow&, int) { EnterPassword(c.ui, c.settings); }},
+    {503, 503, false,
+     [](HubContext& c, ui::MainWindow&, int) { ChangePassword(c.ui, c.settings); }},
+    {504, 504, false,
+     [](HubContext& c, ui::MainWindow&, int) { DeletePassword(c.ui, c.settings); }},
+    {505, 505, false,
+     [](HubContext& c, ui::MainWindow&, int) { startCompanion(c, Companion::WordHunt); }},
+    {601, 601, true, [](HubContext& c, ui::MainWindow&, int) { editQuizSettings(c); }},
+    {602, 602, true, [](HubContext& c, ui::MainWindow&, int) { editLanguages(c); }},
+    {603, 603, true,
+     [](HubContext& c, ui::MainWindow&, int) { chooseConfiguredFont(c, ConfiguredFont::Cloze); }},
+    {604, 604, true,
+     [](HubContext& c, ui::MainWindow&, int) { chooseConfiguredFont(c, ConfiguredFont::Print); }},
+    {605, 605, false,
+     [](HubContext& c, ui::MainWindow&, int) { LoadConfigurationWithDialog(c.ui, c.settings); }},
+    {606, 606, false, [](HubContext& c, ui::MainWindow&, int) { saveConfiguration(c); }},
+    {607, 607, false,
+     [](HubContext& c, ui::MainWindow&, int) { SaveConfigurationWithDialog(c.ui, c.settings); }},
+    {608, 608, true, [](HubContext& c, ui::MainWindow&, int) { editPaths(c); }},
+    {609, 609, false,
+     [](HubContext& c, ui::MainWindow&, int) { resetConfiguredFont(c, ConfiguredFont::Cloze); }},
+    {610, 610, false,
+     [](HubContext& c, ui::MainWindow&, int) { resetConfiguredFont(c, ConfiguredFont::Print); }},
+    {611, 611, true, [](HubContext& c, ui::MainWindow&, int) { editSpecialKeys(c); }},
+    {701, 701, false, [](HubContext& c, ui::MainWindow&, int) { c.ui.showHelpIndex(); }},
+    {703, 703, false, [](HubContext& c, ui::MainWindow&, int) { showInfoBox(c); }},
+    {998, 998, false, [](HubContext& c, ui::MainWindow&, int) { c.ui.showHelpIndex(); }},
+};
+
+} // namespace
+
 void Hub::command(ui::MainWindow& window, int id) {
-    switch (id) {
-    case 105:
-        if (guard())
-            StartCompanion(ctx_, Companion::GapEdit, companionArguments(ctx_, Companion::GapEdit));
-        break;
-    case 106:
-        if (guard())
-            StartCompanion(ctx_, Companion::VoxFile, companionArguments(ctx_, Companion::VoxFile));
-        break;
-    case 107:
+    if (id == 107) {
         shutDown(window);
-        break;
-    case 201:
-    case 202:
-        QuizSingleLesson(ctx_, id == 202);
-        break;
-    case 203:
-    case 204:
-        QuizSeveralLessons(ctx_, id == 204);
-        break;
-    case 206:
-    case 207:
-        ShowResults(ctx_, id == 206);
-        break;
-    case 301:
-    case 302:
-    case 303:
-    case 304:
-    case 305:
-    case 306:
-    case 307:
-        printCommand(ctx_, id);
-        break;
-    case 205:
-        StartCompanion(ctx_, Companion::GapQuiz, companionArguments(ctx_, Companion::GapQuiz));
-        break;
-    case 505:
-        StartCompanion(ctx_, Companion::WordHunt, companionArguments(ctx_, Companion::WordHunt));
-        break;
-    case 501:
-        if (guard()) editSynonyms(ctx_);
-        break;
-    case 502:
-        EnterPassword(ctx_.ui, ctx_.settings);
-        break;
-    case 503:
-        ChangePassword(ctx_.ui, ctx_.settings);
-        break;
-    case 504:
-        DeletePassword(ctx_.ui, ctx_.settings);
-        break;
-    case 605:
-        LoadConfigurationWithDialog(ctx_.ui, ctx_.settings);
-        break;
-    case 606:
-        if (AskSaveConfiguration(ctx_.ui, ctx_.settings)) SaveConfiguration(ctx_.ui, ctx_.settings);
-        break;
-    case 607:
-        SaveConfigurationWithDialog(ctx_.ui, ctx_.settings);
-        break;
-    case 611:
-        if (guard()) editSpecialKeys(ctx_);
-        break;
-    case 601:
-        if (guard()) editQuizSettings(ctx_);
-        break;
-    case 602:
-        if (guard()) editLanguages(ctx_);
-        break;
-    case 603:
-        if (guard()) chooseConfiguredFont(ctx_, ConfiguredFont::Cloze);
-        break;
-    case 604:
-        if (guard()) chooseConfiguredFont(ctx_, ConfiguredFont::Print);
-        break;
-    case 608:
-        if (guard()) editPaths(ctx_);
-        break;
-    case 609:
-        resetConfiguredFont(ctx_, ConfiguredFont::Cloze);
-        break;
-    case 610:
-        resetConfiguredFont(ctx_, ConfiguredFont::Print);
-        break;
-    case 101:
-    case 102:
-    case 103:
-    case 104:
-        if (guard()) lessonCommand(ctx_, window, id);
-        break;
-    case 701:
-    case 998:
-        ctx_.ui.showHelpIndex();
-        break;
-    case 703:
-        showInfoBox(ctx_);
-        break;
-    default:
-        // Commands of functions not built yet do nothing.
-        break;
+        return;
+    }
+    for (const MenuCommand& c : menuCommands) {
+        if (id < c.first || id > c.last) continue;
+        if (!c.needsPassword || guard()) c.action(ctx_, window, id);
+        return;
     }
 }
 
