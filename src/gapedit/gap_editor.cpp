@@ -18,15 +18,15 @@ bool hasSelection(const ui::MainWindow& w) {
 } // namespace
 
 ui::MainWindowSpec GapEditor::windowSpec() {
-    ui::MainWindowSpec spec;
-    spec.windowClass = std::string(companionClass(Companion::GapEdit));
-    spec.title = "Vokari-Editor";
-    spec.layout = "GAPEDIT";
-    spec.menu = "HAUPTMENUE";
-    spec.accelerators = "gapedit";
-    spec.icon = "gapedit";
-    spec.maximised = true;
-    return spec;
+    ui::MainWindowSpec mainWindow;
+    mainWindow.windowClass = std::string(companionClass(Companion::GapEdit));
+    mainWindow.title = "Vokari-Editor";
+    mainWindow.layout = "GAPEDIT";
+    mainWindow.menu = "HAUPTMENUE";
+    mainWindow.accelerators = "gapedit";
+    mainWindow.icon = "gapedit";
+    mainWindow.maximised = true;
+    return mainWindow;
 }
 
 void GapEditor::created(ui::MainWindow& w) {

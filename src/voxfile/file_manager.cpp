@@ -19,15 +19,15 @@ constexpr int dosCommands[] = {CmdConvertVocabulary, CmdConvertText};
 } // namespace
 
 ui::MainWindowSpec fileManagerWindow() {
-    ui::MainWindowSpec spec;
-    spec.windowClass = std::string(companionClass(Companion::VoxFile));
-    spec.title = "Datei-Bearbeitung";
-    spec.layout = "DATEIFENSTER";
-    spec.menu = "HAUPTMENUE";
-    spec.accelerators = "voxfile";
-    spec.icon = "voxfile";
-    spec.placement = ui::Rect{50, 50, 308, 390};
-    return spec;
+    ui::MainWindowSpec mainWindow;
+    mainWindow.windowClass = std::string(companionClass(Companion::VoxFile));
+    mainWindow.title = "Datei-Bearbeitung";
+    mainWindow.layout = "DATEIFENSTER";
+    mainWindow.menu = "HAUPTMENUE";
+    mainWindow.accelerators = "voxfile";
+    mainWindow.icon = "voxfile";
+    mainWindow.placement = ui::Rect{50, 50, 308, 390};
+    return mainWindow;
 }
 
 FileManager::FileManager(ui::Ui& ui, CompanionStart start, PlaceSources places)

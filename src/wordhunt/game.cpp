@@ -40,14 +40,14 @@ Game::Game(GameEnvironment env, GameSettings settings)
 Game::~Game() = default;
 
 int Game::run() {
-    ui::MainWindowSpec spec;
-    spec.windowClass = "WordHunt";
-    spec.title = std::string(gameTitle);
-    spec.layout = "WORTRATEN";
-    spec.accelerators = "HUNTACC";
-    spec.icon = "wordhunt";
-    spec.placement = ui::Rect{40, 80, windowArea.width, windowArea.height};
-    return env_.ui.runMainWindow(spec, *this);
+    ui::MainWindowSpec mainWindow;
+    mainWindow.windowClass = "WordHunt";
+    mainWindow.title = std::string(gameTitle);
+    mainWindow.layout = "WORTRATEN";
+    mainWindow.accelerators = "HUNTACC";
+    mainWindow.icon = "wordhunt";
+    mainWindow.placement = ui::Rect{40, 80, windowArea.width, windowArea.height};
+    return env_.ui.runMainWindow(mainWindow, *this);
 }
 
 void Game::created(ui::MainWindow& w) {

@@ -116,14 +116,14 @@ TEST(ScriptedPendingInput, ModelessStepsArriveAtTheCheckTheyAreQueuedFor) {
     ScriptedUi ui;
     ui.addResource("dialogs/ABBRUCH.ui", abortLayout);
     ui.addResource("menus/M.menu", "POPUP \"&Datei\"\n    ITEM 101 \"&Drucken\"\nEND\n");
-    ui::MainWindowSpec spec;
-    spec.windowClass = "probe";
-    spec.menu = "M";
+    ui::MainWindowSpec mainWindow;
+    mainWindow.windowClass = "probe";
+    mainWindow.menu = "M";
     ui.menu(101);
     ui.nothingPending();
     ui.inModeless("ABBRUCH").press(102);
     LongCommand procedure(ui);
-    ui.runMainWindow(spec, procedure);
+    ui.runMainWindow(mainWindow, procedure);
     EXPECT_EQ(procedure.pressedAt, (std::vector<std::pair<int, int>>{{102, 2}}));
     EXPECT_EQ(ui.pendingInputChecks(), 3);
 
@@ -134,7 +134,7 @@ TEST(ScriptedPendingInput, ModelessStepsArriveAtTheCheckTheyAreQueuedFor) {
     struct Nothing : ui::WindowProcedure {
         void command(ui::MainWindow&, int) override {}
     } nothing;
-    EXPECT_THROW(idle.runMainWindow(spec, nothing), ScriptError);
+    EXPECT_THROW(idle.runMainWindow(mainWindow, nothing), ScriptError);
 }
 
 } // namespace

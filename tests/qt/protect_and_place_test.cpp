@@ -75,9 +75,9 @@ TEST(ProtectedPieces, TypingDeletingPastingAndUndoingCannotBreakAMarker) {
         test::pressKey(&edit, Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(edit.toPlainText(), QStringLiteral("Der Hund bellt.!"));
     };
-    vox::ui::MainWindowSpec spec = test::plainWindow("GAPQUIZ", "Probe");
-    spec.layout = "GAPQUIZ";
-    ui.runMainWindow(spec, window);
+    vox::ui::MainWindowSpec mainWindow = test::plainWindow("GAPQUIZ", "Probe");
+    mainWindow.layout = "GAPQUIZ";
+    ui.runMainWindow(mainWindow, window);
     EXPECT_TRUE(ran);
 }
 

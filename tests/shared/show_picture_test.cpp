@@ -139,14 +139,14 @@ TEST(EditSelection, GapMarkerSelectedInTheControlAndItsBlanksDropped) {
     // Driven on a window's controls: the marker of gap 12 with two blanks behind it.
     ScriptedUi ui{"gapedit"};
     ui.addResource("windows/TEXT.ui", textWindow);
-    ui::MainWindowSpec spec;
-    spec.layout = "TEXT";
+    ui::MainWindowSpec mainWindow;
+    mainWindow.layout = "TEXT";
     Window window;
     window.text = "Ein @____________________#0012@  Text";
     ui.inWindow().selectText(100, 4, 33);
     int gap = -1;
     ui.inMainWindow([&](ui::MainWindow& w) { gap = GapNumberOfSelection(w, 100); });
-    ui.runMainWindow(spec, window);
+    ui.runMainWindow(mainWindow, window);
     EXPECT_EQ(gap, 12);
     EXPECT_EQ(selected(ui.windowControls()), std::pair(4, 31));
 }

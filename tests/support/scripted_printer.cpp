@@ -8,16 +8,16 @@ namespace vox::test {
 
 class ScriptedPrinter final : public ui::Printer {
 public:
-    ScriptedPrinter(ScriptedUi& ui, PrinterSpec spec) : ui_(ui), spec_(spec) {}
+    ScriptedPrinter(ScriptedUi& ui, PrinterSpec setup) : ui_(ui), setup_(setup) {}
     ~ScriptedPrinter() override {
         if (job_ && !ui_.failed_) ADD_FAILURE() << "the print run ended inside a job";
     }
 
-    int pageWidth() const override { return spec_.pageWidth; }
+    int pageWidth() const override { return setup_.pageWidth; }
     void selectFont(const ui::FontChoice& font) override { font_ = font; }
-    int lineHeight() const override { return spec_.lineHeight; }
+    int lineHeight() const override { return setup_.lineHeight; }
     int textWidth(std::string_view text) const override {
-        return static_cast<int>(text.size()) * spec_.charWidth;
+        return static_cast<int>(text.size()) * setup_.charWidth;
     }
 
     void startJob(std::string_view documentName) override {
@@ -59,7 +59,7 @@ private:
     PrintJob& current() { return ui_.printJobs_.back(); }
 
     ScriptedUi& ui_;
-    PrinterSpec spec_;
+    PrinterSpec setup_;
     ui::FontChoice font_;
     bool job_ = false, page_ = false;
     std::vector<PrintedLine> lines_;
@@ -88,7 +88,7 @@ ui::PrinterChoice ScriptedUi::choosePrinter(const ui::PrintDialogOptions& option
     ui::PrinterChoice choice;
     choice.status = answer.status;
     if (answer.status == ui::PrinterChoice::Status::Chosen)
-        choice.printer = std::make_unique<ScriptedPrinter>(*this, answer.spec);
+        choice.printer = std::make_unique<ScriptedPrinter>(*this, answer.setup);
     return choice;
 }
 

@@ -242,7 +242,7 @@ private:
     };
     struct PrinterAnswer {
         ui::PrinterChoice::Status status;
-        PrinterSpec spec;
+        PrinterSpec setup;
     };
     void playModeless(const DialogScript& script);
 

@@ -37,13 +37,13 @@ TEST_F(VoxFileTest, WindowListsTheCurrentDirectorySortedOnGrey) {
     EXPECT_EQ(run(), 0);
 
     ASSERT_TRUE(ui.mainWindowSpec());
-    const ui::MainWindowSpec& spec = *ui.mainWindowSpec();
-    EXPECT_EQ(spec.windowClass, "voxfile");
+    const ui::MainWindowSpec& mainWindow = *ui.mainWindowSpec();
+    EXPECT_EQ(mainWindow.windowClass, "voxfile");
     EXPECT_EQ(ui.windowTitle(), "Datei-Bearbeitung");
-    EXPECT_EQ(spec.placement, (ui::Rect{50, 50, 308, 390}));
-    EXPECT_EQ(spec.menu, "HAUPTMENUE");
-    EXPECT_EQ(spec.accelerators, "voxfile");
-    EXPECT_EQ(spec.icon, "voxfile");
+    EXPECT_EQ(mainWindow.placement, (ui::Rect{50, 50, 308, 390}));
+    EXPECT_EQ(mainWindow.menu, "HAUPTMENUE");
+    EXPECT_EQ(mainWindow.accelerators, "voxfile");
+    EXPECT_EQ(mainWindow.icon, "voxfile");
 
     const DialogSnapshot& w = ui.windowControls();
     EXPECT_THAT(w.items(fileList), ElementsAre("A.VWL", "b.vwd"));

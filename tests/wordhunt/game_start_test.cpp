@@ -24,11 +24,11 @@ TEST_F(GameTest, StartsInThePartsOrder) {
     EXPECT_EQ(runWordHunt(second, clock, random, {dir.path()}), 1);
     EXPECT_THAT(second.captions(), ElementsAre("Doppelter Programmaufruf"));
 
-    const ui::MainWindowSpec& spec = *ui.mainWindowSpec();
-    EXPECT_EQ(spec.windowClass, "WordHunt");
-    EXPECT_EQ(spec.title, "Worte raten  - Das Spiel zum Vokari");
-    EXPECT_EQ(spec.placement, (ui::Rect{40, 80, 560, 275}));
-    EXPECT_EQ(spec.accelerators, "HUNTACC");
+    const ui::MainWindowSpec& mainWindow = *ui.mainWindowSpec();
+    EXPECT_EQ(mainWindow.windowClass, "WordHunt");
+    EXPECT_EQ(mainWindow.title, "Worte raten  - Das Spiel zum Vokari");
+    EXPECT_EQ(mainWindow.placement, (ui::Rect{40, 80, 560, 275}));
+    EXPECT_EQ(mainWindow.accelerators, "HUNTACC");
     EXPECT_THAT(ui.loadedLibraries(), ElementsAre("balken"));
     EXPECT_TRUE(ui.claimed("WordHunt"));
     EXPECT_FALSE(ui.windowClosedByProgram()); // closed by the user without a question
