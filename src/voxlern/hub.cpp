@@ -5,6 +5,7 @@
 #include "platform/messages.h"
 #include "quiz_session.h"
 #include "results.h"
+#include "search.h"
 #include "settings.h"
 #include "shared/config_dialogs.h"
 #include "core/files.h"
@@ -168,6 +169,13 @@ void Hub::command(ui::MainWindow& window, int id) {
     case 103:
     case 104:
         if (guard()) lessonCommand(ctx_, window, id);
+        break;
+    case 401:
+    case 402:
+        OpenSearchDialog(ctx_, id == 402);
+        break;
+    case 403:
+        OpenDuplicateDialog(ctx_);
         break;
     case 701:
     case 998:
