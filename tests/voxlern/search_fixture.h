@@ -11,8 +11,8 @@ namespace vox::test {
 class SearchTest : public EditorTest {
 protected:
     // Vocabulary records "x1"/"y1" .. with `special` put in at their numbers.
-    static std::vector<LessonRecord> lesson(int count,
-                                            const std::vector<std::pair<int, LessonRecord>>& special) {
+    static std::vector<LessonRecord>
+    lesson(int count, const std::vector<std::pair<int, LessonRecord>>& special) {
         std::vector<LessonRecord> out;
         for (int i = 1; i <= count; ++i)
             out.push_back(vocabulary("x" + std::to_string(i), "y" + std::to_string(i)));

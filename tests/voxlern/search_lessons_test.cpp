@@ -30,10 +30,18 @@ TEST_F(LessonSearchTest, SettingsDecideTheHits) {
     };
     const std::vector<Case> cases = {
         // Part words find Haustür and Rathaus; the hint counts with part words only.
-        {"haus", false, false, true, true,
+        {"haus",
+         false,
+         false,
+         true,
+         true,
          {"HAUS.VWD, Satz: 001", "HAUS.VWD, Satz: 002", "HAUS.VWD, Satz: 003",
           "HAUS.VWD, Satz: 005", "HAUS.VWD, Satz: 007", "TIERE.VWD, Satz: 120"}},
-        {"haus", false, false, false, true,
+        {"haus",
+         false,
+         false,
+         false,
+         true,
          {"HAUS.VWD, Satz: 001", "HAUS.VWD, Satz: 003", "HAUS.VWD, Satz: 005",
           "HAUS.VWD, Satz: 007", "TIERE.VWD, Satz: 120"}},
         // Whole texts: only haus and Haus, never the hint "Haus".
@@ -156,11 +164,7 @@ TEST_F(LessonSearchTest, DamagedLessonsAreReportedAndTheSearchGoesOn) {
 TEST_F(LessonSearchTest, TheDirectoryListChangesTheSearchedDirectory) {
     writeLesson("unter/KATZE.VWD", lesson(2, {{2, vocabulary("Katzenhaus", "cat house")}}));
     ui.menu(401);
-    ui.dialog("SUCHDIALOG")
-        .doubleClick(107, "[unter]")
-        .type(101, "haus")
-        .press(1)
-        .press(2);
+    ui.dialog("SUCHDIALOG").doubleClick(107, "[unter]").type(101, "haus").press(1).press(2);
     runHub();
     const DialogRecord& d = dialog("SUCHDIALOG");
     EXPECT_EQ(d.closed.text(108), dir.path() + "/unter");
@@ -183,10 +187,8 @@ TEST_F(ClozeSearchTest, TheTermIsFoundAnywhereInTheText) {
         Lines hits;
     };
     const std::vector<Case> cases = {
-        {"hund", false, {"HUNDE.VWL"}},
-        {"hund", true, {"Nichts gefunden"}},
-        {"Hund b", true, {"HUNDE.VWL"}},
-        {"katze", false, {"KATZE.VWL"}},
+        {"hund", false, {"HUNDE.VWL"}},           {"hund", true, {"Nichts gefunden"}},
+        {"Hund b", true, {"HUNDE.VWL"}},          {"katze", false, {"KATZE.VWL"}},
         {"dahinter", false, {"Nichts gefunden"}}, // behind a NUL the text has ended
     };
     std::vector<Lines> seen(cases.size());
