@@ -27,11 +27,55 @@ using Clock = std::chrono::steady_clock;
 class Words {
 public:
     std::string next() {
-        static const char* const syllables[] = {
-            "ka",  "ti",  "mo",  "ber", "haus", "gar", "ten", "lo",  "wi",  "ne",  "sch", "ein",
-            "um",  "pf",  "ra",  "zu",  "ter",  "al",  "ge",  "st",  "\xFC" "r", "\xF6", "\xE4" "n",
-            "bra", "kle", "mi",  "sen", "dor",  "fu",  "pe",  "ro",  "ze",  "qua", "li",  "ven",
-            "tor", "ach", "ul",  "ise", "nor",  "ba",  "di",  "gu",  "hel", "jo",  "ko",  "mu"};
+        static const char* const syllables[] = {"ka",
+                                                "ti",
+                                                "mo",
+                                                "ber",
+                                                "haus",
+                                                "gar",
+                                                "ten",
+                                                "lo",
+                                                "wi",
+                                                "ne",
+                                                "sch",
+                                                "ein",
+                                                "um",
+                                                "pf",
+                                                "ra",
+                                                "zu",
+                                                "ter",
+                                                "al",
+                                                "ge",
+                                                "st",
+                                                "\xFC"
+                                                "r",
+                                                "\xF6",
+                                                "\xE4"
+                                                "n",
+                                                "bra",
+                                                "kle",
+                                                "mi",
+                                                "sen",
+                                                "dor",
+                                                "fu",
+                                                "pe",
+                                                "ro",
+                                                "ze",
+                                                "qua",
+                                                "li",
+                                                "ven",
+                                                "tor",
+                                                "ach",
+                                                "ul",
+                                                "ise",
+                                                "nor",
+                                                "ba",
+                                                "di",
+                                                "gu",
+                                                "hel",
+                                                "jo",
+                                                "ko",
+                                                "mu"};
         constexpr std::uint32_t count = sizeof syllables / sizeof syllables[0];
         std::string word;
         const std::uint32_t n = 2 + draw(3);
@@ -52,7 +96,8 @@ std::string lessonFile(Words& words, int records) {
     std::string out;
     for (int i = 0; i < records; ++i) {
         vox::LessonRecord r;
-        r.question = "Bitte \xFC" "bersetzen Sie folgende Vokabel.";
+        r.question = "Bitte \xFC"
+                     "bersetzen Sie folgende Vokabel.";
         const std::uint32_t n1 = 1 + words.draw(3), n2 = 1 + words.draw(3);
         for (std::uint32_t k = 0; k < n1; ++k)
             r.side1[k] = words.next();
@@ -67,8 +112,8 @@ std::string lessonFile(Words& words, int records) {
 }
 
 fs::path makeDirectory(int lessons, int records) {
-    const fs::path dir = fs::temp_directory_path() /
-                         ("search_bench_" + std::to_string(lessons) + "x" + std::to_string(records));
+    const fs::path dir = fs::temp_directory_path() / ("search_bench_" + std::to_string(lessons) +
+                                                      "x" + std::to_string(records));
     if (fs::exists(dir / "ready")) return dir;
     fs::create_directories(dir);
     Words words;
@@ -139,8 +184,9 @@ int main(int argc, char** argv) {
             grep = std::min(grep, timeGrep(term));
             search = std::min(search, timeSearch(term, hits));
         }
-        std::printf("term %-6s grep -ci %7.1f ms   lesson search %7.1f ms (%ld hits)   ratio %.2f\n",
-                    term.c_str(), grep, search, hits, search / grep);
+        std::printf(
+            "term %-6s grep -ci %7.1f ms   lesson search %7.1f ms (%ld hits)   ratio %.2f\n",
+            term.c_str(), grep, search, hits, search / grep);
     }
 
     // The meanings of one record: ten words as a full record holds them.

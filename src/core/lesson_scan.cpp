@@ -15,6 +15,14 @@ namespace {
 constexpr std::size_t npos = std::string_view::npos;
 constexpr std::size_t chunkSize = 64;
 
+// Set bits without a library call where the processor's own count is not assumed.
+int bitCount(std::uint64_t x) {
+    x -= (x >> 1) & 0x5555555555555555u;
+    x = (x & 0x3333333333333333u) + ((x >> 2) & 0x3333333333333333u);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+    return static_cast<int>((x * 0x0101010101010101u) >> 56);
+}
+
 // Line feeds and NULs of the data, found 64 bytes at a time; also notes a carriage
 // return not followed by a line feed, which the reader would drop from a text line.
 class Events {
@@ -23,7 +31,24 @@ public:
 
     // The first line feed at or after `from`, npos when none follows.
     std::size_t nextLineFeed(std::size_t from) { return next(from, true); }
-    std::size_t nextNul(std::size_t from) { return next(from, false); }
+    // The first NUL at or after `from`, and the line feeds before it.
+    std::size_t nextNul(std::size_t from, std::size_t& lineFeeds) {
+        lineFeeds = 0;
+        while (from < data_.size()) {
+            const std::size_t chunk = from / chunkSize;
+            if (chunk != loaded_) load(chunk);
+            const std::uint64_t live = ~std::uint64_t{0} << (from % chunkSize);
+            if (const std::uint64_t nul = nul_ & live; nul != 0) {
+                const int at = std::countr_zero(nul);
+                lineFeeds +=
+                    static_cast<std::size_t>(bitCount(lf_ & live & ((std::uint64_t{1} << at) - 1)));
+                return chunk * chunkSize + static_cast<std::size_t>(at);
+            }
+            lineFeeds += static_cast<std::size_t>(bitCount(lf_ & live));
+            from = (chunk + 1) * chunkSize;
+        }
+        return npos;
+    }
     bool loneCarriageReturn() const { return loneCr_; }
 
 private:
@@ -93,6 +118,13 @@ bool onlyLineEndsFrom(std::string_view data, std::size_t pos) {
     return true;
 }
 
+// A number line as parseNumber takes it; the flags and codes the writers write are a
+// digit or two.
+bool isNumber(std::string_view line) {
+    if (line.size() == 1) return line[0] >= '0' && line[0] <= '9';
+    return parseNumber(line).has_value();
+}
+
 std::string_view withoutCr(std::string_view line) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     return line;
@@ -114,63 +146,91 @@ RecordTexts textsOf(const LessonRecord& r) {
 LessonScanner::LessonScanner() = default;
 LessonScanner::~LessonScanner() = default;
 
-LessonRead LessonScanner::scan(std::string_view data,
-                               const std::function<void(const ScannedRecord&)>& each,
+LessonRead LessonScanner::scan(std::string_view data, const Each& each, const Wanted& wanted,
                                bool portable) {
     LessonRead read;
-    if (!scanFast(data, read, portable)) return scanSlow(data, each);
-    for (const ScannedRecord& r : records_)
+    if (!findRecords(data, read, portable)) return scanSlow(data, each);
+    Events events(data, portable);
+    ScannedRecord r;
+    for (const Place& place : places_) {
+        ++r.number;
+        if (wanted && !wanted(place.begin, place.end)) continue;
+        // The eleven text lines end before the NUL (findRecords made sure of it).
+        std::size_t pos = place.begin;
+        auto text = [&] {
+            const std::size_t lf = events.nextLineFeed(pos);
+            const std::string_view line = withoutCr(data.substr(pos, lf - pos));
+            pos = lf + 1;
+            return line.substr(0, maxTextLength);
+        };
+        r.texts.question = text();
+        for (auto* side : {&r.texts.side1, &r.texts.side2})
+            for (std::string_view& t : *side)
+                t = text();
+        r.texts.hint = data.substr(pos, place.nul - pos).substr(0, maxHintLength);
+        r.begin = place.begin;
+        r.end = place.end;
         each(r);
+    }
     return read;
 }
 
-// Follows readRecord line by line; whatever it would treat in a special way (a file
-// ending inside a record, a number line without a number, a carriage return that is no
-// line end) sends the file the slow way.
-bool LessonScanner::scanFast(std::string_view data, LessonRead& read, bool portable) {
-    records_.clear();
-    Events events(data, portable);
-    std::size_t pos = 0;
-    // One line as LineReader::next gives it; false at the end of the data.
+namespace {
+
+// After the hint's NUL, as readRecord reads on: the rest of that line, five number lines
+// and the sound line. False where the reader would find the record damaged or drop a
+// carriage return. `pos` ends behind the record.
+bool recordTail(std::string_view data, std::size_t& pos) {
+    const std::size_t size = data.size();
+    // One line: its text without the CR before the LF; false for a CR anywhere else.
     auto line = [&](std::string_view& out) {
-        if (pos >= data.size()) return false;
-        const std::size_t lf = events.nextLineFeed(pos);
-        const std::size_t end = lf == npos ? data.size() : lf;
-        out = withoutCr(data.substr(pos, end - pos));
-        pos = lf == npos ? data.size() : lf + 1;
+        const std::size_t start = pos;
+        while (pos < size && data[pos] != '\n') {
+            if (data[pos] == '\r' && (pos + 1 >= size || data[pos + 1] != '\n')) return false;
+            ++pos;
+        }
+        std::size_t end = pos;
+        if (pos < size) {
+            ++pos; // the LF
+            if (end > start && data[end - 1] == '\r') --end;
+        }
+        out = data.substr(start, end - start);
         return true;
     };
-    while (!onlyLineEndsFrom(data, pos) && static_cast<int>(records_.size()) < maxRecords) {
-        ScannedRecord& r = records_.emplace_back();
-        r.number = static_cast<int>(records_.size());
-        r.begin = pos;
-        std::string_view text;
-        if (!line(text)) return false;
-        r.texts.question = text.substr(0, maxTextLength);
-        for (auto* side : {&r.texts.side1, &r.texts.side2})
-            for (std::string_view& t : *side) {
-                if (!line(text)) return false;
-                t = text.substr(0, maxTextLength);
-            }
-        if (pos >= data.size()) return false;
-        const std::size_t nul = events.nextNul(pos);
-        if (nul == npos) return false;
-        r.texts.hint = data.substr(pos, nul - pos).substr(0, maxHintLength);
+    std::string_view text;
+    if (pos < size && !line(text)) return false; // the rest of the hint's line
+    for (int i = 0; i < 5; ++i)
+        if (pos >= size || !line(text) || !isNumber(text)) return false;
+    return pos >= size || line(text); // the sound file
+}
+
+} // namespace
+
+// The records' places from the NULs behind their hints: a record is what the reader
+// takes it for when at least eleven line feeds come before its NUL, so that the text
+// lines end first. Whatever the reader would treat in a special way (a file ending
+// inside a record, a number line without a number, a carriage return that is no line
+// end) sends the file the slow way.
+bool LessonScanner::findRecords(std::string_view data, LessonRead& read, bool portable) {
+    places_.clear();
+    Events events(data, portable);
+    std::size_t pos = 0;
+    while (!onlyLineEndsFrom(data, pos) && static_cast<int>(places_.size()) < maxRecords) {
+        const std::size_t begin = pos;
+        std::size_t lineFeeds = 0;
+        const std::size_t nul = events.nextNul(pos, lineFeeds);
+        if (nul == npos || lineFeeds < 11) return false;
         pos = nul + 1;
-        line(text); // the rest of the hint's line
-        for (int i = 0; i < 5; ++i)
-            if (!line(text) || !parseNumber(text)) return false;
-        line(text); // the sound file
-        r.end = pos;
+        if (!recordTail(data, pos)) return false;
+        places_.push_back({begin, nul, pos});
     }
     if (events.loneCarriageReturn()) return false;
-    read.count = static_cast<int>(records_.size());
+    read.count = static_cast<int>(places_.size());
     read.tooMany = !onlyLineEndsFrom(data, pos);
     return true;
 }
 
-LessonRead LessonScanner::scanSlow(std::string_view data,
-                                   const std::function<void(const ScannedRecord&)>& each) {
+LessonRead LessonScanner::scanSlow(std::string_view data, const Each& each) {
     if (!lesson_) lesson_ = std::make_unique<Lesson>();
     InitRecords(*lesson_, nullptr, false, false);
     const LessonRead read = parseLessonInto(data, *lesson_);

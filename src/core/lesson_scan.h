@@ -40,18 +40,26 @@ public:
     LessonScanner(const LessonScanner&) = delete;
     LessonScanner& operator=(const LessonScanner&) = delete;
 
-    // Calls `each` for the records 1..count in order, after the whole file was read.
-    // `portable` leaves out the vector instructions (tests compare both ways).
-    LessonRead scan(std::string_view data, const std::function<void(const ScannedRecord&)>& each,
+    using Each = std::function<void(const ScannedRecord&)>;
+    // Whether a record standing in [begin, end) of the bytes is wanted at all.
+    using Wanted = std::function<bool(std::size_t begin, std::size_t end)>;
+
+    // Calls `each` for the records 1..count in order, after the whole file was checked;
+    // with `wanted`, only for the records it wants where their place is known (the
+    // others' texts are not even looked at). `portable` leaves out the vector
+    // instructions (tests compare both ways).
+    LessonRead scan(std::string_view data, const Each& each, const Wanted& wanted = {},
                     bool portable = false);
 
 private:
-    // The well-formed file: false when anything is unusual, and nothing was reported.
-    bool scanFast(std::string_view data, LessonRead& read, bool portable);
-    LessonRead scanSlow(std::string_view data,
-                        const std::function<void(const ScannedRecord&)>& each);
+    // Where each record of a well-formed file stands: false when anything is unusual.
+    bool findRecords(std::string_view data, LessonRead& read, bool portable);
+    LessonRead scanSlow(std::string_view data, const Each& each);
 
-    std::vector<ScannedRecord> records_;
+    struct Place {
+        std::size_t begin, nul, end; // the record, and the NUL behind its hint
+    };
+    std::vector<Place> places_;
     std::unique_ptr<Lesson> lesson_; // for the slow way, made when first needed
 };
 

@@ -40,7 +40,13 @@ public:
     LessonHits search(std::string_view data);
 
 private:
+    // RecordMatches for a record whose texts stand in the bytes, from the places
+    // [first, last) where the term stands in them.
+    bool matchesAt(const ScannedRecord& record, const std::size_t* first,
+                   const std::size_t* last) const;
+
     SearchSettings settings_;
+    const char* base_ = nullptr; // the bytes being searched
     TermFinder term_;
     LessonScanner scanner_;
     std::vector<std::size_t> found_;
@@ -59,7 +65,8 @@ public:
     std::vector<DuplicateHit> search(std::string_view data);
 
 private:
-    std::vector<TermFinder> terms_;
+    std::vector<std::string> terms_; // folded
+    std::array<unsigned char, 256> fold_;
     bool partWords_;
     LessonScanner scanner_;
 };

@@ -21,13 +21,19 @@ void preimages(const std::array<unsigned char, 256>& fold, unsigned char c, unsi
 
 } // namespace
 
-TermFinder::TermFinder(std::string_view term, bool matchCase)
-    : term_(matchCase ? std::string(term) : UpperText(term)), matchCase_(matchCase) {
+std::array<unsigned char, 256> foldTable(bool matchCase) {
+    std::array<unsigned char, 256> table{};
     for (int b = 0; b < 256; ++b) {
         const char c = static_cast<char>(b);
-        fold_[static_cast<std::size_t>(b)] =
+        table[static_cast<std::size_t>(b)] =
             static_cast<unsigned char>(matchCase ? c : UpperText(std::string_view(&c, 1))[0]);
     }
+    return table;
+}
+
+TermFinder::TermFinder(std::string_view term, bool matchCase)
+    : term_(matchCase ? std::string(term) : UpperText(term)), matchCase_(matchCase),
+      fold_(foldTable(matchCase)) {
     if (!term_.empty()) {
         preimages(fold_, static_cast<unsigned char>(term_.front()), first_);
         preimages(fold_, static_cast<unsigned char>(term_.back()), last_);

@@ -10,6 +10,9 @@
 
 namespace vox {
 
+// Each byte as the comparison sees it: UpperText's upper case, or itself with `matchCase`.
+std::array<unsigned char, 256> foldTable(bool matchCase);
+
 class TermFinder {
 public:
     // `term` as typed; folded here unless `matchCase`.

@@ -5,14 +5,15 @@
 #include "search.h"
 #include "shared/directory_list.h"
 
-#include <cstdio>
-
 namespace vox::hub {
 
 std::string hitLine(std::string_view fileName, int record) {
-    char number[16];
-    std::snprintf(number, sizeof number, "%03d", record);
-    return std::string(fileName) + ", Satz: " + number;
+    std::string number = std::to_string(record);
+    if (number.size() < 3) number.insert(0, 3 - number.size(), '0');
+    std::string line;
+    line.reserve(fileName.size() + 8 + number.size());
+    line.append(fileName).append(", Satz: ").append(number);
+    return line;
 }
 
 std::optional<FoundRecord> parseHitLine(std::string_view line) {
