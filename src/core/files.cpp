@@ -280,6 +280,51 @@ Result<std::string> readFile(std::string_view name, std::uintmax_t limit) {
     }
 }
 
+Status readFileInto(std::string_view name, std::string& buffer, std::uintmax_t limit) {
+#ifdef _WIN32
+    buffer.clear();
+    Result<std::string> data = readFile(name, limit);
+    if (!data) return Error{data.error()};
+    buffer = std::move(*data);
+    return {};
+#else
+    // The plain descriptor calls: searching a directory reads thousands of files.
+    // The buffer keeps its size until the new one is known: growing it clears the bytes.
+    auto failed = [&buffer](Error e) {
+        buffer.clear();
+        return e;
+    };
+    if (name.empty()) return failed(Error{"Kein Dateiname angegeben."});
+    const fs::path p = toFsPath(name);
+    const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); // a FIFO must not block
+    if (fd < 0) return failed(fileError("Datei nicht gefunden:", name));
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        return failed(fileError("Datei nicht lesbar:", name));
+    const auto size = static_cast<std::uintmax_t>(st.st_size);
+    if (size > limit) return failed(fileError("Datei zu groß:", name));
+    try {
+        buffer.resize(static_cast<std::size_t>(size));
+    } catch (const std::bad_alloc&) {
+        return failed(fileError("Zu wenig Speicher für", name));
+    }
+    std::size_t got = 0;
+    while (got < buffer.size()) {
+        const ssize_t n = ::read(fd, buffer.data() + got, buffer.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return failed(fileError("Datei nicht lesbar:", name));
+        if (n == 0) break; // the file shrank meanwhile
+        got += static_cast<std::size_t>(n);
+    }
+    buffer.resize(got);
+    return {};
+#endif
+}
+
 std::optional<std::uintmax_t> fileSize(std::string_view name) {
     if (name.empty()) return std::nullopt;
     std::error_code ec;

@@ -45,6 +45,9 @@ bool changeDirectory(std::string_view name);
 // `limit` bytes, or memory for it cannot be had.
 inline constexpr std::uintmax_t readLimit = 256u * 1024u * 1024u;
 Result<std::string> readFile(std::string_view name, std::uintmax_t limit = readLimit);
+// readFile into a buffer the caller keeps, so reading many files one after the other
+// reuses its memory. On error the buffer is empty.
+Status readFileInto(std::string_view name, std::string& buffer, std::uintmax_t limit = readLimit);
 // The size of a file; nullopt when it is no file.
 std::optional<std::uintmax_t> fileSize(std::string_view name);
 

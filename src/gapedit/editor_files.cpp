@@ -53,7 +53,11 @@ void GapEditor::open(ui::MainWindow& w) {
     // The dialog starts with the current name; the name only becomes current once
     // its text is loaded.
     std::string name = state_.currentFileName;
-    if (!ChooseFile(ui_, {true, true, true, false, FileKind::ClozeText}, name)) return;
+    if (!ChooseFile(
+            ui_,
+            {.open = true, .bothFormats = true, .mustExist = true, .kind = FileKind::ClozeText},
+            name))
+        return;
     const std::string kind = kindOf(name);
     if (kind != "VWL" && kind != "VTX") {
         ui::showError(ui_, "Dateiwahl",
@@ -102,7 +106,7 @@ void GapEditor::save(ui::MainWindow& w) {
 
 void GapEditor::saveAs(ui::MainWindow& w) {
     std::string name;
-    if (!ChooseFile(ui_, {false, false, false, false, FileKind::ClozeText}, name)) return;
+    if (!ChooseFile(ui_, {.open = false, .kind = FileKind::ClozeText}, name)) return;
     if (FileExists(name)) {
         ui::showError(ui_, "Neue Lektion anlegen",
                       "Der gewählte Dateiname ist bereits vorhanden. Bitte wählen Sie einen "

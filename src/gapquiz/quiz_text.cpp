@@ -11,7 +11,8 @@ namespace vox::gapquiz {
 
 void GapQuiz::OpenQuizText(ui::MainWindow& window) {
     std::string name = quiz_.currentFileName;
-    if (!ChooseFile(ui_, {true, false, true, false, FileKind::ClozeText}, name)) return;
+    if (!ChooseFile(ui_, {.open = true, .mustExist = true, .kind = FileKind::ClozeText}, name))
+        return;
     const std::string_view extension =
         std::string_view(name).substr(name.size() - std::min<std::size_t>(3, name.size()));
     if (UpperText(extension) != "VWL") {

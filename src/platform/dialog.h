@@ -29,6 +29,12 @@ public:
 
     // Closes the dialog; runDialog returns the result, a modeless dialog closes.
     virtual void end(int result) = 0;
+
+    // While a long command of this dialog runs (a search over many files): lets the
+    // windows repaint and tells whether the user asked to stop the command since it
+    // began, with Esc, the cancel button 2 or the dialog's close button. Nothing else
+    // the user does reaches the program meanwhile. Cheap enough to ask for every file.
+    virtual bool stopRequested() = 0;
 };
 
 // The behaviour of one dialog: reacts to its opening and to commands of its controls.

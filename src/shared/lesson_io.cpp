@@ -52,18 +52,26 @@ void LoadLesson(ui::Ui& ui, Lesson& lesson) {
                       "Sorry, aber Sie haben einen für die gewünschte Aufgabe ungültigen "
                       "Dateinamen gewählt. Bitte wählen Sie einen korrekten Namen.");
     } else if (Result<std::string> data = readFile(lesson.currentFileName); !data) {
-        ui::showError(ui, "Datei laden", loadFailed);
+        ShowLoadFailed(ui);
     } else {
         LessonRead read = parseLessonInto(*data, lesson);
         lesson.recordCount = read.count;
-        // A damaged file keeps what could be read; the user is told.
-        if (read.damaged) ui::showError(ui, "Datei laden", loadFailed);
-        if (read.tooMany)
-            ui::showError(ui, "Zu viele Datensätze",
-                          "Die Lektion enthält mehr Datensätze, als der Vokari lesen kann. Es "
-                          "wurde daher nur die maximal mögliche Anzahl Datensätze geladen.");
+        ReportLessonRead(ui, read);
     }
     lesson.loadedCount = lesson.recordCount;
+}
+
+void ShowLoadFailed(ui::Ui& ui) {
+    ui::showError(ui, "Datei laden", loadFailed);
+}
+
+void ReportLessonRead(ui::Ui& ui, const LessonRead& read) {
+    // A damaged file keeps what could be read; the user is told.
+    if (read.damaged) ShowLoadFailed(ui);
+    if (read.tooMany)
+        ui::showError(ui, "Zu viele Datensätze",
+                      "Die Lektion enthält mehr Datensätze, als der Vokari lesen kann. Es "
+                      "wurde daher nur die maximal mögliche Anzahl Datensätze geladen.");
 }
 
 bool AskSaveLesson(ui::Ui& ui, const Lesson& lesson) {

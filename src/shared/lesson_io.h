@@ -2,6 +2,7 @@
 // Loading, saving and editing lessons with the user's messages.
 
 #include "core/lesson.h"
+#include "core/lesson_file.h"
 #include "platform/ui.h"
 
 #include <string>
@@ -11,6 +12,11 @@ namespace vox {
 // Reads currentFileName (.VWD, or .VDA/.VGR through the DOS import) into the slots
 // from 1 on; the caller has initialised them. Sets recordCount and loadedCount.
 void LoadLesson(ui::Ui& ui, Lesson& lesson);
+
+// "Datei laden": a file could not be read or is damaged.
+void ShowLoadFailed(ui::Ui& ui);
+// LoadLesson's messages about what reading the bytes of a .VWD file found.
+void ReportLessonRead(ui::Ui& ui, const LessonRead& read);
 
 struct SaveOptions {
     bool partial = false; // only the selected records

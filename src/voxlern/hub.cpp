@@ -8,6 +8,7 @@
 #include "print.h"
 #include "quiz_session.h"
 #include "results.h"
+#include "search.h"
 #include "settings.h"
 #include "shared/config_dialogs.h"
 #include "shared/configuration_io.h"
@@ -120,6 +121,9 @@ constexpr MenuCommand menuCommands[] = {
      [](HubContext& c, ui::MainWindow&, int) { startCompanion(c, Companion::GapQuiz); }},
     {206, 207, false, [](HubContext& c, ui::MainWindow&, int id) { ShowResults(c, id == 206); }},
     {301, 307, false, [](HubContext& c, ui::MainWindow&, int id) { printCommand(c, id); }},
+    {401, 402, false,
+     [](HubContext& c, ui::MainWindow&, int id) { OpenSearchDialog(c, id == 402); }},
+    {403, 403, false, [](HubContext& c, ui::MainWindow&, int) { OpenDuplicateDialog(c); }},
     {501, 501, true, [](HubContext& c, ui::MainWindow&, int) { editSynonyms(c); }},
     {502, 502, false, [](HubContext& c, ui::MainWindow&, int) { EnterPassword(c.ui, c.settings); }},
     {503, 503, false,

@@ -98,7 +98,14 @@ bool chooseFileToPrint(HubContext& ctx, FileKind kind, bool bothFormats,
                        std::initializer_list<std::string_view> extensions) {
     std::string& name = ctx.lesson.currentFileName;
     name.clear();
-    if (!ChooseFile(ctx.ui, {true, bothFormats, true, true, kind}, name)) return false;
+    if (!ChooseFile(ctx.ui,
+                    {.open = true,
+                     .bothFormats = bothFormats,
+                     .mustExist = true,
+                     .overwritePrompt = true,
+                     .kind = kind},
+                    name))
+        return false;
     const std::string last = UpperText(name.size() > 3 ? name.substr(name.size() - 3) : name);
     for (std::string_view e : extensions)
         if (last == e) return true;

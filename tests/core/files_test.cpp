@@ -119,6 +119,19 @@ TEST_F(FilesTest, ReadFileKeepsEveryByteAndReportsErrors) {
         EXPECT_FALSE(r.ok()) << bad;
         EXPECT_FALSE(r.error().empty());
     }
+
+    // Into a buffer kept from file to file: a shorter file leaves nothing of the longer.
+    std::string buffer;
+    ASSERT_TRUE(readFileInto(at("data.bin"), buffer).ok());
+    EXPECT_EQ(buffer, bytes);
+    ASSERT_TRUE(readFileInto(at("empty"), buffer).ok());
+    EXPECT_EQ(buffer, "");
+    EXPECT_FALSE(readFileInto(at("data.bin"), buffer, 3).ok());
+    for (const std::string& bad : {at("fehlt"), dir_, std::string()}) {
+        buffer = "alt";
+        EXPECT_FALSE(readFileInto(bad, buffer).ok()) << bad;
+        EXPECT_EQ(buffer, "");
+    }
 }
 
 TEST_F(FilesTest, AtomicWriteCreatesAndReplacesWithoutLeftovers) {

@@ -294,6 +294,28 @@ TEST_F(ScriptedDialogTest, CustomStepsWorkOnTheDialog) {
     EXPECT_EQ(run().closed.text(110), "direk");
 }
 
+TEST_F(ScriptedDialogTest, LongCommandsSeeAStopAtTheCheckTheScriptNames) {
+    // Button 1 works through five files, showing each, until it is stopped.
+    std::vector<int> worked;
+    proc.onCommand = [&](ui::Dialog& d, int id, N) {
+        if (id != 1) return false;
+        for (int file = 1; file <= 5; ++file) {
+            d.setText(120, "Datei " + std::to_string(file));
+            if (d.stopRequested()) break;
+            worked.push_back(file);
+        }
+        return true;
+    };
+    ui.dialog("PROBE").stopDuringNext(3).press(1).press(1).press(2);
+    const DialogRecord& r = run();
+    // The first run stops at its third check; the second is not stopped.
+    EXPECT_EQ(worked, (std::vector<int>{1, 2, 1, 2, 3, 4, 5}));
+    ASSERT_EQ(r.checks.size(), 8u);
+    EXPECT_EQ(r.checks[2].text(120), "Datei 3");
+    EXPECT_EQ(r.checks[7].text(120), "Datei 5");
+    EXPECT_EQ(result, 2);
+}
+
 } // namespace
 } // namespace vox::test
 

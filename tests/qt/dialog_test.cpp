@@ -348,3 +348,73 @@ TEST_F(DialogTest, EnterPressesTheDefaultButtonButBreaksLinesInMultiLineEdits) {
 
 } // namespace
 } // namespace vox::qt
+
+namespace vox::qt {
+namespace {
+
+// What a long command of button 1 saw: each look for a stop, after the user's input
+// `during` sent while it worked.
+struct LongCommand {
+    std::vector<bool> stops;
+    bool timerRan = false;
+};
+
+void runLongCommand(Dialog& d, LongCommand& seen, const std::function<void()>& during) {
+    seen.stops.push_back(d.stopRequested()); // nothing pending yet
+    QTimer::singleShot(0, [&seen] { seen.timerRan = true; });
+    during();
+    QTest::qSleep(60); // longer than the pause between looks
+    seen.stops.push_back(d.stopRequested());
+}
+
+TEST_F(DialogTest, LongCommandsSeeEscapeAndTheCancelButtonAndNothingElse) {
+    LongCommand seen;
+    std::function<void()> during;
+    proc_.handled = {1};
+    proc_.onCommand = [&](Dialog& d, int id, Notify) {
+        if (id == 1) runLongCommand(d, seen, during);
+    };
+    open();
+    // Escape stops; the click on OK meanwhile is dropped.
+    during = [&] {
+        QCoreApplication::postEvent(
+            control<QLineEdit>("id_101"),
+            new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        QCoreApplication::postEvent(control<QPushButton>("id_1"),
+                                    new QMouseEvent(QEvent::MouseButtonPress, QPointF(3, 3),
+                                                    QPointF(3, 3), Qt::LeftButton, Qt::LeftButton,
+                                                    Qt::NoModifier));
+    };
+    control<QPushButton>("id_1")->click();
+    EXPECT_EQ(seen.stops, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(seen.timerRan); // other events went on meanwhile
+    // The cancel button stops without ending the dialog; typing reaches nothing.
+    seen = {};
+    during = [&] {
+        QCoreApplication::postEvent(
+            control<QLineEdit>("id_101"),
+            new QKeyEvent(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x")));
+        QCoreApplication::postEvent(control<QPushButton>("id_2"),
+                                    new QMouseEvent(QEvent::MouseButtonPress, QPointF(3, 3),
+                                                    QPointF(3, 3), Qt::LeftButton, Qt::LeftButton,
+                                                    Qt::NoModifier));
+    };
+    control<QPushButton>("id_1")->click();
+    EXPECT_EQ(seen.stops, (std::vector<bool>{false, true}));
+    EXPECT_EQ(dialog_->text(101), "");
+    // A command without input is not stopped, and the dialog's close button stops it.
+    seen = {};
+    during = [] {};
+    control<QPushButton>("id_1")->click();
+    EXPECT_EQ(seen.stops, (std::vector<bool>{false, false}));
+    seen = {};
+    during = [&] { QCoreApplication::postEvent(widget(), new QCloseEvent); };
+    control<QPushButton>("id_1")->click();
+    EXPECT_EQ(seen.stops, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(widget()->isVisible());
+    EXPECT_FALSE(dialog_->ended());
+    EXPECT_EQ(proc_.commands, (std::vector<Command>(4, {1, Notify::Clicked})));
+}
+
+} // namespace
+} // namespace vox::qt

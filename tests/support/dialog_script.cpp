@@ -35,6 +35,11 @@ DialogScript& DialogScript::type(int id, std::string_view text) {
                [id, t = std::string(text)](DialogRun& d) { d.userType(id, t); });
 }
 
+DialogScript& DialogScript::stopDuringNext(int check) {
+    return add("stopDuringNext(" + std::to_string(check) + ")",
+               [check](DialogRun& d) { d.armStop(check); });
+}
+
 DialogScript& DialogScript::press(int id) {
     return add(call("press", id), [id](DialogRun& d) { d.userPress(id); });
 }

@@ -183,11 +183,20 @@ void DialogRun::putText(int id, ControlState& s, std::string_view text) {
 
 void DialogRun::deliver(int id, ui::Notify notify) {
     if (ended_) return;
+    stopAt_ = armedStop_;
+    armedStop_ = 0;
+    checksInCommand_ = 0;
     if (procedure_.command(*this, id, notify) || notify != ui::Notify::Clicked) return;
     if (id == ui::IdOk || id == ui::IdCancel)
         end(id);
     else if (id == ui::IdHelp)
         host_.helpRequested(helpKeyword_);
+}
+
+bool DialogRun::stopRequested() {
+    checks_.push_back(snapshot());
+    ++checksInCommand_;
+    return stopAt_ > 0 && checksInCommand_ >= stopAt_;
 }
 
 // ---- the user's actions

@@ -63,6 +63,8 @@ struct DialogRecord {
     DialogSnapshot closed;   // when the dialog ended
     std::string helpKeyword; // the dialog's keyword when it ended
     int focus = 0;           // the focused control right after init
+    // The dialog at each check for a stop during its long commands, in order.
+    std::vector<DialogSnapshot> checks;
 };
 
 class DialogRun;
@@ -102,6 +104,9 @@ public:
     DialogScript& selectText(int id, int from, int to);
     // A custom step working on the dialog directly.
     DialogScript& run(std::function<void(ui::Dialog&)> step);
+    // The user stops the long command the next step starts: its check for a stop
+    // number `check` (1 = the first) and every later one report the stop.
+    DialogScript& stopDuringNext(int check);
 
     struct Step {
         std::string what; // for messages, e.g. "press(1)"
@@ -148,6 +153,8 @@ public:
     DialogSnapshot snapshot() const;
     // Taken right after init.
     const DialogSnapshot& opened() const { return opened_; }
+    const std::vector<DialogSnapshot>& checks() const { return checks_; }
+    void armStop(int check) { armedStop_ = check; }
     int focusAfterInit() const { return focusAfterInit_; }
 
     // The user's actions of the script's steps.
@@ -205,6 +212,7 @@ public:
     std::vector<int> listSelections(int id) const override;
     void listSetSelected(int id, int index, bool on) override;
     void end(int result) override;
+    bool stopRequested() override;
 
 private:
     ControlState& state(int id, std::string_view operation);
@@ -236,6 +244,9 @@ private:
     bool ended_ = false;
     bool selectAllOnFocus_ = true;
     int result_ = 0;
+    // Stops asked for by the script: armed by a step, taken by the next command.
+    int armedStop_ = 0, stopAt_ = 0, checksInCommand_ = 0;
+    std::vector<DialogSnapshot> checks_;
 };
 
 } // namespace vox::test

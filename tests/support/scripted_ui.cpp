@@ -185,7 +185,7 @@ int ScriptedUi::runDialog(std::string_view layout, ui::DialogProcedure& procedur
 
     // Recorded in the order of opening; a nested dialog may grow the list meanwhile.
     std::size_t index = dialogs_.size();
-    dialogs_.push_back({name, -1, {}, {}, {}, 0});
+    dialogs_.push_back({name, -1, {}, {}, {}, 0, {}});
     DialogRun run(*this, *info, procedure);
     run.play(*script);
     DialogRecord& record = dialogs_[index];
@@ -194,6 +194,7 @@ int ScriptedUi::runDialog(std::string_view layout, ui::DialogProcedure& procedur
     record.closed = run.snapshot();
     record.helpKeyword = run.helpKeyword();
     record.focus = run.focusAfterInit();
+    record.checks = run.checks();
     return run.result();
 }
 

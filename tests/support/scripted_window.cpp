@@ -215,7 +215,7 @@ public:
         auto& open = ui_.openModeless_;
         open.erase(std::remove(open.begin(), open.end(), this), open.end());
         ui_.modeless_.push_back({name_, run_.result(), run_.opened(), run_.snapshot(),
-                                 run_.helpKeyword(), run_.focusAfterInit()});
+                                 run_.helpKeyword(), run_.focusAfterInit(), run_.checks()});
     }
     ui::Dialog& dialog() override { return run_; }
     bool isOpen() const override { return !run_.ended(); }

@@ -148,12 +148,81 @@ void QtDialog::moveTo(int x, int y) {
 
 void QtDialog::dispatch(int id, Notify notify) {
     if (ended_) return;
+    stop_ = false;
+    looked_.invalidate();
     const bool handled = procedure_.command(*this, id, notify);
     if (handled || ended_ || notify != Notify::Clicked) return;
     if (id == vox::ui::IdOk || id == vox::ui::IdCancel)
         end(id);
     else if (id == vox::ui::IdHelp)
         openHelp();
+}
+
+namespace {
+
+// While a command runs and events are let through: the user's input is dropped, except
+// what asks the dialog to stop the command.
+class StopWatch final : public QObject {
+public:
+    StopWatch(QWidget& dialog, QWidget* cancel, bool& stop)
+        : dialog_(dialog), cancel_(cancel), stop_(stop) {
+        qApp->installEventFilter(this);
+    }
+    ~StopWatch() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::KeyPress:
+            if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape && inDialog(receiver))
+                stop_ = true;
+            return true;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Shortcut: // the cancel button's Alt letter
+            if (isCancel(receiver)) stop_ = true;
+            return true;
+        case QEvent::Close:
+            if (receiver == &dialog_) stop_ = true;
+            e->ignore();
+            return true;
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonRelease:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    bool inDialog(QObject* o) const {
+        for (; o; o = o->parent())
+            if (o == &dialog_) return true;
+        return false;
+    }
+    bool isCancel(QObject* o) const { return cancel_ && o == cancel_ && cancel_->isEnabled(); }
+
+    QWidget& dialog_;
+    QWidget* cancel_;
+    bool& stop_;
+};
+
+// How often a long command lets the windows repaint: often enough to look alive, rarely
+// enough to cost nothing next to the work.
+constexpr qint64 lookInterval = 40;
+
+} // namespace
+
+bool QtDialog::stopRequested() {
+    if (looked_.isValid() && looked_.elapsed() < lookInterval) return stop_;
+    {
+        StopWatch watch(widget_, controls_.control(vox::ui::IdCancel), stop_);
+        QCoreApplication::processEvents();
+    }
+    looked_.start();
+    return stop_;
 }
 
 void QtDialog::escape() {

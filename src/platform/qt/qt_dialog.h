@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QCollator>
+#include <QElapsedTimer>
 #include <functional>
 #include <map>
 #include <string>
@@ -43,6 +44,7 @@ public:
     void moveTo(int x, int y) override;
 
     void end(int result) override;
+    bool stopRequested() override;
 
 private:
     void buildMenu(const vox::resources::Catalog& catalog);
@@ -61,6 +63,8 @@ private:
     bool inInit_ = false;
     bool ended_ = false;
     int result_ = 0;
+    bool stop_ = false;    // asked for during the command now running
+    QElapsedTimer looked_; // since the last look at pending events
 };
 
 } // namespace vox::qt

@@ -1,0 +1,74 @@
+#pragma once
+// Searching the records of lesson files for a term, and for the meanings of another
+// record (duplicates). Works on the bytes of a file as LoadLesson would read it.
+
+#include "lesson_file.h"
+#include "lesson_scan.h"
+#include "term_find.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vox {
+
+struct SearchSettings {
+    std::string term;
+    bool matchCase = false;   // off: compared after UpperText
+    bool partWords = true;    // the term may stand anywhere in a text; off: a text must equal it
+    bool inQuestions = false; // the question is searched too
+    bool inHints = true;      // the hint is searched too (only with partWords)
+    bool searchClozeTexts = false;
+};
+
+// Question and meanings count in their first 255 characters, the hint whole.
+inline constexpr std::size_t comparedLength = 255;
+
+// Whether the record holds the term by the settings' rules; `term` was made from them.
+bool RecordMatches(const RecordTexts& record, const SearchSettings& settings,
+                   const TermFinder& term);
+
+struct LessonHits {
+    LessonRead read;          // what reading the file found (for LoadLesson's messages)
+    std::vector<int> records; // the record numbers that hold the term, ascending
+};
+
+// One term over many lessons; keeps its buffers from one file to the next.
+class LessonSearch {
+public:
+    explicit LessonSearch(const SearchSettings& settings);
+    LessonHits search(std::string_view data);
+
+private:
+    // RecordMatches for a record whose texts stand in the bytes, from the places
+    // [first, last) where the term stands in them.
+    bool matchesAt(const ScannedRecord& record, const std::size_t* first,
+                   const std::size_t* last) const;
+
+    SearchSettings settings_;
+    const char* base_ = nullptr; // the bytes being searched
+    TermFinder term_;
+    LessonScanner scanner_;
+    std::vector<std::size_t> found_;
+};
+
+struct DuplicateHit {
+    int record = 0;
+    unsigned terms = 0; // bit i: terms[i] equals (or, with part words, is in) a meaning
+};
+
+// Several terms (the meanings of one record) compared with the ten meanings of every
+// record of a lesson, in one reading of it.
+class DuplicateSearch {
+public:
+    DuplicateSearch(const std::vector<std::string>& terms, bool matchCase, bool partWords);
+    std::vector<DuplicateHit> search(std::string_view data);
+
+private:
+    std::vector<std::string> terms_; // folded
+    std::array<unsigned char, 256> fold_;
+    bool partWords_;
+    LessonScanner scanner_;
+};
+
+} // namespace vox

@@ -1,0 +1,100 @@
+#include "term_find.h"
+
+#include "text.h"
+
+#include <bit>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace vox {
+namespace {
+
+// The bytes that fold to `c`: itself, and the one other byte folding to it, if any.
+void preimages(const std::array<unsigned char, 256>& fold, unsigned char c, unsigned char out[2]) {
+    out[0] = out[1] = c;
+    for (int b = 0; b < 256; ++b)
+        if (b != c && fold[static_cast<std::size_t>(b)] == c)
+            out[1] = static_cast<unsigned char>(b);
+}
+
+} // namespace
+
+std::array<unsigned char, 256> foldTable(bool matchCase) {
+    std::array<unsigned char, 256> table{};
+    for (int b = 0; b < 256; ++b) {
+        const char c = static_cast<char>(b);
+        table[static_cast<std::size_t>(b)] =
+            static_cast<unsigned char>(matchCase ? c : UpperText(std::string_view(&c, 1))[0]);
+    }
+    return table;
+}
+
+TermFinder::TermFinder(std::string_view term, bool matchCase)
+    : term_(matchCase ? std::string(term) : UpperText(term)), matchCase_(matchCase),
+      fold_(foldTable(matchCase)) {
+    if (!term_.empty()) {
+        preimages(fold_, static_cast<unsigned char>(term_.front()), first_);
+        preimages(fold_, static_cast<unsigned char>(term_.back()), last_);
+    }
+}
+
+bool TermFinder::matchesAt(const char* at) const {
+    for (std::size_t i = 0; i < term_.size(); ++i)
+        if (fold_[static_cast<unsigned char>(at[i])] != static_cast<unsigned char>(term_[i]))
+            return false;
+    return true;
+}
+
+bool TermFinder::occursIn(std::string_view text) const {
+    if (term_.size() > text.size()) return false;
+    for (std::size_t p = 0; p + term_.size() <= text.size(); ++p)
+        if (matchesAt(text.data() + p)) return true;
+    return false;
+}
+
+bool TermFinder::equals(std::string_view text) const {
+    return text.size() == term_.size() && matchesAt(text.data());
+}
+
+void TermFinder::findAll(std::string_view data, std::vector<std::size_t>& positions,
+                         bool portable) const {
+    positions.clear();
+    const std::size_t m = term_.size();
+    if (m == 0 || m > data.size()) return;
+    const char* d = data.data();
+    const std::size_t starts = data.size() - m + 1; // positions a term can begin at
+    std::size_t p = 0;
+#if defined(__SSE2__)
+    if (!portable) {
+        // Sixteen starting positions at a time: the first and the last character of the
+        // term must both fit before the whole term is compared.
+        const __m128i f0 = _mm_set1_epi8(static_cast<char>(first_[0]));
+        const __m128i f1 = _mm_set1_epi8(static_cast<char>(first_[1]));
+        const __m128i l0 = _mm_set1_epi8(static_cast<char>(last_[0]));
+        const __m128i l1 = _mm_set1_epi8(static_cast<char>(last_[1]));
+        for (; p + 16 <= starts; p += 16) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + p));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + p + m - 1));
+            const __m128i hit =
+                _mm_and_si128(_mm_or_si128(_mm_cmpeq_epi8(a, f0), _mm_cmpeq_epi8(a, f1)),
+                              _mm_or_si128(_mm_cmpeq_epi8(b, l0), _mm_cmpeq_epi8(b, l1)));
+            auto mask = static_cast<unsigned>(_mm_movemask_epi8(hit));
+            while (mask != 0) {
+                const std::size_t at = p + static_cast<std::size_t>(std::countr_zero(mask));
+                if (matchesAt(d + at)) positions.push_back(at);
+                mask &= mask - 1;
+            }
+        }
+    }
+#else
+    (void)portable;
+#endif
+    const auto firstFolded = static_cast<unsigned char>(term_.front());
+    for (; p < starts; ++p)
+        if (fold_[static_cast<unsigned char>(d[p])] == firstFolded && matchesAt(d + p))
+            positions.push_back(p);
+}
+
+} // namespace vox

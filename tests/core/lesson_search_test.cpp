@@ -1,0 +1,239 @@
+#include "../../fuzz/fuzz_target.h"
+#include "core/lesson_file.h"
+#include "core/lesson_search.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace vox::fuzz {
+std::map<std::string, Target>& targets();
+}
+
+using namespace vox;
+
+namespace {
+
+LessonRecord record(std::string_view side1, std::string_view side2, std::string_view hint = {},
+                    std::string_view question = "Frage") {
+    LessonRecord r;
+    r.question = question;
+    r.side1[0] = side1;
+    r.side2[0] = side2;
+    r.hint = hint;
+    r.language1 = 1;
+    r.language2 = 2;
+    return r;
+}
+
+std::string file(const std::vector<LessonRecord>& records) {
+    std::string out;
+    for (const LessonRecord& r : records)
+        out += formatRecord(r);
+    return out;
+}
+
+// Runs the scan target (the scan against the reader, with and without vector
+// instructions); a failed check names itself.
+void expectScanAgrees(const std::string& data) {
+    try {
+        fuzz::targets().at("lesson_scan")(data);
+    } catch (const fuzz::CheckFailed& failed) {
+        ADD_FAILURE() << failed.what;
+    }
+}
+
+} // namespace
+
+TEST(LessonScan, AgreesWithTheReaderOnOddFiles) {
+    const std::string good = file({record("Haus", "house", "Hinweis\r\nzwei Zeilen")});
+    std::string longLines = good;
+    longLines.replace(0, 5, std::string(250, 'x'));
+    std::string bigHint = file({record("a", "b", std::string(700, 'h'))});
+    std::string tooMany;
+    for (int i = 0; i < 301; ++i)
+        tooMany += good;
+    const std::vector<std::string> files = {
+        "",
+        "\r\n\r\n\x1A",
+        good,
+        good + good + "\r\n",
+        longLines,
+        bigHint,
+        tooMany,
+        good.substr(0, good.size() - 2), // no line end after the sound line
+        good.substr(0, good.find('\0')), // ends inside the hint
+        good.substr(0, 20),              // ends inside the texts
+        "Fr\rage\r\n" + good.substr(7),  // a carriage return inside a text line
+        "Fr\0ge\r\n" + good.substr(7),   // a NUL inside a text line
+        good + "Frage\nHaus\n\n\n\n\nhouse\n\n\n\n\nH\0\n0\n1\n1\n1\n2\n\n", // line feeds only
+        [&] {
+            std::string s = good;
+            s.replace(s.find("\r\n1\r\n") + 2, 1, "x");
+            return s;
+        }(),
+        good + "Rest ohne Ende",
+    };
+    for (const std::string& f : files) {
+        SCOPED_TRACE(f.size());
+        expectScanAgrees(f);
+    }
+}
+
+TEST(LessonScan, AgreesWithTheReaderOnRandomPieces) {
+    // Files put together from record pieces, some of them broken, so every path of the
+    // scan meets its neighbours at chunk borders and file ends.
+    const std::vector<std::string> pieces = {
+        file({record("Haus", "house")}),
+        file({record("Rathaus", "town hall", "ein\r\nHinweis")}),
+        file({record(std::string(120, 'r'), "x")}),
+        "\r\n",
+        "\n",
+        "\r",
+        std::string(1, '\0'),
+        "0\r\n",
+        "x\r\n",
+        "\x1A",
+        "Haus",
+    };
+    std::mt19937 random(7);
+    for (int round = 0; round < 400; ++round) {
+        std::string data;
+        const int count = static_cast<int>(random() % 12);
+        for (int i = 0; i < count; ++i)
+            data += pieces[random() % pieces.size()];
+        if (!data.empty() && random() % 3 == 0) data.resize(random() % data.size());
+        SCOPED_TRACE(round);
+        expectScanAgrees(data);
+    }
+}
+
+TEST(TermFinder, FoldsAsUpperText) {
+    struct Case {
+        const char* term;
+        const char* text;
+        bool matchCase;
+        bool occurs;
+        bool equal;
+    };
+    const std::vector<Case> cases = {
+        {"haus", "Haustür", false, true, false},
+        {"haus", "Rathaus", false, true, false},
+        {"haus", "HAUS", false, true, true},
+        {"Haus", "haus", true, false, false},
+        {"Haus", "Haus", true, true, true},
+        {"tür", "TÜR", false, true, true},
+        {"straße", "STRASSE", false, false, false}, // ß has no upper case of its own
+        {"ÿ", "Ÿ", false, false, false},            // UpperText leaves ÿ alone
+        {"", "irgendwas", false, true, false},
+        {"lang", "la", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.term) + " in " + c.text);
+        TermFinder finder(c.term, c.matchCase);
+        EXPECT_EQ(finder.occursIn(c.text), c.occurs);
+        EXPECT_EQ(finder.equals(c.text), c.equal);
+    }
+}
+
+TEST(TermFinder, FindsEveryPositionWithAndWithoutVectors) {
+    std::mt19937 random(3);
+    std::string data(5000, ' ');
+    for (char& c : data)
+        c = "aAbBäÄ\r\n\0"[random() % 9];
+    for (const char* term : {"a", "ab", "ÄA", "aab", "baäb", "abababababababababab"})
+        for (bool matchCase : {false, true}) {
+            TermFinder finder(term, matchCase);
+            std::vector<std::size_t> plain, fast, expected;
+            for (std::size_t p = 0; p + std::string_view(term).size() <= data.size(); ++p)
+                if (finder.equals(std::string_view(data).substr(p, std::string_view(term).size())))
+                    expected.push_back(p);
+            finder.findAll(data, fast);
+            finder.findAll(data, plain, true);
+            EXPECT_EQ(fast, expected) << term;
+            EXPECT_EQ(plain, expected) << term;
+        }
+    std::vector<std::size_t> found;
+    TermFinder("aa", false).findAll("aAaa", found);
+    EXPECT_EQ(found, (std::vector<std::size_t>{0, 1, 2})); // overlapping ones too
+}
+
+TEST(RecordMatches, FollowsTheSettings) {
+    LessonRecord r = record("Haustür", "front door", "im Rathaus", "Wohnen");
+    r.side2[2] = "haus";
+    const std::string bytes = file({r});
+    LessonScanner scanner;
+    RecordTexts texts;
+    scanner.scan(bytes, [&](const ScannedRecord& s) { texts = s.texts; });
+    struct Case {
+        const char* term;
+        bool matchCase, partWords, inQuestions, inHints;
+        bool hit;
+    };
+    const std::vector<Case> cases = {
+        {"HAUS", false, true, false, false, true},     // part of Haustür, and haus
+        {"HAUS", false, false, false, false, true},    // haus equals it
+        {"HAUS", true, false, false, false, false},    // case matters
+        {"tür", false, false, false, false, false},    // no meaning equals it
+        {"rathaus", false, true, false, false, false}, // only in the hint
+        {"rathaus", false, true, false, true, true},
+        {"im Rathaus", false, false, false, true, false}, // hints need part words
+        {"wohn", false, true, false, true, false},        // only in the question
+        {"wohn", false, true, true, false, true},
+        {"wohnen", false, false, true, false, true},
+        {"", false, true, false, false, true}, // the empty term is in every text
+        {"", false, false, true, true, false}, // and equals no present text
+    };
+    for (const Case& c : cases) {
+        SearchSettings s;
+        s.term = c.term;
+        s.matchCase = c.matchCase;
+        s.partWords = c.partWords;
+        s.inQuestions = c.inQuestions;
+        s.inHints = c.inHints;
+        SCOPED_TRACE(c.term);
+        EXPECT_EQ(RecordMatches(texts, s, TermFinder(s.term, s.matchCase)), c.hit);
+        EXPECT_EQ(LessonSearch(s).search(bytes).records,
+                  c.hit ? std::vector<int>{1} : std::vector<int>{});
+    }
+}
+
+TEST(LessonSearch, FindsWhatTheReaderKeepsNotWhatTheBytesHold) {
+    SearchSettings s;
+    s.term = "haus";
+    // The reader drops a carriage return inside a line: "Ha\rus" is read as "Haus".
+    std::string bytes = file({record("x", "y"), record("Maus", "mouse")});
+    bytes.replace(bytes.find("Maus"), 4, "Ha\rus");
+    LessonHits hits = LessonSearch(s).search(bytes);
+    EXPECT_EQ(hits.records, std::vector<int>{2});
+    // A file ending inside the hint: the part read is searched, the file is damaged.
+    std::string cut = file({record("Haus", "house", "Hinweis")});
+    cut.resize(cut.find('\0'));
+    hits = LessonSearch(s).search(cut);
+    EXPECT_TRUE(hits.read.damaged);
+    EXPECT_EQ(hits.records, std::vector<int>{1});
+    // Records after the 300th are not read.
+    std::string many;
+    for (int i = 0; i < 301; ++i)
+        many += formatRecord(record(i == 300 ? "Haus" : "x", "y"));
+    hits = LessonSearch(s).search(many);
+    EXPECT_TRUE(hits.read.tooMany);
+    EXPECT_TRUE(hits.records.empty());
+}
+
+TEST(DuplicateSearch, ComparesAllTermsInOneReading) {
+    LessonRecord both = record("Haus", "Heim");
+    both.side2[1] = "home";
+    const std::string bytes = file({record("x", "y"), both, record("Hausboot", "boat")});
+    DuplicateSearch exact({"HAUS", "home", "fehlt"}, false, false);
+    const std::vector<DuplicateHit> hits = exact.search(bytes);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].record, 2);
+    EXPECT_EQ(hits[0].terms, 3u);
+    DuplicateSearch parts({"haus"}, false, true);
+    EXPECT_EQ(parts.search(bytes).size(), 2u);
+    DuplicateSearch cased({"haus"}, true, false);
+    EXPECT_TRUE(cased.search(bytes).empty());
+}
