@@ -61,8 +61,7 @@ void FinishEditing(Editing& e) {
                       "eine eigene Datei schreiben. Möchten Sie das ?"))
         return;
     l.currentFileName.clear();
-    if (ChooseFile(e.ui(), {false, false, false, false, FileKind::VocabularyLesson},
-                   l.currentFileName))
+    if (ChooseFile(e.ui(), {.open = false}, l.currentFileName))
         SaveLesson(e.ui(), l, {.partial = true, .append = true, .ask = true});
 }
 
@@ -70,7 +69,8 @@ void AssignSound(Editing& e) {
     Lesson& l = e.lesson();
     std::string lessonName = std::move(l.currentFileName);
     l.currentFileName.clear();
-    if (ChooseFile(e.ui(), {true, false, true, false, FileKind::Sound}, l.currentFileName)) {
+    if (ChooseFile(e.ui(), {.open = true, .mustExist = true, .kind = FileKind::Sound},
+                   l.currentFileName)) {
         std::string name = baseName(l.currentFileName);
         if (name.size() > maxSoundFileLength) {
             // The lesson file keeps 12 characters; a cut name would name another file.
