@@ -1,5 +1,6 @@
 #include "bitmap_header.h"
 
+#include "binary_fields.h"
 #include "files.h"
 
 #include <algorithm>
@@ -9,18 +10,6 @@
 
 namespace vox {
 namespace {
-
-std::uint32_t u32At(std::string_view b, std::size_t at) {
-    std::uint32_t v = 0;
-    for (std::size_t i = 4; i-- > 0;)
-        v = (v << 8) | static_cast<unsigned char>(b[at + i]);
-    return v;
-}
-
-std::uint16_t u16At(std::string_view b, std::size_t at) {
-    return static_cast<std::uint16_t>(static_cast<unsigned char>(b[at]) |
-                                      (static_cast<unsigned char>(b[at + 1]) << 8));
-}
 
 bool has(std::string_view b, std::size_t at, std::size_t size) {
     return b.size() >= at + size;
@@ -34,23 +23,23 @@ constexpr std::uint32_t plainRows = 0, bitFields = 3, alphaBitFields = 6;
 std::optional<BitmapHeader> parseBitmapHeader(std::string_view b) {
     if (!has(b, 0, 18) || b[0] != 'B' || b[1] != 'M') return std::nullopt;
     BitmapHeader h;
-    h.fileSize = u32At(b, 2);
-    h.offBits = u32At(b, 10);
-    h.headerSize = u32At(b, 14);
+    h.fileSize = readUint32(b, 2);
+    h.offBits = readUint32(b, 10);
+    h.headerSize = readUint32(b, 14);
     if (h.headerSize == coreHeaderSize) {
         // The old core header holds 16-bit sizes.
         if (!has(b, 18, 4)) return std::nullopt;
-        h.width = static_cast<std::int16_t>(u16At(b, 18));
-        h.height = static_cast<std::int16_t>(u16At(b, 20));
-        if (has(b, 24, 2)) h.bitCount = u16At(b, 24);
+        h.width = static_cast<std::int16_t>(readUint16(b, 18));
+        h.height = static_cast<std::int16_t>(readUint16(b, 20));
+        if (has(b, 24, 2)) h.bitCount = readUint16(b, 24);
         return h;
     }
     if (!has(b, 18, 8)) return std::nullopt;
-    h.width = static_cast<std::int32_t>(u32At(b, 18));
-    h.height = static_cast<std::int32_t>(u32At(b, 22));
-    if (has(b, 28, 2) && h.headerSize >= 16) h.bitCount = u16At(b, 28);
-    if (has(b, 30, 4) && h.headerSize >= 20) h.compression = u32At(b, 30);
-    if (has(b, 34, 4) && h.headerSize >= 24) h.sizeImage = u32At(b, 34);
+    h.width = static_cast<std::int32_t>(readUint32(b, 18));
+    h.height = static_cast<std::int32_t>(readUint32(b, 22));
+    if (has(b, 28, 2) && h.headerSize >= 16) h.bitCount = readUint16(b, 28);
+    if (has(b, 30, 4) && h.headerSize >= 20) h.compression = readUint32(b, 30);
+    if (has(b, 34, 4) && h.headerSize >= 24) h.sizeImage = readUint32(b, 34);
     return h;
 }
 

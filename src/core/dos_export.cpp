@@ -1,5 +1,6 @@
 #include "dos_export.h"
 
+#include "binary_fields.h"
 #include "cloze_text.h"
 #include "codepage.h"
 #include "dos_lesson.h"
@@ -75,8 +76,7 @@ bool isDosTextLesson(const Lesson& lesson) {
 
 std::string formatDosHintRecord(int number, const LessonRecord& record) {
     std::string out(dosHintRecordSize, '\0');
-    out[0] = static_cast<char>(number & 0xFF);
-    out[1] = static_cast<char>((number >> 8) & 0xFF);
+    writeInt16(out, 0, number);
     out[2] = record.hintWithSolution ? 1 : 0;
     out[3] = record.hintForSide1 ? 1 : 0;
     std::string lines[hintLines];
@@ -112,7 +112,7 @@ DosLessonFiles formatDosLesson(const Lesson& lesson) {
         // The remembered question is cut to 80 characters, so a longer one is repeated
         // on every record, as the DOS version's own writer did.
         if (!r.question.empty() && (i == 1 || r.question != remembered))
-            addLine(out, "@" + dosText(r.question));
+            addLine(out, dosText(r.question).insert(0, 1, '@'));
         writeSide1(out, r);
         writeSide2(out, r);
         if (!r.hint.empty()) files.hints += formatDosHintRecord(i, r);

@@ -1,5 +1,6 @@
 #include "dos_lesson.h"
 
+#include "binary_fields.h"
 #include "codepage.h"
 #include "files.h"
 #include "lesson_file.h"
@@ -77,7 +78,7 @@ std::map<int, DosHint> parseDosHints(std::string_view data) {
     std::map<int, DosHint> hints;
     for (std::size_t at = 0; at + dosHintRecordSize <= data.size(); at += dosHintRecordSize) {
         std::string_view rec = data.substr(at, dosHintRecordSize);
-        int number = static_cast<unsigned char>(rec[0]) | (static_cast<unsigned char>(rec[1]) << 8);
+        const int number = readUint16(rec, 0);
         if (number < 1 || number > maxRecords || hints.count(number)) continue;
         DosHint h;
         h.hintWithSolution = rec[2] != 0;

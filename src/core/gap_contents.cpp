@@ -1,5 +1,6 @@
 #include "gap_contents.h"
 
+#include "binary_fields.h"
 #include "files.h"
 
 #include <algorithm>
@@ -10,24 +11,11 @@ namespace {
 
 constexpr std::size_t solutionMax = 255;
 
-std::int16_t int16At(std::string_view bytes, std::size_t at) {
-    auto lo = static_cast<unsigned char>(bytes[at]);
-    auto hi = static_cast<unsigned char>(bytes[at + 1]);
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(lo | (hi << 8)));
-}
-
-void putInt16(std::string& bytes, std::size_t at, int value) {
-    auto v = static_cast<std::uint16_t>(static_cast<std::int16_t>(value));
-    bytes[at] = static_cast<char>(v & 0xFF);
-    bytes[at + 1] = static_cast<char>(v >> 8);
-}
-
 GapRecord recordAt(std::string_view bytes, std::size_t at) {
     GapRecord r;
-    r.gapNumber = int16At(bytes, at);
-    r.linkNumber = int16At(bytes, at + 2);
-    auto length = static_cast<unsigned char>(bytes[at + 4]);
-    r.solution = std::string(bytes.substr(at + 5, length));
+    r.gapNumber = readInt16(bytes, at);
+    r.linkNumber = readInt16(bytes, at + 2);
+    r.solution = readCounted(bytes, at + 4, solutionMax);
     return r;
 }
 
@@ -63,12 +51,11 @@ GapContents parseGapContents(std::string_view bytes) {
 }
 
 std::string formatGapRecord(const GapRecord& record) {
-    std::string bytes(gapRecordSize, '\0');
-    putInt16(bytes, 0, record.gapNumber);
-    putInt16(bytes, 2, record.linkNumber);
-    std::size_t length = std::min(record.solution.size(), solutionMax);
-    bytes[4] = static_cast<char>(length);
-    std::copy_n(record.solution.begin(), length, bytes.begin() + 5);
+    std::string bytes;
+    bytes.reserve(gapRecordSize);
+    appendInt16(bytes, record.gapNumber);
+    appendInt16(bytes, record.linkNumber);
+    appendCounted(bytes, record.solution, solutionMax);
     return bytes;
 }
 
@@ -138,7 +125,7 @@ void appendGapRecord(std::string& bytes, const GapRecord& record) {
 std::string compactGapContents(std::string_view bytes) {
     std::string kept;
     for (std::size_t i = 0; i < wholeRecords(bytes); ++i)
-        if (int16At(bytes, i * gapRecordSize) > 0)
+        if (readInt16(bytes, i * gapRecordSize) > 0)
             kept += bytes.substr(i * gapRecordSize, gapRecordSize);
     return kept;
 }

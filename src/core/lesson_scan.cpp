@@ -29,8 +29,6 @@ class Events {
 public:
     Events(std::string_view data, bool portable) : data_(data), portable_(portable) {}
 
-    // The first line feed at or after `from`, npos when none follows.
-    std::size_t nextLineFeed(std::size_t from) { return next(from, true); }
     // The first NUL at or after `from`, and the line feeds before it.
     std::size_t nextNul(std::size_t from, std::size_t& lineFeeds) {
         lineFeeds = 0;
@@ -52,19 +50,6 @@ public:
     bool loneCarriageReturn() const { return loneCr_; }
 
 private:
-    std::size_t next(std::size_t from, bool lineFeed) {
-        while (from < data_.size()) {
-            const std::size_t chunk = from / chunkSize;
-            if (chunk != loaded_) load(chunk);
-            const std::uint64_t found =
-                (lineFeed ? lf_ : nul_) & (~std::uint64_t{0} << (from % chunkSize));
-            if (found != 0)
-                return chunk * chunkSize + static_cast<std::size_t>(std::countr_zero(found));
-            from = (chunk + 1) * chunkSize;
-        }
-        return npos;
-    }
-
     void load(std::size_t chunk) {
         loaded_ = chunk;
         const std::size_t begin = chunk * chunkSize;
@@ -150,15 +135,16 @@ LessonRead LessonScanner::scan(std::string_view data, const Each& each, const Wa
                                bool portable) {
     LessonRead read;
     if (!findRecords(data, read, portable)) return scanSlow(data, each);
-    Events events(data, portable);
     ScannedRecord r;
     for (const Place& place : places_) {
         ++r.number;
         if (wanted && !wanted(place.begin, place.end)) continue;
-        // The eleven text lines end before the NUL (findRecords made sure of it).
+        // The eleven text lines end before the NUL (findRecords made sure of it). Their
+        // bytes were classified there already; a wanted record's few short lines are found
+        // again by the library's search rather than by classifying them a second time.
         std::size_t pos = place.begin;
         auto text = [&] {
-            const std::size_t lf = events.nextLineFeed(pos);
+            const std::size_t lf = data.find('\n', pos);
             const std::string_view line = withoutCr(data.substr(pos, lf - pos));
             pos = lf + 1;
             return line.substr(0, maxTextLength);

@@ -1,5 +1,6 @@
 #include "answered_gaps.h"
 
+#include "core/binary_fields.h"
 #include "core/files.h"
 
 #include <cstdint>
@@ -58,9 +59,9 @@ void AnsweredGaps::clear() {
 bool AnsweredGaps::append(int gap) {
     if (!makeDirectory()) return false;
     std::ofstream file(directory_ / fileLeaf, std::ios::binary | std::ios::app);
-    const auto value = static_cast<std::uint16_t>(static_cast<std::int16_t>(gap));
-    const char bytes[2] = {static_cast<char>(value & 0xFF), static_cast<char>(value >> 8)};
-    file.write(bytes, 2);
+    std::string bytes;
+    appendInt16(bytes, gap);
+    file.write(bytes.data(), 2);
     file.close();
     return !file.fail();
 }
@@ -71,9 +72,7 @@ std::vector<int> AnsweredGaps::numbers() const {
     std::ifstream file(directory_ / fileLeaf, std::ios::binary);
     char bytes[2];
     while (file.read(bytes, 2)) {
-        const auto value = static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[0]) |
-                                                      static_cast<unsigned char>(bytes[1]) << 8);
-        result.push_back(static_cast<std::int16_t>(value));
+        result.push_back(readInt16(std::string_view(bytes, 2), 0));
     }
     return result;
 }

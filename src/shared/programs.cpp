@@ -14,10 +14,7 @@ bool hasDirectoryPart(std::string_view name) {
 }
 
 bool endsWithExe(std::string_view name) {
-    if (name.size() < 4) return false;
-    std::string_view ext = name.substr(name.size() - 4);
-    return ext[0] == '.' && (ext[1] | 0x20) == 'e' && (ext[2] | 0x20) == 'x' &&
-           (ext[3] | 0x20) == 'e';
+    return name.size() >= 4 && UpperText(name.substr(name.size() - 4)) == ".EXE";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "game_files.h"
 
+#include "core/binary_fields.h"
 #include "core/text.h"
 
 #include <algorithm>
@@ -8,19 +9,6 @@ namespace vox::wordhunt {
 namespace {
 
 constexpr std::size_t nameLimit = 30, dateLimit = 10;
-
-// A counted string: its length byte (at most `limit` counts), then the characters.
-std::string counted(std::string_view record, std::size_t at, std::size_t limit) {
-    const std::size_t length = std::min<std::size_t>(static_cast<unsigned char>(record[at]), limit);
-    return std::string(record.substr(at + 1, length));
-}
-
-void putCounted(std::string& out, std::string_view text, std::size_t limit) {
-    const std::string_view kept = text.substr(0, limit);
-    out += static_cast<char>(kept.size());
-    out += kept;
-    out.append(limit - kept.size(), '\0');
-}
 
 std::int16_t clampPoints(int points) {
     return static_cast<std::int16_t>(std::clamp(points, -32768, 32767));
@@ -76,10 +64,9 @@ TopTen parseTopTen(std::string_view data) {
     TopTen list;
     for (std::size_t i = 0; i < list.size(); ++i) {
         const std::string_view record = data.substr(i * topTenRecordSize, topTenRecordSize);
-        list[i].name = counted(record, 0, nameLimit);
-        list[i].date = counted(record, 31, dateLimit);
-        list[i].points = static_cast<std::int16_t>(static_cast<unsigned char>(record[42]) |
-                                                   static_cast<unsigned char>(record[43]) << 8);
+        list[i].name = readCounted(record, 0, nameLimit);
+        list[i].date = readCounted(record, 31, dateLimit);
+        list[i].points = readInt16(record, 42);
     }
     return list;
 }
@@ -88,11 +75,9 @@ std::string formatTopTen(const TopTen& list) {
     std::string out;
     out.reserve(topTenFileSize);
     for (const TopTenEntry& e : list) {
-        putCounted(out, e.name, nameLimit);
-        putCounted(out, e.date, dateLimit);
-        const auto points = static_cast<std::uint16_t>(e.points);
-        out += static_cast<char>(points & 0xFF);
-        out += static_cast<char>(points >> 8);
+        appendCounted(out, e.name, nameLimit);
+        appendCounted(out, e.date, dateLimit);
+        appendInt16(out, e.points);
     }
     return out;
 }

@@ -89,8 +89,9 @@ std::string FoldAccents(std::string_view word) {
 }
 
 std::string initialMask(std::string_view word) {
-    if (word.empty()) return {};
-    return std::string(word.substr(0, 1)) + std::string(word.size() - 1, '.');
+    std::string mask(word.size(), '.');
+    if (!mask.empty()) mask[0] = word[0];
+    return mask;
 }
 
 bool letterOccurs(std::string_view matchWord, char letter) {
