@@ -4,6 +4,7 @@
 #include "core/codepage.h"
 #include "core/dos_export.h"
 #include "core/dos_lesson.h"
+#include "support/records.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -25,15 +26,7 @@ std::vector<std::string> linesOf(std::string_view text) {
 
 LessonRecord vocabulary(std::string question, std::vector<std::string> side1,
                         std::vector<std::string> side2) {
-    LessonRecord r;
-    r.question = std::move(question);
-    for (std::size_t k = 0; k < side1.size(); ++k)
-        r.side1[k] = side1[k];
-    for (std::size_t k = 0; k < side2.size(); ++k)
-        r.side2[k] = side2[k];
-    r.language1 = 1;
-    r.language2 = 2;
-    return r;
+    return test::lessonRecord(std::move(question), side1, side2);
 }
 
 std::unique_ptr<Lesson> lessonOf(std::vector<LessonRecord> records) {

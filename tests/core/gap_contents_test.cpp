@@ -1,17 +1,11 @@
 #include "core/gap_contents.h"
 #include "scratch_dir.h"
+#include "support/records.h"
 
 #include <gtest/gtest.h>
 
 namespace vox::test {
 namespace {
-
-std::string records(std::initializer_list<GapRecord> list) {
-    std::string bytes;
-    for (const GapRecord& r : list)
-        bytes += formatGapRecord(r);
-    return bytes;
-}
 
 // A record as another writer may have left it: bytes behind the solution not zero.
 std::string dirtyRecord(int gap, int link, const std::string& solution) {
@@ -44,7 +38,7 @@ TEST(GapRecordLayout, LittleEndianNumbersCountedSolutionZerosBehind) {
 }
 
 TEST(GapRecordLayout, ReadsWholeRecordsAndReportsADamagedTail) {
-    std::string bytes = dirtyRecord(3, 7, "Maus") + records({{0, 0, ""}}) + "abc";
+    std::string bytes = dirtyRecord(3, 7, "Maus") + gapContentsBytes({{0, 0, ""}}) + "abc";
     GapContents c = parseGapContents(bytes);
     ASSERT_EQ(c.records.size(), 2u);
     EXPECT_EQ(c.records[0], (GapRecord{3, 7, "Maus"})); // bytes behind the length ignored
@@ -92,7 +86,7 @@ TEST(GapRecordChanges, DeletingASolutionTouchesOnlyItsRecord) {
 }
 
 TEST(GapRecordChanges, RelinkingAndRemovingWorkInPlace) {
-    std::string bytes = records({{1, 0, "a"}, {2, 0, "b"}, {1, 0, "c"}});
+    std::string bytes = gapContentsBytes({{1, 0, "a"}, {2, 0, "b"}, {1, 0, "c"}});
     EXPECT_EQ(relinkGap(bytes, 1, 12), 2);
     EXPECT_EQ(parseGapContents(bytes).records,
               (std::vector<GapRecord>{{1, 12, "a"}, {2, 0, "b"}, {1, 12, "c"}}));
@@ -102,13 +96,13 @@ TEST(GapRecordChanges, RelinkingAndRemovingWorkInPlace) {
 }
 
 TEST(GapRecordChanges, AppendOverwritesADamagedTailAndCompactKeepsRecordsExact) {
-    std::string bytes = dirtyRecord(1, 0, "a") + records({{0, 0, ""}}) + "xyz";
+    std::string bytes = dirtyRecord(1, 0, "a") + gapContentsBytes({{0, 0, ""}}) + "xyz";
     appendGapRecord(bytes, {2, 3, "b"});
     EXPECT_EQ(bytes.size(), 3 * gapRecordSize);
     EXPECT_EQ(parseGapContents(bytes).records.back(), (GapRecord{2, 3, "b"}));
 
-    bytes += records({{-1, 0, "neg"}}) + "tail";
-    EXPECT_EQ(compactGapContents(bytes), dirtyRecord(1, 0, "a") + records({{2, 3, "b"}}));
+    bytes += gapContentsBytes({{-1, 0, "neg"}}) + "tail";
+    EXPECT_EQ(compactGapContents(bytes), dirtyRecord(1, 0, "a") + gapContentsBytes({{2, 3, "b"}}));
 }
 
 TEST(GapContentsFile, ChangesReplaceTheFileOrLeaveItAlone) {
@@ -125,12 +119,12 @@ TEST(GapContentsFile, ChangesReplaceTheFileOrLeaveItAlone) {
     EXPECT_EQ(*SetGapLinkNumber(name, 1, 4), 2);
     EXPECT_EQ(*DeleteGapSolution(name, 1, "Haus"), true);
     EXPECT_EQ(*DeleteGapSolution(name, 1, "Haus"), false);
-    EXPECT_EQ(dir.get("K.vld"), records({{}, {1, 4, "Heim"}}));
+    EXPECT_EQ(dir.get("K.vld"), gapContentsBytes({{}, {1, 4, "Heim"}}));
     EXPECT_EQ(*FirstSolution(1, dir.at("K.vwl")), "Heim");
     EXPECT_FALSE(FirstSolution(1, dir.at("L.vwl")));
 
     EXPECT_TRUE(CompactGapContents(name));
-    EXPECT_EQ(dir.get("K.vld"), records({{1, 4, "Heim"}}));
+    EXPECT_EQ(dir.get("K.vld"), gapContentsBytes({{1, 4, "Heim"}}));
 
     // Removing a gap opens the file with "create": a missing one is there afterwards.
     EXPECT_EQ(*DeleteGapRecords(dir.at("M.vld"), 3), 0);

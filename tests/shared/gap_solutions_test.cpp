@@ -2,6 +2,7 @@
 #include "core/gap_contents.h"
 #include "shared/gap_solutions.h"
 #include "support/fixtures.h"
+#include "support/records.h"
 #include "support/scripted_ui.h"
 
 #include <gtest/gtest.h>
@@ -9,17 +10,10 @@
 namespace vox::test {
 namespace {
 
-std::string records(std::initializer_list<GapRecord> list) {
-    std::string bytes;
-    for (const GapRecord& r : list)
-        bytes += formatGapRecord(r);
-    return bytes;
-}
-
 class GapSolutionsTest : public ::testing::Test {
 protected:
     void givenRecords(std::initializer_list<GapRecord> list) {
-        dir.write("KAP1.vld", records(list));
+        dir.write("KAP1.vld", gapContentsBytes(list));
     }
     std::string stored() const { return dir.read("KAP1.vld"); }
     SolutionsOutcome edit(int gap) { return EditSolutions(ui, config, clozeName, gap); }
@@ -42,7 +36,8 @@ TEST_F(GapSolutionsTest, ListsTheGapsSolutionsAndAppendsNewOnesWithItsLinkNumber
     EXPECT_EQ(dialog().closed.items(102), (std::vector<std::string>{"Bau", "Haus", "Heim"}));
     EXPECT_EQ(dialog().closed.text(101), "");
     EXPECT_EQ(dialog().result, 1);
-    EXPECT_EQ(stored(), records({{1, 5, "Heim"}, {2, 0, "Maus"}, {1, 5, "Haus"}, {1, 5, "Bau"}}));
+    EXPECT_EQ(stored(),
+              gapContentsBytes({{1, 5, "Heim"}, {2, 0, "Maus"}, {1, 5, "Haus"}, {1, 5, "Bau"}}));
     EXPECT_TRUE(ui.messages().empty());
 }
 
@@ -51,7 +46,7 @@ TEST_F(GapSolutionsTest, EmptyFieldAddsNothingAndLongEntriesAreCut) {
     ui.dialog("ZUSATZLOESUNGEN").press(105).type(101, std::string(300, 'x')).press(105).press(1);
     edit(1);
     EXPECT_EQ(dialog().closed.items(102), (std::vector<std::string>{"a", std::string(255, 'x')}));
-    EXPECT_EQ(stored(), records({{1, 0, "a"}, {1, 0, std::string(255, 'x')}}));
+    EXPECT_EQ(stored(), gapContentsBytes({{1, 0, "a"}, {1, 0, std::string(255, 'x')}}));
 }
 
 TEST_F(GapSolutionsTest, GapWithOnlyDeletedRecordsHasNoListAndNewSolutionsNoLink) {
@@ -59,7 +54,7 @@ TEST_F(GapSolutionsTest, GapWithOnlyDeletedRecordsHasNoListAndNewSolutionsNoLink
     ui.dialog("ZUSATZLOESUNGEN").type(101, "neu").press(105).press(1);
     edit(3);
     EXPECT_TRUE(dialog().opened.items(102).empty());
-    EXPECT_EQ(stored(), records({{}, {2, 4, "b"}, {}, {3, 0, "neu"}}));
+    EXPECT_EQ(stored(), gapContentsBytes({{}, {2, 4, "b"}, {}, {3, 0, "neu"}}));
 }
 
 TEST_F(GapSolutionsTest, DeletingTouchesOnlyThisGapsFirstEqualRecordAndAtOnce) {
@@ -71,7 +66,7 @@ TEST_F(GapSolutionsTest, DeletingTouchesOnlyThisGapsFirstEqualRecordAndAtOnce) {
         .run([&](ui::Dialog&) { afterDelete = stored(); })
         .press(1);
     edit(1);
-    std::string expected = records({{2, 0, "Tor"}, {}, {1, 0, "Tür"}, {1, 0, "Tor"}});
+    std::string expected = gapContentsBytes({{2, 0, "Tor"}, {}, {1, 0, "Tür"}, {1, 0, "Tor"}});
     EXPECT_EQ(afterDelete, expected);
     EXPECT_EQ(dialog().closed.items(102), (std::vector<std::string>{"Tor", "Tür"}));
     EXPECT_EQ(stored(), expected); // the second "Tor" still has its record
@@ -89,12 +84,12 @@ TEST_F(GapSolutionsTest, TwoEqualEntriesMakeOneRecordAndAnUnstoredEntryIsDeleted
         .select(102, "weg")
         .press(104)
         .run([&](ui::Dialog&) {
-            EXPECT_EQ(stored(), records({{1, 0, "a"}}));
+            EXPECT_EQ(stored(), gapContentsBytes({{1, 0, "a"}}));
         })
         .press(1);
     edit(1);
     EXPECT_EQ(dialog().closed.items(102), (std::vector<std::string>{"a", "Dach", "Dach"}));
-    EXPECT_EQ(stored(), records({{1, 0, "a"}, {1, 0, "Dach"}}));
+    EXPECT_EQ(stored(), gapContentsBytes({{1, 0, "a"}, {1, 0, "Dach"}}));
 }
 
 TEST_F(GapSolutionsTest, OkWithAnEmptyListKeepsTheDialogOpen) {
@@ -115,7 +110,7 @@ TEST_F(GapSolutionsTest, OkWithAnEmptyListKeepsTheDialogOpen) {
               "Sie einfach die Lücke. Bitte geben Sie daher wenigstens eine Lösung ein !");
     EXPECT_EQ(message().icon, ui::Icon::Error);
     EXPECT_TRUE(message().beep);
-    EXPECT_EQ(stored(), records({{}, {1, 0, "b"}}));
+    EXPECT_EQ(stored(), gapContentsBytes({{}, {1, 0, "b"}}));
 }
 
 TEST_F(GapSolutionsTest, DeletingWithoutASelectionWarnsWithoutBeep) {
@@ -127,7 +122,7 @@ TEST_F(GapSolutionsTest, DeletingWithoutASelectionWarnsWithoutBeep) {
     EXPECT_EQ(message().text, "Bitte wählen Sie erst eine Lösung aus, die gelöscht werden soll");
     EXPECT_EQ(message().icon, ui::Icon::Warning);
     EXPECT_FALSE(message().beep);
-    EXPECT_EQ(stored(), records({{1, 0, "a"}}));
+    EXPECT_EQ(stored(), gapContentsBytes({{1, 0, "a"}}));
 }
 
 TEST_F(GapSolutionsTest, MissingFileIsReportedOnOpeningAndOnOkWhichStillCloses) {
@@ -165,10 +160,10 @@ TEST_F(GapSolutionsTest, FileGoneWhileTheDialogIsOpen) {
 }
 
 TEST_F(GapSolutionsTest, GapFileFoundInAnyCase) {
-    dir.write("kap1.VLD", records({{1, 0, "a"}}));
+    dir.write("kap1.VLD", gapContentsBytes({{1, 0, "a"}}));
     ui.dialog("ZUSATZLOESUNGEN").type(101, "b").press(105).press(1);
     edit(1);
-    EXPECT_EQ(dir.read("kap1.VLD"), records({{1, 0, "a"}, {1, 0, "b"}}));
+    EXPECT_EQ(dir.read("kap1.VLD"), gapContentsBytes({{1, 0, "a"}, {1, 0, "b"}}));
     EXPECT_EQ(dir.entries(), (std::vector<std::string>{"kap1.VLD"}));
 }
 
@@ -191,7 +186,7 @@ TEST_F(GapSolutionsTest, PasswordGuardsSavingAndDeleting) {
                                                       "PASSWORTEINGABE", "PASSWORTEINGABE"}));
     EXPECT_EQ(dialog().closed.items(102), (std::vector<std::string>{"b"}));
     EXPECT_EQ(dialog().closed.text(101), "neu");
-    EXPECT_EQ(stored(), records({{}, {1, 0, "b"}}));
+    EXPECT_EQ(stored(), gapContentsBytes({{}, {1, 0, "b"}}));
 }
 
 TEST_F(GapSolutionsTest, NoGapShowsTheMessageAndNoDialog) {

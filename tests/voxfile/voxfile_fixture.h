@@ -5,6 +5,7 @@
 #include "core/configuration.h"
 #include "core/lesson_file.h"
 #include "support/fixtures.h"
+#include "support/records.h"
 #include "support/scripted_ui.h"
 #include "voxfile/file_manager.h"
 
@@ -29,15 +30,7 @@ protected:
 
     static LessonRecord record(std::vector<std::string> side1, std::vector<std::string> side2,
                                std::string question = "") {
-        LessonRecord r;
-        r.question = std::move(question);
-        for (std::size_t k = 0; k < side1.size(); ++k)
-            r.side1[k] = side1[k];
-        for (std::size_t k = 0; k < side2.size(); ++k)
-            r.side2[k] = side2[k];
-        r.language1 = 1;
-        r.language2 = 2;
-        return r;
+        return lessonRecord(std::move(question), side1, side2);
     }
     void writeLesson(std::string_view name, const std::vector<LessonRecord>& records) {
         std::string bytes;
