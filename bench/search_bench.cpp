@@ -1,8 +1,9 @@
 // How long the hub's searches take over a large directory, side by side with grep:
-//   search_bench [lessons] [records] [rounds]   (defaults 2000, 300, 5)
+//   search_bench [lessons] [records] [rounds] [term]   (defaults 2000, 300, 5)
 // Builds a directory of vocabulary lessons under the temporary directory (kept for the
 // next run), then times, each round, `LC_ALL=C grep -ci TERM *.vwd` and the lesson
 // search for the same term, and the duplicate search with one and with ten meanings.
+// With a term, only that term is timed.
 // Prints the best round of each and the ratios. Not a test; run it by hand.
 #include "core/files.h"
 #include "core/lesson_file.h"
@@ -176,7 +177,9 @@ int main(int argc, char** argv) {
     std::printf("%d lessons of %d records in %s, best of %d rounds\n", lessons, records,
                 dir.string().c_str(), rounds);
 
-    for (const std::string term : {"haus", "tormi", "zebra"}) {
+    std::vector<std::string> terms = {"haus", "tormi", "zebra"};
+    if (argc > 4) terms = {argv[4]};
+    for (const std::string& term : terms) {
         double grep = 1e300, search = 1e300;
         long hits = 0;
         timeGrep(term); // both read the files from the cache
@@ -189,6 +192,7 @@ int main(int argc, char** argv) {
             term.c_str(), grep, search, hits, search / grep);
     }
 
+    if (argc > 4) return 0;
     // The meanings of one record: ten words as a full record holds them.
     Words words;
     std::vector<std::string> ten;

@@ -7,6 +7,7 @@
 #include "core/term_find.h"
 #include "fuzz_target.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -18,7 +19,7 @@ VOX_FUZZ_TARGET(lesson_scan) {
         LessonScanner scanner;
         std::vector<ScannedRecord> records;
         const LessonRead read = scanner.scan(
-            data, [&](const ScannedRecord& r) { records.push_back(r); }, {}, portable);
+            data, [&](const ScannedRecord& r) { records.push_back(r); }, portable);
         VOX_FUZZ_CHECK(read.count == expected.count && read.damaged == expected.damaged &&
                        read.tooMany == expected.tooMany);
         VOX_FUZZ_CHECK(records.size() == static_cast<std::size_t>(read.count));
@@ -27,27 +28,27 @@ VOX_FUZZ_TARGET(lesson_scan) {
             VOX_FUZZ_CHECK(r.texts.question == e.question && r.texts.hint == e.hint);
             for (std::size_t i = 0; i < 5; ++i)
                 VOX_FUZZ_CHECK(r.texts.side1[i] == e.side1[i] && r.texts.side2[i] == e.side2[i]);
-            if (!r.spanKnown) continue;
-            VOX_FUZZ_CHECK(r.begin <= r.end && r.end <= data.size());
-            // Each text stands inside the record's bytes.
-            const std::string_view bytes = data.substr(r.begin, r.end - r.begin);
-            VOX_FUZZ_CHECK(bytes.find(e.question) != std::string_view::npos);
-            VOX_FUZZ_CHECK(bytes.find(e.hint) != std::string_view::npos);
         }
-        // Only the wanted records, with their own numbers and texts.
-        std::vector<ScannedRecord> some;
-        bool odd = false;
-        scanner.scan(
-            data, [&](const ScannedRecord& r) { some.push_back(r); },
-            [&](std::size_t begin, std::size_t end) {
-                VOX_FUZZ_CHECK(begin < end);
-                return odd = !odd;
-            },
-            portable);
-        for (const ScannedRecord& r : some) {
-            VOX_FUZZ_CHECK(r.number >= 1 && r.number <= read.count);
-            const LessonRecord& e = lesson->record(r.number);
-            VOX_FUZZ_CHECK(r.texts.question == e.question && r.texts.hint == e.hint);
+        LessonRead located;
+        if (!scanner.locate(data, located, portable)) continue;
+        // The records follow each other from the start, each text inside its record.
+        std::size_t next = 0;
+        for (const RecordPlace& place : scanner.places()) {
+            VOX_FUZZ_CHECK(place.begin == next && place.begin < place.nul &&
+                           place.nul < place.end && place.end <= data.size());
+            next = place.end;
+            const RecordTexts t = scanner.textsAt(data, place);
+            for (std::string_view text : {t.question, t.side1[0], t.side2[4], t.hint})
+                VOX_FUZZ_CHECK(text.empty() || (text.data() >= data.data() + place.begin &&
+                                                text.data() + text.size() <= data.data() + place.nul));
+        }
+        // The line map answers as the bytes do.
+        const LineMap& lines = scanner.lines();
+        for (std::size_t at : {std::size_t{0}, data.size() / 3, data.size() / 2, data.size()}) {
+            const std::size_t lf = data.find('\n', at), nul = data.find('\0', at);
+            VOX_FUZZ_CHECK(lines.nextLineFeed(at) == lf && lines.nextNul(at) == nul);
+            VOX_FUZZ_CHECK(lines.previousLineFeed(at) ==
+                           (at == 0 ? LineMap::npos : data.rfind('\n', at - 1)));
         }
     }
     // The search finds the records RecordMatches finds in what the reader read.
@@ -55,6 +56,9 @@ VOX_FUZZ_TARGET(lesson_scan) {
     if (expected.count > 0) {
         terms.push_back(lesson->record(1).side1[0]);
         terms.push_back(lesson->record(expected.count).side2[0].substr(0, 3));
+        const LessonRecord& last = lesson->record(expected.count);
+        terms.push_back(last.question.substr(last.question.size() / 2));
+        terms.push_back(last.hint.substr(last.hint.size() / 3, 4));
     }
     for (const std::string& term : terms)
         for (int flags = 0; flags < 16; ++flags) {

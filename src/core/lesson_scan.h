@@ -5,6 +5,7 @@
 
 #include "lesson.h"
 #include "lesson_file.h"
+#include "line_map.h"
 
 #include <array>
 #include <cstddef>
@@ -25,11 +26,13 @@ struct RecordTexts {
 struct ScannedRecord {
     int number = 0; // 1-based, as the slot LoadLesson reads it into
     RecordTexts texts;
-    // Where the record stands in the bytes: [begin, end). Unknown for a file that had to
-    // be read the slow way; the texts may then differ from the bytes there (a carriage
-    // return alone inside a line is dropped), so nothing may be concluded from them.
-    std::size_t begin = 0, end = 0;
-    bool spanKnown = true;
+};
+
+// Where a record of a well-formed file stands: [begin, end), and the NUL behind its
+// hint. Its eleven text lines end before the NUL, the hint runs from the eleventh line
+// feed to it.
+struct RecordPlace {
+    std::size_t begin, nul, end;
 };
 
 // Keeps its buffers from one file to the next.
@@ -40,26 +43,38 @@ public:
     LessonScanner(const LessonScanner&) = delete;
     LessonScanner& operator=(const LessonScanner&) = delete;
 
-    using Each = std::function<void(const ScannedRecord&)>;
-    // Whether a record standing in [begin, end) of the bytes is wanted at all.
-    using Wanted = std::function<bool(std::size_t begin, std::size_t end)>;
-
-    // Calls `each` for the records 1..count in order, after the whole file was checked;
-    // with `wanted`, only for the records it wants where their place is known (the
-    // others' texts are not even looked at). `portable` leaves out the vector
+    // Where the records of a well-formed file stand (then places() and lines() describe
+    // `data` until the next call); false when anything is unusual, and only reading it
+    // the slow way gives what the reader gives. `portable` leaves out the vector
     // instructions (tests compare both ways).
-    LessonRead scan(std::string_view data, const Each& each, const Wanted& wanted = {},
-                    bool portable = false);
+    bool locate(std::string_view data, LessonRead& read, bool portable = false);
+    const std::vector<RecordPlace>& places() const { return places_; }
+    const LineMap& lines() const { return lines_; }
+
+    using Each = std::function<void(const ScannedRecord&)>;
+    // Reads the file as the reader does and calls `each` for the records 1..count.
+    LessonRead readSlowly(std::string_view data, const Each& each);
+
+    // Calls `each` for the records 1..count in order, after the whole file was checked.
+    template <class EachRecord>
+    LessonRead scan(std::string_view data, EachRecord&& each, bool portable = false) {
+        LessonRead read;
+        if (!locate(data, read, portable)) return readSlowly(data, each);
+        ScannedRecord r;
+        for (const RecordPlace& place : places_) {
+            ++r.number;
+            r.texts = textsAt(data, place);
+            each(r);
+        }
+        return read;
+    }
+
+    // The texts of a record of the located file.
+    RecordTexts textsAt(std::string_view data, const RecordPlace& place) const;
 
 private:
-    // Where each record of a well-formed file stands: false when anything is unusual.
-    bool findRecords(std::string_view data, LessonRead& read, bool portable);
-    LessonRead scanSlow(std::string_view data, const Each& each);
-
-    struct Place {
-        std::size_t begin, nul, end; // the record, and the NUL behind its hint
-    };
-    std::vector<Place> places_;
+    LineMap lines_;
+    std::vector<RecordPlace> places_;
     std::unique_ptr<Lesson> lesson_; // for the slow way, made when first needed
 };
 

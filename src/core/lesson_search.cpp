@@ -26,51 +26,63 @@ bool RecordMatches(const RecordTexts& r, const SearchSettings& s, const TermFind
 LessonSearch::LessonSearch(const SearchSettings& settings)
     : settings_(settings), term_(settings.term, settings.matchCase) {}
 
-// Where the texts are pieces of the file's bytes, the term is in a text exactly when one
-// of its places in the bytes lies within that text; equal when it fills the text.
-bool LessonSearch::matchesAt(const ScannedRecord& r, const std::size_t* first,
-                             const std::size_t* last) const {
+// In a located file the texts are pieces of its bytes: the term is in a text exactly when
+// one of its places in the bytes lies within that text, and equals the text when it
+// fills it. Which text a place lies in follows from the line feeds before it.
+bool LessonSearch::holdsAt(std::string_view data, const RecordPlace& place,
+                           std::size_t at) const {
     const std::size_t m = term_.term().size();
-    auto holds = [&](std::string_view text) {
-        if (text.empty()) return false;
-        const auto begin = static_cast<std::size_t>(text.data() - base_);
-        const std::size_t* p = std::lower_bound(first, last, begin);
-        if (p == last || *p + m > begin + text.size()) return false;
-        return settings_.partWords || (*p == begin && text.size() == m);
-    };
-    if (settings_.inQuestions && holds(compared(r.texts.question))) return true;
-    for (const auto* side : {&r.texts.side1, &r.texts.side2})
-        for (std::string_view meaning : *side)
-            if (holds(compared(meaning))) return true;
-    return settings_.partWords && settings_.inHints && holds(r.texts.hint);
+    if (at + m > place.nul) return false;
+    const LineMap& lines = scanner_.lines();
+    const std::size_t line = lines.lineFeeds(place.begin, at);
+    const std::size_t previous = line == 0 ? LineMap::npos : lines.previousLineFeed(at);
+    if (line >= 11) {
+        // The hint runs from the eleventh line feed to the NUL, line feeds and all.
+        if (!settings_.partWords || !settings_.inHints) return false;
+        std::size_t hint = previous + 1;
+        if (line > 11) {
+            LineMap::Cursor lineFeeds(lines, place.begin);
+            for (int i = 0; i < 11; ++i)
+                hint = lineFeeds.next() + 1;
+        }
+        return at + m <= hint + std::min(place.nul - hint, maxHintLength);
+    }
+    if (line == 0 && !settings_.inQuestions) return false;
+    const std::size_t start = line == 0 ? place.begin : previous + 1;
+    std::size_t end = lines.nextLineFeed(at); // before the NUL: the line is a text line
+    if (end > start && data[end - 1] == '\r') --end;
+    const std::size_t length = std::min({end - start, maxTextLength, comparedLength});
+    if (at + m > start + length) return false;
+    return settings_.partWords || (at == start && length == m);
 }
 
 LessonHits LessonSearch::search(std::string_view data) {
     LessonHits hits;
-    base_ = data.data();
+    auto match = [&](const ScannedRecord& r) {
+        if (RecordMatches(r.texts, settings_, term_)) hits.records.push_back(r.number);
+    };
+    if (term_.term().empty()) { // in every text: nothing to find in the bytes first
+        hits.read = scanner_.scan(data, match);
+        return hits;
+    }
+    if (!scanner_.locate(data, hits.read)) {
+        hits.read = scanner_.readSlowly(data, match);
+        return hits;
+    }
     // Every text is a piece of the file's bytes, so a record whose bytes do not hold the
-    // term cannot hold it in a text; only the others are looked at closely.
-    const bool everywhere = term_.term().empty();
-    if (!everywhere) term_.findAll(data, found_);
-    const std::size_t* next = found_.data();
-    const std::size_t* const last = found_.data() + found_.size();
-    LessonScanner::Wanted wanted;
-    if (!everywhere)
-        wanted = [&](std::size_t begin, std::size_t end) {
-            next = std::lower_bound(next, last, begin);
-            return next != last && *next < end;
-        };
-    hits.read = scanner_.scan(
-        data,
-        [&](const ScannedRecord& r) {
-            bool match = false;
-            if (!r.spanKnown || everywhere)
-                match = RecordMatches(r.texts, settings_, term_);
-            else
-                match = matchesAt(r, next, std::lower_bound(next, last, r.end));
-            if (match) hits.records.push_back(r.number);
-        },
-        wanted);
+    // term cannot hold it in a text; only the places where the bytes hold it are looked at.
+    term_.findAll(data, found_);
+    const std::vector<RecordPlace>& places = scanner_.places();
+    auto place = places.begin();
+    for (auto at = found_.begin(); at != found_.end(); ++at) {
+        // The records follow each other; most hold a place or none.
+        while (place != places.end() && place->end <= *at)
+            ++place;
+        if (place == places.end()) break;
+        if (!holdsAt(data, *place, *at)) continue;
+        hits.records.push_back(static_cast<int>(place - places.begin()) + 1);
+        ++place; // its other places need not be looked at
+    }
     return hits;
 }
 

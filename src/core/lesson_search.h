@@ -40,13 +40,11 @@ public:
     LessonHits search(std::string_view data);
 
 private:
-    // RecordMatches for a record whose texts stand in the bytes, from the places
-    // [first, last) where the term stands in them.
-    bool matchesAt(const ScannedRecord& record, const std::size_t* first,
-                   const std::size_t* last) const;
+    // Whether the term found at `at` lies in a text of the record that counts by the
+    // settings (the file was located).
+    bool holdsAt(std::string_view data, const RecordPlace& place, std::size_t at) const;
 
     SearchSettings settings_;
-    const char* base_ = nullptr; // the bytes being searched
     TermFinder term_;
     LessonScanner scanner_;
     std::vector<std::size_t> found_;

@@ -214,6 +214,10 @@ TEST(LessonSearch, FindsWhatTheReaderKeepsNotWhatTheBytesHold) {
     hits = LessonSearch(s).search(cut);
     EXPECT_TRUE(hits.read.damaged);
     EXPECT_EQ(hits.records, std::vector<int>{1});
+    // Meanings count in their first 100 characters; the hint counts on all its lines.
+    const std::string longMeaning = std::string(97, 'x') + "Haus";
+    hits = LessonSearch(s).search(file({record(longMeaning, "y"), record("a", "b", "Dach\r\nHaus")}));
+    EXPECT_EQ(hits.records, std::vector<int>{2});
     // Records after the 300th are not read.
     std::string many;
     for (int i = 0; i < 301; ++i)
