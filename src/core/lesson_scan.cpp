@@ -120,9 +120,13 @@ RecordTexts LessonScanner::textsAt(std::string_view data, const RecordPlace& pla
 }
 
 LessonRead LessonScanner::readSlowly(std::string_view data, const Each& each) {
+    // Texts the reader does not reach (a file ending early) must not come from the
+    // previous file: the slots it filled are emptied first.
     if (!lesson_) lesson_ = std::make_unique<Lesson>();
-    InitRecords(*lesson_, nullptr, false, false);
+    lesson_->recordCount = filled_;
+    FreeRecords(*lesson_);
     const LessonRead read = parseLessonInto(data, *lesson_);
+    filled_ = read.count;
     for (int i = 1; i <= read.count; ++i) {
         ScannedRecord r;
         r.number = i;

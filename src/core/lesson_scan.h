@@ -76,6 +76,7 @@ private:
     LineMap lines_;
     std::vector<RecordPlace> places_;
     std::unique_ptr<Lesson> lesson_; // for the slow way, made when first needed
+    int filled_ = 0;                 // its slots the last file filled
 };
 
 } // namespace vox

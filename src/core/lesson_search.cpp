@@ -79,7 +79,7 @@ LessonHits LessonSearch::search(std::string_view data) {
         while (place != places.end() && place->end <= *at)
             ++place;
         if (place == places.end()) break;
-        if (!holdsAt(data, *place, *at)) continue;
+        if (*at < place->begin || !holdsAt(data, *place, *at)) continue;
         hits.records.push_back(static_cast<int>(place - places.begin()) + 1);
         ++place; // its other places need not be looked at
     }
