@@ -1,6 +1,6 @@
 // The searches' reading of lesson files: the same records, count and problems as the
-// lesson reader, with and without vector instructions; a term found in a record's text
-// is found in its bytes.
+// lesson reader, with every level of vector instructions; the search finds the records
+// the reader's texts hold the term in.
 #include "core/lesson_scan.h"
 
 #include "core/lesson_search.h"
@@ -15,11 +15,11 @@ VOX_FUZZ_TARGET(lesson_scan) {
     using namespace vox;
     auto lesson = std::make_unique<Lesson>();
     const LessonRead expected = parseLessonInto(data, *lesson);
-    for (bool portable : {false, true}) {
+    for (Vectors vectors : availableVectors()) {
         LessonScanner scanner;
         std::vector<ScannedRecord> records;
         const LessonRead read = scanner.scan(
-            data, [&](const ScannedRecord& r) { records.push_back(r); }, portable);
+            data, [&](const ScannedRecord& r) { records.push_back(r); }, vectors);
         VOX_FUZZ_CHECK(read.count == expected.count && read.damaged == expected.damaged &&
                        read.tooMany == expected.tooMany);
         VOX_FUZZ_CHECK(records.size() == static_cast<std::size_t>(read.count));
@@ -30,7 +30,7 @@ VOX_FUZZ_TARGET(lesson_scan) {
                 VOX_FUZZ_CHECK(r.texts.side1[i] == e.side1[i] && r.texts.side2[i] == e.side2[i]);
         }
         LessonRead located;
-        if (!scanner.locate(data, located, portable)) continue;
+        if (!scanner.locate(data, located, vectors)) continue;
         // The records follow each other from the start, each text inside its record.
         std::size_t next = 0;
         for (const RecordPlace& place : scanner.places()) {
@@ -87,10 +87,13 @@ VOX_FUZZ_TARGET(lesson_scan) {
             data.substr(0, std::min<std::size_t>(data[0] & 7, data.size() - 1) + 1);
         for (bool matchCase : {false, true}) {
             TermFinder finder(term, matchCase);
-            std::vector<std::size_t> fast, plain;
-            finder.findAll(data, fast);
-            finder.findAll(data, plain, true);
-            VOX_FUZZ_CHECK(fast == plain && !fast.empty());
+            std::vector<std::size_t> plain, fast;
+            finder.findAll(data, plain, Vectors::None);
+            VOX_FUZZ_CHECK(!plain.empty());
+            for (Vectors vectors : availableVectors()) {
+                finder.findAll(data, fast, vectors);
+                VOX_FUZZ_CHECK(fast == plain);
+            }
         }
     }
 }

@@ -87,9 +87,9 @@ LessonScanner::~LessonScanner() = default;
 // lines end first. Whatever the reader would treat in a special way (a file ending
 // inside a record, a number line without a number, a carriage return that is no line
 // end) sends the file the slow way.
-bool LessonScanner::locate(std::string_view data, LessonRead& read, bool portable) {
+bool LessonScanner::locate(std::string_view data, LessonRead& read, Vectors vectors) {
     places_.clear();
-    lines_.build(data, portable);
+    lines_.build(data, vectors);
     if (lines_.loneCarriageReturn()) return false;
     std::size_t pos = 0;
     while (!onlyLineEndsFrom(data, pos) && static_cast<int>(places_.size()) < maxRecords) {

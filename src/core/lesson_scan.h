@@ -45,9 +45,8 @@ public:
 
     // Where the records of a well-formed file stand (then places() and lines() describe
     // `data` until the next call); false when anything is unusual, and only reading it
-    // the slow way gives what the reader gives. `portable` leaves out the vector
-    // instructions (tests compare both ways).
-    bool locate(std::string_view data, LessonRead& read, bool portable = false);
+    // the slow way gives what the reader gives.
+    bool locate(std::string_view data, LessonRead& read, Vectors vectors = bestVectors());
     const std::vector<RecordPlace>& places() const { return places_; }
     const LineMap& lines() const { return lines_; }
 
@@ -57,9 +56,9 @@ public:
 
     // Calls `each` for the records 1..count in order, after the whole file was checked.
     template <class EachRecord>
-    LessonRead scan(std::string_view data, EachRecord&& each, bool portable = false) {
+    LessonRead scan(std::string_view data, EachRecord&& each, Vectors vectors = bestVectors()) {
         LessonRead read;
-        if (!locate(data, read, portable)) return readSlowly(data, each);
+        if (!locate(data, read, vectors)) return readSlowly(data, each);
         ScannedRecord r;
         for (const RecordPlace& place : places_) {
             ++r.number;

@@ -2,6 +2,8 @@
 // Where the line feeds and NULs of some bytes stand, found 64 bytes at a time, so that
 // lines can be found and counted without looking at their bytes again.
 
+#include "vectors.h"
+
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -14,9 +16,8 @@ class LineMap {
 public:
     static constexpr std::size_t npos = std::string_view::npos;
 
-    // Classifies every byte of `data`; `portable` leaves out the vector instructions
-    // (tests compare both ways). Keeps its buffers from one call to the next.
-    void build(std::string_view data, bool portable = false);
+    // Classifies every byte of `data`. Keeps its buffers from one call to the next.
+    void build(std::string_view data, Vectors vectors = bestVectors());
 
     // Whether a carriage return stands anywhere but right before a line feed.
     bool loneCarriageReturn() const { return loneCr_; }
@@ -96,6 +97,10 @@ private:
         }
         return w * wordBits + static_cast<std::size_t>(std::countr_zero(word));
     }
+
+    template <class Level>
+    void classifyAll(std::string_view data);
+    void classifyAllAvx2(std::string_view data);
 
     std::size_t size_ = 0;
     // Bit i of word w: byte 64 * w + i; one word of zeros more than the bytes need.

@@ -2,6 +2,8 @@
 // Finding a search term in texts and whole files, with or without regard to case.
 // Without it, term and text are compared as UpperText folds them.
 
+#include "vectors.h"
+
 #include <array>
 #include <cstddef>
 #include <string>
@@ -27,13 +29,18 @@ public:
     bool equals(std::string_view text) const;
 
     // Every position of `data` where the term begins, ascending (overlapping ones too).
-    // An empty term gives none. `portable` leaves out the vector instructions (tests
-    // compare both ways).
+    // An empty term gives none.
     void findAll(std::string_view data, std::vector<std::size_t>& positions,
-                 bool portable = false) const;
+                 Vectors vectors = bestVectors()) const;
 
 private:
     bool matchesAt(const char* at) const;
+    // From `p` on, as far as whole blocks of starting positions reach; returns where
+    // it stopped.
+    std::size_t findSse2(std::string_view data, std::size_t p,
+                         std::vector<std::size_t>& positions) const;
+    std::size_t findAvx2(std::string_view data, std::size_t p,
+                         std::vector<std::size_t>& positions) const;
 
     std::string term_;
     bool matchCase_;

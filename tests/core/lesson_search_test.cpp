@@ -146,14 +146,14 @@ TEST(TermFinder, FindsEveryPositionWithAndWithoutVectors) {
     for (const char* term : {"a", "ab", "ÄA", "aab", "baäb", "abababababababababab"})
         for (bool matchCase : {false, true}) {
             TermFinder finder(term, matchCase);
-            std::vector<std::size_t> plain, fast, expected;
+            std::vector<std::size_t> found, expected;
             for (std::size_t p = 0; p + std::string_view(term).size() <= data.size(); ++p)
                 if (finder.equals(std::string_view(data).substr(p, std::string_view(term).size())))
                     expected.push_back(p);
-            finder.findAll(data, fast);
-            finder.findAll(data, plain, true);
-            EXPECT_EQ(fast, expected) << term;
-            EXPECT_EQ(plain, expected) << term;
+            for (Vectors vectors : availableVectors()) {
+                finder.findAll(data, found, vectors);
+                EXPECT_EQ(found, expected) << term << " " << static_cast<int>(vectors);
+            }
         }
     std::vector<std::size_t> found;
     TermFinder("aa", false).findAll("aAaa", found);
