@@ -77,33 +77,55 @@ RecordTexts textsOf(const LessonRecord& r) {
     return t;
 }
 
+// The records' places from the NULs behind their hints: a record is what the reader
+// takes it for when at least eleven line feeds come before its NUL, so that the text
+// lines end first. Whatever the reader would treat in a special way (a file ending
+// inside a record, a number line without a number) sends the file the slow way. `pos`
+// ends behind the last record.
+bool placeRecords(std::string_view data, const LineMap& lines, std::vector<RecordPlace>& places,
+                  std::size_t& pos) {
+    pos = 0;
+    while (!onlyLineEndsFrom(data, pos) && static_cast<int>(places.size()) < maxRecords) {
+        const std::size_t begin = pos;
+        const std::size_t nul = lines.nextNul(pos);
+        if (nul == npos || lines.lineFeeds(begin, nul) < 11) return false;
+        pos = nul + 1;
+        if (!recordTail(data, lines, pos)) return false;
+        places.push_back({begin, nul, pos});
+    }
+    return true;
+}
+
+#if defined(VOX_AVX2)
+// Counting line feeds takes one instruction where the processor has it.
+[[gnu::target("popcnt"), gnu::flatten]] bool placeRecordsPopcnt(std::string_view data,
+                                                                const LineMap& lines,
+                                                                std::vector<RecordPlace>& places,
+                                                                std::size_t& pos) {
+    return placeRecords(data, lines, places, pos);
+}
+#endif
+
 } // namespace
 
 LessonScanner::LessonScanner() = default;
 LessonScanner::~LessonScanner() = default;
 
-// The records' places from the NULs behind their hints: a record is what the reader
-// takes it for when at least eleven line feeds come before its NUL, so that the text
-// lines end first. Whatever the reader would treat in a special way (a file ending
-// inside a record, a number line without a number, a carriage return that is no line
-// end) sends the file the slow way.
 bool LessonScanner::locate(std::string_view data, LessonRead& read, Vectors vectors) {
     places_.clear();
     lines_.build(data, vectors);
+    // A carriage return that is no line end is dropped by the reader.
     if (lines_.loneCarriageReturn()) return false;
-    std::size_t pos = 0;
-    while (!onlyLineEndsFrom(data, pos) && static_cast<int>(places_.size()) < maxRecords) {
-        const std::size_t begin = pos;
-        const std::size_t nul = lines_.nextNul(begin);
-        if (nul == npos) return false;
-        // The eleven text lines end before the NUL.
-        if (lines_.lineFeeds(begin, nul) < 11) return false;
-        pos = nul + 1;
-        if (!recordTail(data, lines_, pos)) return false;
-        places_.push_back({begin, nul, pos});
-    }
+    std::size_t end = 0;
+#if defined(VOX_AVX2)
+    const bool placed = vectors == Vectors::Avx2 ? placeRecordsPopcnt(data, lines_, places_, end)
+                                                 : placeRecords(data, lines_, places_, end);
+#else
+    const bool placed = placeRecords(data, lines_, places_, end);
+#endif
+    if (!placed) return false;
     read.count = static_cast<int>(places_.size());
-    read.tooMany = !onlyLineEndsFrom(data, pos);
+    read.tooMany = !onlyLineEndsFrom(data, end);
     return true;
 }
 

@@ -12,6 +12,7 @@
 
 namespace vox {
 
+// Avx2 comes with the one-instruction bit count.
 enum class Vectors { None, Sse2, Avx2 };
 
 // The widest level this build and this processor offer.

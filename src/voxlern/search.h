@@ -21,6 +21,8 @@ void OpenDuplicateDialog(HubContext& ctx);
 
 // A hit in a lesson: the whole file name, ", Satz: " and three digits.
 std::string hitLine(std::string_view fileName, int record);
+// The same into `line`, which keeps its buffer.
+void writeHitLine(std::string& line, std::string_view fileName, int record);
 struct FoundRecord {
     std::string fileName;
     int record = 0;

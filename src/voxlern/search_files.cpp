@@ -1,18 +1,26 @@
 // The file loops of the searches: every file of the current directory read once.
 #include "core/cloze_text.h"
 #include "core/files.h"
+#include "core/read_ahead.h"
 #include "core/text.h"
 #include "search.h"
 #include "shared/directory_list.h"
 
 namespace vox::hub {
 
+void writeHitLine(std::string& line, std::string_view fileName, int record) {
+    // At least three digits; records count up to 300.
+    char digits[12];
+    char* first = digits + sizeof digits;
+    for (unsigned n = static_cast<unsigned>(record); n != 0 || digits + sizeof digits - first < 3;
+         n /= 10)
+        *--first = static_cast<char>('0' + n % 10);
+    line.assign(fileName).append(", Satz: ").append(first, digits + sizeof digits);
+}
+
 std::string hitLine(std::string_view fileName, int record) {
-    std::string number = std::to_string(record);
-    if (number.size() < 3) number.insert(0, 3 - number.size(), '0');
     std::string line;
-    line.reserve(fileName.size() + 8 + number.size());
-    line.append(fileName).append(", Satz: ").append(number);
+    writeHitLine(line, fileName, record);
     return line;
 }
 
@@ -27,31 +35,34 @@ std::optional<FoundRecord> parseHitLine(std::string_view line) {
 
 bool SearchLessonFiles(const SearchSettings& settings, const SearchProgress& progress) {
     LessonSearch search(settings);
-    std::string bytes;
-    for (const std::string& name : listFiles("*.vwd", true)) {
-        if (!progress.visiting(name)) return false;
-        if (!readFileInto(name, bytes)) {
+    std::string line;
+    ReadAhead files(listFiles("*.vwd", true));
+    for (ReadAhead::File file = files.next(); file.name; file = files.next()) {
+        if (!progress.visiting(*file.name)) return false;
+        if (!file.bytes) {
             progress.read(nullptr);
             continue;
         }
-        const LessonHits hits = search.search(bytes);
+        const LessonHits hits = search.search(*file.bytes);
         progress.read(&hits.read);
-        for (int record : hits.records)
-            progress.found(hitLine(name, record));
+        for (int record : hits.records) {
+            writeHitLine(line, *file.name, record);
+            progress.found(line);
+        }
     }
     return true;
 }
 
 bool SearchClozeFiles(const SearchSettings& settings, const SearchProgress& progress) {
     const TermFinder term(settings.term, settings.matchCase);
-    for (const std::string& name : listFiles("*.vwl", true)) {
-        if (!progress.visiting(name)) return false;
-        Result<std::string> text = ReadClozeText(name);
-        if (!text) {
+    ReadAhead files(listFiles("*.vwl", true));
+    for (ReadAhead::File file = files.next(); file.name; file = files.next()) {
+        if (!progress.visiting(*file.name)) return false;
+        if (!file.bytes) {
             progress.read(nullptr);
             continue;
         }
-        if (term.occursIn(*text)) progress.found(name);
+        if (term.occursIn(clozeTextFromBytes(*file.bytes))) progress.found(*file.name);
     }
     return true;
 }
@@ -63,21 +74,23 @@ Duplicates FindDuplicates(const std::vector<std::string>& terms, bool matchCase,
     const std::size_t slash = sourceLesson.rfind(pathSeparator);
     const std::string source =
         UpperText(slash == std::string_view::npos ? sourceLesson : sourceLesson.substr(slash + 1));
+    std::vector<std::string> names = listFiles("*.vwd", true);
+    std::erase_if(names, [&](const std::string& name) { return UpperText(name) == source; });
     DuplicateSearch search(terms, matchCase, partWords);
-    std::string bytes;
-    for (const std::string& name : listFiles("*.vwd", true)) {
-        if (UpperText(name) == source) continue;
-        if (!progress.visiting(name)) {
+    ReadAhead files(std::move(names));
+    for (ReadAhead::File file = files.next(); file.name; file = files.next()) {
+        if (!progress.visiting(*file.name)) {
             result.stopped = true;
             break;
         }
-        if (!readFileInto(name, bytes)) {
+        if (!file.bytes) {
             progress.read(nullptr);
             continue;
         }
-        for (const DuplicateHit& hit : search.search(bytes))
+        for (const DuplicateHit& hit : search.search(*file.bytes))
             for (std::size_t i = 0; i < terms.size(); ++i)
-                if (hit.terms & (1u << i)) result.lines[i].push_back(hitLine(name, hit.record));
+                if (hit.terms & (1u << i))
+                    result.lines[i].push_back(hitLine(*file.name, hit.record));
     }
     return result;
 }
