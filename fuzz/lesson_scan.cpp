@@ -39,8 +39,9 @@ VOX_FUZZ_TARGET(lesson_scan) {
             next = place.end;
             const RecordTexts t = scanner.textsAt(data, place);
             for (std::string_view text : {t.question, t.side1[0], t.side2[4], t.hint})
-                VOX_FUZZ_CHECK(text.empty() || (text.data() >= data.data() + place.begin &&
-                                                text.data() + text.size() <= data.data() + place.nul));
+                VOX_FUZZ_CHECK(text.empty() ||
+                               (text.data() >= data.data() + place.begin &&
+                                text.data() + text.size() <= data.data() + place.nul));
         }
         // The line map answers as the bytes do.
         const LineMap& lines = scanner.lines();

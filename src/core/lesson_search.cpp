@@ -29,8 +29,7 @@ LessonSearch::LessonSearch(const SearchSettings& settings)
 // In a located file the texts are pieces of its bytes: the term is in a text exactly when
 // one of its places in the bytes lies within that text, and equals the text when it
 // fills it. Which text a place lies in follows from the line feeds before it.
-bool LessonSearch::holdsAt(std::string_view data, const RecordPlace& place,
-                           std::size_t at) const {
+bool LessonSearch::holdsAt(std::string_view data, const RecordPlace& place, std::size_t at) const {
     const std::size_t m = term_.term().size();
     if (at + m > place.nul) return false;
     const LineMap& lines = scanner_.lines();

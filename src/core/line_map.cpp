@@ -36,8 +36,7 @@ struct Plain {
 #if defined(__SSE2__)
 struct Sse2 {
     static Classes classify64(const char* p) {
-        const __m128i lf = _mm_set1_epi8('\n'), nul = _mm_setzero_si128(),
-                      cr = _mm_set1_epi8('\r');
+        const __m128i lf = _mm_set1_epi8('\n'), nul = _mm_setzero_si128(), cr = _mm_set1_epi8('\r');
         auto bits = [](__m128i equal, int shift) {
             return std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(equal))} << shift;
         };
@@ -63,15 +62,15 @@ struct Avx2 {
         for (int i = 0; i < 2; ++i) {
             const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32 * i));
             const int shift = 32 * i;
-            c.lf |= std::uint64_t{static_cast<unsigned>(
-                        _mm256_movemask_epi8(_mm256_cmpeq_epi8(v, lf)))}
-                    << shift;
+            c.lf |=
+                std::uint64_t{static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, lf)))}
+                << shift;
             c.nul |= std::uint64_t{static_cast<unsigned>(
                          _mm256_movemask_epi8(_mm256_cmpeq_epi8(v, nul)))}
                      << shift;
-            c.cr |= std::uint64_t{static_cast<unsigned>(
-                        _mm256_movemask_epi8(_mm256_cmpeq_epi8(v, cr)))}
-                    << shift;
+            c.cr |=
+                std::uint64_t{static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, cr)))}
+                << shift;
         }
         return c;
     }
@@ -83,8 +82,7 @@ struct Avx2 {
 
 } // namespace
 
-template <class Level>
-void LineMap::classifyAll(std::string_view data) {
+template <class Level> void LineMap::classifyAll(std::string_view data) {
     // A carriage return is alone when no line feed follows it, which for the last byte
     // of a word the next word tells.
     std::uint64_t lone = 0, lastCr = 0, lastLf = 0;

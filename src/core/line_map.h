@@ -64,7 +64,8 @@ public:
                 if (++word_ >= count_) return npos;
                 bits_ = words_[word_];
             }
-            const std::size_t at = word_ * wordBits + static_cast<std::size_t>(std::countr_zero(bits_));
+            const std::size_t at =
+                word_ * wordBits + static_cast<std::size_t>(std::countr_zero(bits_));
             bits_ &= bits_ - 1;
             return at;
         }
@@ -98,8 +99,7 @@ private:
         return w * wordBits + static_cast<std::size_t>(std::countr_zero(word));
     }
 
-    template <class Level>
-    void classifyAll(std::string_view data);
+    template <class Level> void classifyAll(std::string_view data);
     void classifyAllAvx2(std::string_view data);
 
     std::size_t size_ = 0;

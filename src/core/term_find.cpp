@@ -90,8 +90,9 @@ std::size_t TermFinder::findSse2(std::string_view data, std::size_t p,
 
 #if defined(VOX_AVX2)
 // The same, thirty-two at a time.
-[[gnu::target("avx2")]] std::size_t TermFinder::findAvx2(std::string_view data, std::size_t p,
-                                                         std::vector<std::size_t>& positions) const {
+[[gnu::target("avx2")]] std::size_t
+TermFinder::findAvx2(std::string_view data, std::size_t p,
+                     std::vector<std::size_t>& positions) const {
     const std::size_t m = term_.size(), starts = data.size() - m + 1;
     const char* d = data.data();
     const __m256i f0 = _mm256_set1_epi8(static_cast<char>(first_[0]));
@@ -101,9 +102,9 @@ std::size_t TermFinder::findSse2(std::string_view data, std::size_t p,
     for (; p + 32 <= starts; p += 32) {
         const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + p));
         const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + p + m - 1));
-        const __m256i hit = _mm256_and_si256(
-            _mm256_or_si256(_mm256_cmpeq_epi8(a, f0), _mm256_cmpeq_epi8(a, f1)),
-            _mm256_or_si256(_mm256_cmpeq_epi8(b, l0), _mm256_cmpeq_epi8(b, l1)));
+        const __m256i hit =
+            _mm256_and_si256(_mm256_or_si256(_mm256_cmpeq_epi8(a, f0), _mm256_cmpeq_epi8(a, f1)),
+                             _mm256_or_si256(_mm256_cmpeq_epi8(b, l0), _mm256_cmpeq_epi8(b, l1)));
         for (auto mask = static_cast<unsigned>(_mm256_movemask_epi8(hit)); mask != 0;
              mask &= mask - 1) {
             const std::size_t at = p + static_cast<std::size_t>(std::countr_zero(mask));

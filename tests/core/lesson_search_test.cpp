@@ -216,7 +216,8 @@ TEST(LessonSearch, FindsWhatTheReaderKeepsNotWhatTheBytesHold) {
     EXPECT_EQ(hits.records, std::vector<int>{1});
     // Meanings count in their first 100 characters; the hint counts on all its lines.
     const std::string longMeaning = std::string(97, 'x') + "Haus";
-    hits = LessonSearch(s).search(file({record(longMeaning, "y"), record("a", "b", "Dach\r\nHaus")}));
+    hits =
+        LessonSearch(s).search(file({record(longMeaning, "y"), record("a", "b", "Dach\r\nHaus")}));
     EXPECT_EQ(hits.records, std::vector<int>{2});
     // Records after the 300th are not read.
     std::string many;
