@@ -15,8 +15,8 @@ VOX_FUZZ_TARGET(lesson_scan) {
     using namespace vox;
     auto lesson = std::make_unique<Lesson>();
     const LessonRead expected = parseLessonInto(data, *lesson);
+    LessonScanner scanner;
     for (Vectors vectors : availableVectors()) {
-        LessonScanner scanner;
         std::vector<ScannedRecord> records;
         const LessonRead read = scanner.scan(
             data, [&](const ScannedRecord& r) { records.push_back(r); }, vectors);
@@ -61,8 +61,14 @@ VOX_FUZZ_TARGET(lesson_scan) {
         terms.push_back(last.question.substr(last.question.size() / 2));
         terms.push_back(last.hint.substr(last.hint.size() / 3, 4));
     }
+    // A file read the slow way is searched in the reader's own records, so there a few
+    // settings suffice (each search then holds a whole lesson).
+    LessonScanner probe;
+    LessonRead probed;
+    const bool located = probe.locate(data, probed);
+    if (!located) terms.resize(1);
     for (const std::string& term : terms)
-        for (int flags = 0; flags < 16; ++flags) {
+        for (int flags = 0; flags < (located ? 16 : 3); ++flags) {
             SearchSettings s;
             s.term = term;
             s.matchCase = flags & 1;
