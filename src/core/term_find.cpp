@@ -1,15 +1,9 @@
 #include "term_find.h"
 
+#include "byte_vectors.h"
 #include "text.h"
 
 #include <bit>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-#if defined(VOX_AVX2)
-#include <immintrin.h>
-#endif
 
 namespace vox {
 namespace {
@@ -61,57 +55,35 @@ bool TermFinder::equals(std::string_view text) const {
     return text.size() == term_.size() && matchesAt(text.data());
 }
 
-#if defined(__SSE2__)
-// Sixteen starting positions at a time: the first and the last character of the term
-// must both fit before the whole term is compared.
-std::size_t TermFinder::findSse2(std::string_view data, std::size_t p,
-                                 std::vector<std::size_t>& positions) const {
+// `Bytes::width` starting positions at a time: the first and the last character of the
+// term must both fit before the whole term is compared.
+template <class Bytes>
+[[gnu::always_inline]] inline std::size_t
+TermFinder::findBlocks(std::string_view data, std::size_t p,
+                       std::vector<std::size_t>& positions) const {
     const std::size_t m = term_.size(), starts = data.size() - m + 1;
     const char* d = data.data();
-    const __m128i f0 = _mm_set1_epi8(static_cast<char>(first_[0]));
-    const __m128i f1 = _mm_set1_epi8(static_cast<char>(first_[1]));
-    const __m128i l0 = _mm_set1_epi8(static_cast<char>(last_[0]));
-    const __m128i l1 = _mm_set1_epi8(static_cast<char>(last_[1]));
-    for (; p + 16 <= starts; p += 16) {
-        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + p));
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + p + m - 1));
-        const __m128i hit =
-            _mm_and_si128(_mm_or_si128(_mm_cmpeq_epi8(a, f0), _mm_cmpeq_epi8(a, f1)),
-                          _mm_or_si128(_mm_cmpeq_epi8(b, l0), _mm_cmpeq_epi8(b, l1)));
-        for (auto mask = static_cast<unsigned>(_mm_movemask_epi8(hit)); mask != 0;
-             mask &= mask - 1) {
+    const auto f0 = static_cast<char>(first_[0]), f1 = static_cast<char>(first_[1]);
+    const auto l0 = static_cast<char>(last_[0]), l1 = static_cast<char>(last_[1]);
+    for (; p + Bytes::width <= starts; p += Bytes::width) {
+        const char* a = d + p;
+        const char* b = a + m - 1;
+        for (std::uint32_t mask = (Bytes::equal(a, f0) | Bytes::equal(a, f1)) &
+                                  (Bytes::equal(b, l0) | Bytes::equal(b, l1));
+             mask != 0; mask &= mask - 1) {
             const std::size_t at = p + static_cast<std::size_t>(std::countr_zero(mask));
             if (matchesAt(d + at)) positions.push_back(at);
         }
     }
     return p;
 }
-#endif
 
 #if defined(VOX_AVX2)
-// The same, thirty-two at a time.
-[[gnu::target("avx2")]] std::size_t
+// Compiled for the wider instructions, so that they are inlined.
+[[gnu::target("avx2"), gnu::flatten]] std::size_t
 TermFinder::findAvx2(std::string_view data, std::size_t p,
                      std::vector<std::size_t>& positions) const {
-    const std::size_t m = term_.size(), starts = data.size() - m + 1;
-    const char* d = data.data();
-    const __m256i f0 = _mm256_set1_epi8(static_cast<char>(first_[0]));
-    const __m256i f1 = _mm256_set1_epi8(static_cast<char>(first_[1]));
-    const __m256i l0 = _mm256_set1_epi8(static_cast<char>(last_[0]));
-    const __m256i l1 = _mm256_set1_epi8(static_cast<char>(last_[1]));
-    for (; p + 32 <= starts; p += 32) {
-        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + p));
-        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + p + m - 1));
-        const __m256i hit =
-            _mm256_and_si256(_mm256_or_si256(_mm256_cmpeq_epi8(a, f0), _mm256_cmpeq_epi8(a, f1)),
-                             _mm256_or_si256(_mm256_cmpeq_epi8(b, l0), _mm256_cmpeq_epi8(b, l1)));
-        for (auto mask = static_cast<unsigned>(_mm256_movemask_epi8(hit)); mask != 0;
-             mask &= mask - 1) {
-            const std::size_t at = p + static_cast<std::size_t>(std::countr_zero(mask));
-            if (matchesAt(d + at)) positions.push_back(at);
-        }
-    }
-    return p;
+    return findBlocks<Avx2Bytes>(data, p, positions);
 }
 #endif
 
@@ -129,7 +101,7 @@ void TermFinder::findAll(std::string_view data, std::vector<std::size_t>& positi
 #endif
 #if defined(__SSE2__)
     case Vectors::Sse2:
-        p = findSse2(data, p, positions);
+        p = findBlocks<Sse2Bytes>(data, p, positions);
         break;
 #endif
     default:

@@ -37,8 +37,9 @@ private:
     bool matchesAt(const char* at) const;
     // From `p` on, as far as whole blocks of starting positions reach; returns where
     // it stopped.
-    std::size_t findSse2(std::string_view data, std::size_t p,
-                         std::vector<std::size_t>& positions) const;
+    template <class Bytes>
+    std::size_t findBlocks(std::string_view data, std::size_t p,
+                           std::vector<std::size_t>& positions) const;
     std::size_t findAvx2(std::string_view data, std::size_t p,
                          std::vector<std::size_t>& positions) const;
 
