@@ -88,8 +88,12 @@ LessonHits LessonSearch::search(std::string_view data) {
 DuplicateSearch::DuplicateSearch(const std::vector<std::string>& terms, bool matchCase,
                                  bool partWords)
     : fold_(foldTable(matchCase)), partWords_(partWords) {
-    for (const std::string& t : terms)
+    for (const std::string& t : terms) {
         terms_.push_back(TermFinder(t, matchCase).term());
+        const std::size_t length = terms_.back().size();
+        if (length < lengths_.size()) lengths_.set(length);
+        shortest_ = std::min(shortest_, length);
+    }
 }
 
 std::vector<DuplicateHit> DuplicateSearch::search(std::string_view data) {
@@ -99,9 +103,13 @@ std::vector<DuplicateHit> DuplicateSearch::search(std::string_view data) {
         unsigned found = 0;
         for (const auto* side : {&r.texts.side1, &r.texts.side2})
             for (std::string_view meaning : *side) {
-                if (meaning.empty()) continue;
-                // Each meaning is folded once for all terms.
                 meaning = compared(meaning);
+                // Only a meaning as long as a term can equal it, one as long as the
+                // shortest can hold one.
+                if (meaning.empty() ||
+                    (partWords_ ? meaning.size() < shortest_ : !lengths_[meaning.size()]))
+                    continue;
+                // Each meaning is folded once for all terms.
                 for (std::size_t i = 0; i < meaning.size(); ++i)
                     folded[i] = static_cast<char>(fold_[static_cast<unsigned char>(meaning[i])]);
                 const std::string_view text(folded, meaning.size());

@@ -6,6 +6,7 @@
 #include "lesson_scan.h"
 #include "term_find.h"
 
+#include <bitset>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,7 +64,9 @@ public:
     std::vector<DuplicateHit> search(std::string_view data);
 
 private:
-    std::vector<std::string> terms_; // folded
+    std::vector<std::string> terms_;          // folded
+    std::bitset<comparedLength + 1> lengths_; // of the terms
+    std::size_t shortest_ = comparedLength + 1;
     std::array<unsigned char, 256> fold_;
     bool partWords_;
     LessonScanner scanner_;
