@@ -61,6 +61,29 @@ VOX_FUZZ_TARGET(lesson_scan) {
         terms.push_back(last.question.substr(last.question.size() / 2));
         terms.push_back(last.hint.substr(last.hint.size() / 3, 4));
     }
+    // The duplicate search compares all terms with every meaning at once.
+    for (int flags = 0; flags < 4; ++flags) {
+        const bool matchCase = flags & 1, partWords = flags & 2;
+        std::vector<DuplicateHit> wanted;
+        for (int i = 1; i <= expected.count; ++i) {
+            const LessonRecord& r = lesson->record(i);
+            unsigned found = 0;
+            for (std::size_t k = 0; k < terms.size(); ++k) {
+                const TermFinder finder(terms[k], matchCase);
+                for (const auto* side : {&r.side1, &r.side2})
+                    for (const std::string& meaning : *side)
+                        if (!meaning.empty() &&
+                            (partWords ? finder.occursIn(meaning) : finder.equals(meaning)))
+                            found |= 1u << k;
+            }
+            if (found != 0) wanted.push_back({i, found});
+        }
+        const std::vector<DuplicateHit> hits =
+            DuplicateSearch(terms, matchCase, partWords).search(data);
+        VOX_FUZZ_CHECK(hits.size() == wanted.size());
+        for (std::size_t i = 0; i < hits.size() && i < wanted.size(); ++i)
+            VOX_FUZZ_CHECK(hits[i].record == wanted[i].record && hits[i].terms == wanted[i].terms);
+    }
     // A file read the slow way is searched in the reader's own records, so there a few
     // settings suffice (each search then holds a whole lesson).
     LessonScanner probe;
