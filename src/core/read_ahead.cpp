@@ -7,9 +7,10 @@
 
 namespace vox {
 
-ReadAhead::ReadAhead(std::vector<std::string> names, std::size_t depth, bool secondThread)
+ReadAhead::ReadAhead(std::vector<std::string> names, std::size_t depth, std::size_t heldLimit,
+                     bool secondThread)
     : names_(std::move(names)), directory_(currentDirectory()),
-      slots_(std::max<std::size_t>(depth, 1)) {
+      slots_(std::max<std::size_t>(depth, 1)), heldLimit_(heldLimit) {
     if (!secondThread || names_.empty()) return;
     try {
         thread_ = std::thread([this] { readAll(); });
@@ -28,6 +29,8 @@ ReadAhead::~ReadAhead() {
 }
 
 void ReadAhead::readInto(Slot& slot, std::size_t index) const {
+    // A buffer that held a huge file gives its memory back rather than keep it.
+    if (slot.bytes.capacity() > keptCapacity) std::string().swap(slot.bytes);
     // The whole path: the directory must not change under a search.
     slot.read = static_cast<bool>(readFileInto(directory_ + names_[index], slot.bytes));
 }
@@ -37,19 +40,29 @@ void ReadAhead::readAll() {
     for (std::size_t i = 0; i < names_.size(); ++i) {
         {
             std::unique_lock lock(mutex_);
-            if (i - releasedCount_ >= depth) {
-                readerWaitsFor_ = i + 1 - depth + depth / 2;
+            // Every slot taken, or the files read ahead already large enough.
+            auto full = [&] {
+                return i - releasedCount_ >= depth ||
+                       (heldBytes_ >= heldLimit_ && i > releasedCount_);
+            };
+            while (!stopping_ && full()) {
+                readerWaitsFor_ =
+                    std::max(i + 1 - std::min(i + 1, depth - depth / 2), releasedCount_ + 1);
+                // A caller waiting for more than its own file takes it now instead.
+                if (callerWaitsFor_ != 0) callerWakes_.notify_one();
                 readerWakes_.wait(lock,
                                   [&] { return stopping_ || releasedCount_ >= readerWaitsFor_; });
                 readerWaitsFor_ = 0;
             }
             if (stopping_) return;
         }
-        readInto(slots_[i % depth], i);
+        Slot& slot = slots_[i % depth];
+        readInto(slot, i);
         bool wake = false;
         {
             const std::lock_guard lock(mutex_);
             ++readCount_;
+            heldBytes_ += slot.bytes.size();
             wake = callerWaitsFor_ != 0 && readCount_ >= callerWaitsFor_;
         }
         if (wake) callerWakes_.notify_one();
@@ -71,6 +84,7 @@ ReadAhead::File ReadAhead::next() {
         if (i > 0) {
             // The previous file's slot may be read into again.
             ++releasedCount_;
+            heldBytes_ -= slots_[(i - 1) % slots_.size()].bytes.size();
             wake = readerWaitsFor_ != 0 && releasedCount_ >= readerWaitsFor_;
         }
         if (readCount_ <= i) {
@@ -78,7 +92,9 @@ ReadAhead::File ReadAhead::next() {
                 std::min(i + std::max<std::size_t>(slots_.size() / 2, 1), names_.size());
             if (wake) readerWakes_.notify_one();
             wake = false;
-            callerWakes_.wait(lock, [&] { return readCount_ >= callerWaitsFor_; });
+            callerWakes_.wait(lock, [&] {
+                return readCount_ > i && (readCount_ >= callerWaitsFor_ || readerWaitsFor_ != 0);
+            });
             callerWaitsFor_ = 0;
         }
     }

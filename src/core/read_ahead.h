@@ -15,10 +15,12 @@ namespace vox {
 
 class ReadAhead {
 public:
-    // `names` relative to the current directory as it is now; at most `depth` files are
-    // read ahead of the one handed out. Without `secondThread` (on one processor the
-    // two would only take turns) next() reads each file itself.
+    // `names` relative to the current directory as it is now. At most `depth` files are
+    // read ahead of the one handed out, and no further once those hold `heldLimit` bytes
+    // (the next one is always read). Without `secondThread` (on one processor the two
+    // would only take turns) next() reads each file itself.
     explicit ReadAhead(std::vector<std::string> names, std::size_t depth = 8,
+                       std::size_t heldLimit = 32u << 20,
                        bool secondThread = std::thread::hardware_concurrency() > 1);
     // Stops reading (a file being read is finished) and waits for the thread.
     ~ReadAhead();
@@ -38,12 +40,16 @@ private:
         std::string bytes;
         bool read = false;
     };
+    // A buffer that grew beyond this for a huge file is given back.
+    static constexpr std::size_t keptCapacity = 4u << 20;
+
     void readAll();
     void readInto(Slot& slot, std::size_t index) const;
 
     std::vector<std::string> names_;
     std::string directory_;
     std::vector<Slot> slots_; // file i in slot i % depth
+    std::size_t heldLimit_;
     std::size_t handedOut_ = 0;
 
     // Each side wakes the other only when that one waits and what it waits for came: a
@@ -53,6 +59,7 @@ private:
     std::condition_variable readerWakes_, callerWakes_;
     std::size_t readCount_ = 0;      // files read so far
     std::size_t releasedCount_ = 0;  // files the caller is done with
+    std::size_t heldBytes_ = 0;      // of the files read and not yet released
     std::size_t readerWaitsFor_ = 0; // released files the waiting reader needs; 0: none
     std::size_t callerWaitsFor_ = 0; // read files the waiting caller needs; 0: none
     bool stopping_ = false;

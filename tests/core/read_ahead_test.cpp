@@ -33,25 +33,33 @@ TEST(ReadAhead, HandsOutEveryFileInOrderWithOrWithoutASecondThread) {
             dir.put(names.back(), std::string(static_cast<std::size_t>(i * 37 % 11), 'a' + i % 26));
     }
     InDirectory here(dir.at(""));
-    for (bool secondThread : {false, true})
-        for (std::size_t depth : {1, 2, 3, 8}) {
-            SCOPED_TRACE(std::to_string(depth) + (secondThread ? " thread" : ""));
-            ReadAhead files(names, depth, secondThread);
-            for (int i = 0; i < 40; ++i) {
-                const ReadAhead::File file = files.next();
-                ASSERT_NE(file.name, nullptr);
-                EXPECT_EQ(*file.name, names[static_cast<std::size_t>(i)]);
-                if (i % 5 == 4) {
-                    EXPECT_EQ(file.bytes, nullptr);
-                } else {
-                    ASSERT_NE(file.bytes, nullptr);
-                    EXPECT_EQ(*file.bytes,
-                              std::string(static_cast<std::size_t>(i * 37 % 11), 'a' + i % 26));
-                }
+    struct Case {
+        std::size_t depth, heldLimit;
+        bool secondThread;
+    };
+    // Small limits: only a file or two of a few bytes may wait.
+    const std::vector<Case> cases = {{8, 1000, false}, {1, 1000, true}, {2, 1000, true},
+                                     {3, 1000, true},  {8, 1000, true}, {8, 12, true},
+                                     {8, 1, true},     {5, 0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.depth) + " " + std::to_string(c.heldLimit) +
+                     (c.secondThread ? " thread" : ""));
+        ReadAhead files(names, c.depth, c.heldLimit, c.secondThread);
+        for (int i = 0; i < 40; ++i) {
+            const ReadAhead::File file = files.next();
+            ASSERT_NE(file.name, nullptr);
+            EXPECT_EQ(*file.name, names[static_cast<std::size_t>(i)]);
+            if (i % 5 == 4) {
+                EXPECT_EQ(file.bytes, nullptr);
+            } else {
+                ASSERT_NE(file.bytes, nullptr);
+                EXPECT_EQ(*file.bytes,
+                          std::string(static_cast<std::size_t>(i * 37 % 11), 'a' + i % 26));
             }
-            EXPECT_EQ(files.next().name, nullptr);
-            EXPECT_EQ(files.next().name, nullptr);
         }
+        EXPECT_EQ(files.next().name, nullptr);
+        EXPECT_EQ(files.next().name, nullptr);
+    }
 }
 
 TEST(ReadAhead, ReadsFromItsDirectoryAndStopsWhenLeftEarly) {
@@ -62,7 +70,7 @@ TEST(ReadAhead, ReadsFromItsDirectoryAndStopsWhenLeftEarly) {
         dir.put(names.back(), names.back());
     }
     InDirectory here(dir.at(""));
-    ReadAhead files(names, 2, true);
+    ReadAhead files(names, 2, 1000, true);
     // The directory changing meanwhile does not change what is read.
     ASSERT_TRUE(changeDirectory(".."));
     for (int i = 0; i < 3; ++i) {
