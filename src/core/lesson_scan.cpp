@@ -2,8 +2,6 @@
 
 #include "text.h"
 
-#include <bit>
-
 namespace vox {
 namespace {
 
