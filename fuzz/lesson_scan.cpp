@@ -117,13 +117,17 @@ VOX_FUZZ_TARGET(lesson_scan) {
             data.substr(0, std::min<std::size_t>(data[0] & 7, data.size() - 1) + 1);
         for (bool matchCase : {false, true}) {
             TermFinder finder(term, matchCase);
-            std::vector<std::size_t> plain, fast;
-            finder.findAll(data, plain, Vectors::None);
-            VOX_FUZZ_CHECK(!plain.empty());
-            for (Vectors vectors : availableVectors()) {
-                finder.findAll(data, fast, vectors);
-                VOX_FUZZ_CHECK(fast == plain);
-            }
+            auto everyPlace = [&](Vectors vectors) {
+                std::vector<std::size_t> found;
+                for (std::size_t p = finder.find(data, 0, vectors); p != TermFinder::npos;
+                     p = finder.find(data, p + 1, vectors))
+                    found.push_back(p);
+                return found;
+            };
+            const std::vector<std::size_t> plain = everyPlace(Vectors::None);
+            VOX_FUZZ_CHECK(!plain.empty() && plain.front() == 0);
+            for (Vectors vectors : availableVectors())
+                VOX_FUZZ_CHECK(everyPlace(vectors) == plain);
         }
     }
 }

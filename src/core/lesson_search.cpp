@@ -28,9 +28,12 @@ LessonSearch::LessonSearch(const SearchSettings& settings)
 
 // In a located file the texts are pieces of its bytes: the term is in a text exactly when
 // one of its places in the bytes lies within that text, and equals the text when it
-// fills it. Which text a place lies in follows from the line feeds before it.
-bool LessonSearch::holdsAt(std::string_view data, const RecordPlace& place, std::size_t at) const {
+// fills it. Which text a place lies in follows from the line feeds before it. When the
+// place does not count, neither does any other before `resume`.
+bool LessonSearch::holdsAt(std::string_view data, const RecordPlace& place, std::size_t at,
+                           std::size_t& resume) const {
     const std::size_t m = term_.term().size();
+    resume = place.end;
     if (at + m > place.nul) return false;
     const LineMap& lines = scanner_.lines();
     const std::size_t line = lines.lineFeeds(place.begin, at);
@@ -46,9 +49,11 @@ bool LessonSearch::holdsAt(std::string_view data, const RecordPlace& place, std:
         }
         return at + m <= hint + std::min(place.nul - hint, maxHintLength);
     }
-    if (line == 0 && !settings_.inQuestions) return false;
+    // A text line, which ends before the NUL; a later place in it cannot count either.
     const std::size_t start = line == 0 ? place.begin : previous + 1;
-    std::size_t end = lines.nextLineFeed(at); // before the NUL: the line is a text line
+    std::size_t end = lines.nextLineFeed(at);
+    resume = end + 1;
+    if (line == 0 && !settings_.inQuestions) return false;
     if (end > start && data[end - 1] == '\r') --end;
     const std::size_t length = std::min({end - start, maxTextLength, comparedLength});
     if (at + m > start + length) return false;
@@ -68,19 +73,35 @@ LessonHits LessonSearch::search(std::string_view data) {
         hits.read = scanner_.readSlowly(data, match);
         return hits;
     }
-    // Every text is a piece of the file's bytes, so a record whose bytes do not hold the
-    // term cannot hold it in a text; only the places where the bytes hold it are looked at.
-    term_.findAll(data, found_);
+    // Every text is a piece of the file's bytes, so only where the bytes hold the term
+    // need be looked at: from one place to the next, and to the next record once a
+    // record is found. The search of a record starts behind its question unless
+    // questions count.
     const std::vector<RecordPlace>& places = scanner_.places();
     auto place = places.begin();
-    for (auto at = found_.begin(); at != found_.end(); ++at) {
-        // The records follow each other; most hold a place or none.
-        while (place != places.end() && place->end <= *at)
+    std::size_t from = 0;
+    auto toRecord = [&](std::vector<RecordPlace>::const_iterator next) {
+        place = next;
+        from = place == places.end()   ? data.size()
+               : settings_.inQuestions ? place->begin
+                                       : scanner_.lines().nextLineFeed(place->begin) + 1;
+    };
+    toRecord(place);
+    while (place != places.end()) {
+        const std::size_t at = term_.find(data, from);
+        if (at == TermFinder::npos) break;
+        while (place != places.end() && place->end <= at)
             ++place;
         if (place == places.end()) break;
-        if (*at < place->begin || !holdsAt(data, *place, *at)) continue;
-        hits.records.push_back(static_cast<int>(place - places.begin()) + 1);
-        ++place; // its other places need not be looked at
+        std::size_t resume = at + 1;
+        if (holdsAt(data, *place, at, resume)) {
+            hits.records.push_back(static_cast<int>(place - places.begin()) + 1);
+            toRecord(place + 1);
+        } else if (resume >= place->end) {
+            toRecord(place + 1);
+        } else {
+            from = resume;
+        }
     }
     return hits;
 }

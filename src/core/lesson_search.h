@@ -42,13 +42,14 @@ public:
 
 private:
     // Whether the term found at `at` lies in a text of the record that counts by the
-    // settings (the file was located).
-    bool holdsAt(std::string_view data, const RecordPlace& place, std::size_t at) const;
+    // settings (the file was located); when not, the term need not be looked for again
+    // before `resume`.
+    bool holdsAt(std::string_view data, const RecordPlace& place, std::size_t at,
+                 std::size_t& resume) const;
 
     SearchSettings settings_;
     TermFinder term_;
     LessonScanner scanner_;
-    std::vector<std::size_t> found_;
 };
 
 struct DuplicateHit {

@@ -55,12 +55,12 @@ bool TermFinder::equals(std::string_view text) const {
     return text.size() == term_.size() && matchesAt(text.data());
 }
 
-// `Bytes::width` starting positions at a time: the first and the last character of the
-// term must both fit before the whole term is compared.
+// `Bytes::width` starting positions at a time, from `p` on as far as whole blocks reach:
+// the first and the last character of the term must both fit before the whole term is
+// compared. True with `p` where the term begins; false with `p` where the blocks ended.
 template <class Bytes>
-[[gnu::always_inline]] inline std::size_t
-TermFinder::findBlocks(std::string_view data, std::size_t p,
-                       std::vector<std::size_t>& positions) const {
+[[gnu::always_inline]] inline bool TermFinder::findInBlocks(std::string_view data,
+                                                            std::size_t& p) const {
     const std::size_t m = term_.size(), starts = data.size() - m + 1;
     const char* d = data.data();
     const auto f0 = static_cast<char>(first_[0]), f1 = static_cast<char>(first_[1]);
@@ -72,36 +72,36 @@ TermFinder::findBlocks(std::string_view data, std::size_t p,
                                   (Bytes::equal(b, l0) | Bytes::equal(b, l1));
              mask != 0; mask &= mask - 1) {
             const std::size_t at = p + static_cast<std::size_t>(std::countr_zero(mask));
-            if (matchesAt(d + at)) positions.push_back(at);
+            if (matchesAt(d + at)) {
+                p = at;
+                return true;
+            }
         }
     }
-    return p;
+    return false;
 }
 
 #if defined(VOX_AVX2)
 // Compiled for the wider instructions, so that they are inlined.
-[[gnu::target("avx2"), gnu::flatten]] std::size_t
-TermFinder::findAvx2(std::string_view data, std::size_t p,
-                     std::vector<std::size_t>& positions) const {
-    return findBlocks<Avx2Bytes>(data, p, positions);
+[[gnu::target("avx2"), gnu::flatten]] bool TermFinder::findInBlocksAvx2(std::string_view data,
+                                                                        std::size_t& p) const {
+    return findInBlocks<Avx2Bytes>(data, p);
 }
 #endif
 
-void TermFinder::findAll(std::string_view data, std::vector<std::size_t>& positions,
-                         Vectors vectors) const {
-    positions.clear();
+std::size_t TermFinder::find(std::string_view data, std::size_t from, Vectors vectors) const {
     const std::size_t m = term_.size();
-    if (m == 0 || m > data.size()) return;
-    std::size_t p = 0;
+    if (m == 0 || m > data.size() || from > data.size() - m) return npos;
+    std::size_t p = from;
     switch (vectors) {
 #if defined(VOX_AVX2)
     case Vectors::Avx2:
-        p = findAvx2(data, p, positions);
+        if (findInBlocksAvx2(data, p)) return p;
         [[fallthrough]]; // the rest sixteen at a time
 #endif
 #if defined(__SSE2__)
     case Vectors::Sse2:
-        p = findBlocks<Sse2Bytes>(data, p, positions);
+        if (findInBlocks<Sse2Bytes>(data, p)) return p;
         break;
 #endif
     default:
@@ -111,8 +111,8 @@ void TermFinder::findAll(std::string_view data, std::vector<std::size_t>& positi
     const std::size_t starts = data.size() - m + 1;
     const auto firstFolded = static_cast<unsigned char>(term_.front());
     for (; p < starts; ++p)
-        if (fold_[static_cast<unsigned char>(d[p])] == firstFolded && matchesAt(d + p))
-            positions.push_back(p);
+        if (fold_[static_cast<unsigned char>(d[p])] == firstFolded && matchesAt(d + p)) return p;
+    return npos;
 }
 
 } // namespace vox

@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace vox {
 
@@ -28,20 +27,16 @@ public:
     // Whether `text` equals the term.
     bool equals(std::string_view text) const;
 
-    // Every position of `data` where the term begins, ascending (overlapping ones too).
-    // An empty term gives none.
-    void findAll(std::string_view data, std::vector<std::size_t>& positions,
-                 Vectors vectors = bestVectors()) const;
+    static constexpr std::size_t npos = std::string_view::npos;
+    // The first position of `data` from `from` on where the term begins (overlapping ones
+    // count); npos when there is none, and for an empty term.
+    std::size_t find(std::string_view data, std::size_t from,
+                     Vectors vectors = bestVectors()) const;
 
 private:
     bool matchesAt(const char* at) const;
-    // From `p` on, as far as whole blocks of starting positions reach; returns where
-    // it stopped.
-    template <class Bytes>
-    std::size_t findBlocks(std::string_view data, std::size_t p,
-                           std::vector<std::size_t>& positions) const;
-    std::size_t findAvx2(std::string_view data, std::size_t p,
-                         std::vector<std::size_t>& positions) const;
+    template <class Bytes> bool findInBlocks(std::string_view data, std::size_t& p) const;
+    bool findInBlocksAvx2(std::string_view data, std::size_t& p) const;
 
     std::string term_;
     bool matchCase_;

@@ -151,13 +151,19 @@ TEST(TermFinder, FindsEveryPositionWithAndWithoutVectors) {
                 if (finder.equals(std::string_view(data).substr(p, std::string_view(term).size())))
                     expected.push_back(p);
             for (Vectors vectors : availableVectors()) {
-                finder.findAll(data, found, vectors);
+                found.clear();
+                for (std::size_t p = finder.find(data, 0, vectors); p != TermFinder::npos;
+                     p = finder.find(data, p + 1, vectors))
+                    found.push_back(p);
                 EXPECT_EQ(found, expected) << term << " " << static_cast<int>(vectors);
             }
         }
-    std::vector<std::size_t> found;
-    TermFinder("aa", false).findAll("aAaa", found);
-    EXPECT_EQ(found, (std::vector<std::size_t>{0, 1, 2})); // overlapping ones too
+    const TermFinder aa("aa", false);
+    EXPECT_EQ(aa.find("aAaa", 1), 1u); // overlapping ones too
+    EXPECT_EQ(aa.find("aAaa", 2), 2u);
+    EXPECT_EQ(aa.find("aAaa", 3), TermFinder::npos);
+    EXPECT_EQ(aa.find("aAaa", 99), TermFinder::npos);
+    EXPECT_EQ(TermFinder("", false).find("aAaa", 0), TermFinder::npos);
 }
 
 TEST(RecordMatches, FollowsTheSettings) {
