@@ -2,6 +2,11 @@
 
 #include "text.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 namespace vox {
 namespace {
 
@@ -50,11 +55,54 @@ private:
     std::size_t pos_;
 };
 
+// Eight bytes of `s` as one word, in the order they stand in memory.
+constexpr std::uint64_t word(const char* s) {
+    std::array<char, 8> bytes{};
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = s[i];
+    return std::bit_cast<std::uint64_t>(bytes);
+}
+
+// The tail as the writers write it, after the NUL: an empty rest of the hint's line and
+// five numbers of one digit, every line ending in CR LF. Compared eight bytes at a time;
+// `t` holds at least 17 bytes.
+bool writersTail(const char* t) {
+    constexpr char pattern[] = "\r\n0\r\n0\r\n0\r\n0\r\n0\r\n";
+    constexpr char digit[] = "\0\0\xFF\0\0\xFF\0\0\xFF\0\0\xFF\0\0\xFF\0";
+    std::uint64_t a = 0, b = 0;
+    std::memcpy(&a, t, 8);
+    std::memcpy(&b, t + 8, 8);
+    a ^= word(pattern);
+    b ^= word(pattern + 8);
+    const std::uint64_t digits0 = word(digit), digits1 = word(digit + 8);
+    if ((a & ~digits0) != 0 || (b & ~digits1) != 0 || t[16] != '\n') return false;
+    // Where a digit belongs, the byte XOR '0' is 0 to 9: no high bits, and adding 6 does
+    // not reach 16.
+    constexpr std::uint64_t high = 0xF0F0F0F0F0F0F0F0u, six = 0x0606060606060606u,
+                            sixteen = 0x1010101010101010u;
+    auto digitsOk = [&](std::uint64_t x, std::uint64_t at) {
+        x &= at;
+        return (x & high) == 0 && ((x + (six & at)) & sixteen & at) == 0;
+    };
+    return digitsOk(a, digits0) && digitsOk(b, digits1);
+}
+
 // After the hint's NUL, as readRecord reads on: the rest of that line, five number lines
 // and the sound line. False where the reader would find the record damaged. `pos` ends
 // behind the record. (A carriage return that is no line end sends the whole file the
 // slow way.)
 bool recordTail(std::string_view data, const LineMap& map, std::size_t& pos) {
+    if (data.size() - pos > 17 && writersTail(data.data() + pos)) {
+        // Only the sound file's line is left: mostly empty too.
+        const std::size_t sound = pos + 17;
+        if (data.size() - sound >= 2 && data[sound] == '\r' && data[sound + 1] == '\n') {
+            pos = sound + 2;
+        } else {
+            const std::size_t lineFeed = map.nextLineFeed(sound);
+            pos = lineFeed == npos ? data.size() : lineFeed + 1;
+        }
+        return true;
+    }
     Lines lines(data, map, pos);
     if (!lines.atEnd()) lines.next(); // the rest of the hint's line
     for (int i = 0; i < 5; ++i)

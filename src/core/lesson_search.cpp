@@ -69,7 +69,7 @@ LessonHits LessonSearch::search(std::string_view data) {
         hits.read = scanner_.scan(data, match);
         return hits;
     }
-    if (!scanner_.locate(data, hits.read)) {
+    if (!scanner_.locate(data, hits.read, vectors_)) {
         hits.read = scanner_.readSlowly(data, match);
         return hits;
     }
@@ -88,7 +88,7 @@ LessonHits LessonSearch::search(std::string_view data) {
     };
     toRecord(place);
     while (place != places.end()) {
-        const std::size_t at = term_.find(data, from);
+        const std::size_t at = term_.find(data, from, vectors_);
         if (at == TermFinder::npos) break;
         while (place != places.end() && place->end <= at)
             ++place;

@@ -49,6 +49,7 @@ private:
 
     SearchSettings settings_;
     TermFinder term_;
+    Vectors vectors_ = bestVectors(); // asked once, not for every file and place
     LessonScanner scanner_;
 };
 

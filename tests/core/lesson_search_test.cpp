@@ -55,7 +55,7 @@ TEST(LessonScan, AgreesWithTheReaderOnOddFiles) {
     std::string tooMany;
     for (int i = 0; i < 301; ++i)
         tooMany += good;
-    const std::vector<std::string> files = {
+    std::vector<std::string> files = {
         "",
         "\r\n\r\n\x1A",
         good,
@@ -69,13 +69,20 @@ TEST(LessonScan, AgreesWithTheReaderOnOddFiles) {
         "Fr\rage\r\n" + good.substr(7),  // a carriage return inside a text line
         "Fr\0ge\r\n" + good.substr(7),   // a NUL inside a text line
         good + "Frage\nHaus\n\n\n\n\nhouse\n\n\n\n\nH\0\n0\n1\n1\n1\n2\n\n", // line feeds only
-        [&] {
-            std::string s = good;
-            s.replace(s.find("\r\n1\r\n") + 2, 1, "x");
-            return s;
-        }(),
         good + "Rest ohne Ende",
     };
+    // Number lines that are none, or other numbers than one digit; the rest of the
+    // hint's line and the sound file's line not empty.
+    std::vector<std::string> tails;
+    for (const char* number : {"x", ":", "/", "12", " 1", "", "-3"}) {
+        std::string s = good + good;
+        s.replace(s.find("\r\n1\r\n") + 2, 1, number);
+        tails.push_back(s);
+    }
+    tails.push_back(good.substr(0, good.find('\0') + 1) + "rest" +
+                    good.substr(good.find('\0') + 1));
+    tails.push_back(good.substr(0, good.size() - 2) + "ton.wav\r\n" + good);
+    files.insert(files.end(), tails.begin(), tails.end());
     for (const std::string& f : files) {
         SCOPED_TRACE(f.size());
         expectScanAgrees(f);
