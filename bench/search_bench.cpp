@@ -177,7 +177,8 @@ int main(int argc, char** argv) {
     std::printf("%d lessons of %d records in %s, best of %d rounds\n", lessons, records,
                 dir.string().c_str(), rounds);
 
-    std::vector<std::string> terms = {"haus", "tormi", "zebra"};
+    // In a quarter of the records, in a few of them, in none, and in nearly all.
+    std::vector<std::string> terms = {"haus", "tormi", "zebra", "e"};
     if (argc > 4) terms = {argv[4]};
     for (const std::string& term : terms) {
         double grep = 1e300, search = 1e300;
