@@ -177,7 +177,7 @@ int main(int argc, char** argv) {
     std::printf("%d lessons of %d records in %s, best of %d rounds\n", lessons, records,
                 dir.string().c_str(), rounds);
 
-    // In a quarter of the records, in a few of them, in none, and in nearly all.
+    // In a quarter of the records, in few of them (twice), and in nearly all.
     std::vector<std::string> terms = {"haus", "tormi", "zebra", "e"};
     if (argc > 4) terms = {argv[4]};
     for (const std::string& term : terms) {
@@ -206,8 +206,9 @@ int main(int argc, char** argv) {
             one = std::min(one, timeDuplicates({ten.front()}, partWords, oneHits));
             all = std::min(all, timeDuplicates(ten, partWords, allHits));
         }
+        // One reading per meaning would make ten meanings cost ten times as much.
         std::printf("duplicates%s: 1 meaning %7.1f ms (%ld hits)   10 meanings %7.1f ms (%ld hits)"
-                    "   ratio %.2f\n",
+                    "   ratio %.2f (of 10)\n",
                     partWords ? " in part words" : "", one, oneHits, all, allHits, all / one);
     }
     return 0;
