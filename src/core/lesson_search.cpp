@@ -1,6 +1,7 @@
 #include "lesson_search.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace vox {
 namespace {
@@ -109,36 +110,62 @@ LessonHits LessonSearch::search(std::string_view data) {
 DuplicateSearch::DuplicateSearch(const std::vector<std::string>& terms, bool matchCase,
                                  bool partWords)
     : fold_(foldTable(matchCase)), partWords_(partWords) {
-    for (const std::string& t : terms) {
-        terms_.push_back(TermFinder(t, matchCase).term());
-        const std::size_t length = terms_.back().size();
-        if (length < lengths_.size()) lengths_.set(length);
-        shortest_ = std::min(shortest_, length);
+    for (std::size_t k = 0; k < terms.size(); ++k) {
+        terms_.push_back(TermFinder(terms[k], matchCase).term());
+        const std::string& term = terms_.back();
+        const unsigned bit = 1u << k;
+        if (term.empty()) {
+            emptyTerms_ |= bit;
+            continue;
+        }
+        if (term.size() > comparedLength) continue; // longer than any compared meaning
+        for (int b = 0; b < 256; ++b)
+            if (fold_[static_cast<std::size_t>(b)] == static_cast<unsigned char>(term[0]))
+                startingWith_[static_cast<std::size_t>(b)] |= bit;
+        ofLength_[term.size()] |= bit;
+        for (std::size_t length = term.size(); length <= comparedLength; ++length)
+            upToLength_[length] |= bit;
     }
+}
+
+bool DuplicateSearch::restMatches(const char* at, const std::string& term) const {
+    for (std::size_t i = 1; i < term.size(); ++i)
+        if (fold_[static_cast<unsigned char>(at[i])] != static_cast<unsigned char>(term[i]))
+            return false;
+    return true;
+}
+
+// Which terms the meaning equals or holds: only terms that begin with a byte of the
+// meaning and fit there are compared, byte by byte as the comparison folds them.
+unsigned DuplicateSearch::termsIn(std::string_view meaning) const {
+    const std::size_t length = meaning.size();
+    const char* m = meaning.data();
+    auto each = [](unsigned candidates, auto&& matches) {
+        unsigned found = 0;
+        for (; candidates != 0; candidates &= candidates - 1) {
+            const auto k = static_cast<std::size_t>(std::countr_zero(candidates));
+            if (matches(k)) found |= 1u << k;
+        }
+        return found;
+    };
+    if (!partWords_)
+        return each(ofLength_[length] & startingWith_[static_cast<unsigned char>(m[0])],
+                    [&](std::size_t k) { return restMatches(m, terms_[k]); });
+    unsigned found = emptyTerms_;
+    for (std::size_t p = 0; p < length; ++p)
+        found |=
+            each(startingWith_[static_cast<unsigned char>(m[p])] & upToLength_[length - p] & ~found,
+                 [&](std::size_t k) { return restMatches(m + p, terms_[k]); });
+    return found;
 }
 
 std::vector<DuplicateHit> DuplicateSearch::search(std::string_view data) {
     std::vector<DuplicateHit> hits;
-    char folded[comparedLength];
     scanner_.scan(data, [&](const ScannedRecord& r) {
         unsigned found = 0;
         for (const auto* side : {&r.texts.side1, &r.texts.side2})
-            for (std::string_view meaning : *side) {
-                meaning = compared(meaning);
-                // Only a meaning as long as a term can equal it, one as long as the
-                // shortest can hold one.
-                if (meaning.empty() ||
-                    (partWords_ ? meaning.size() < shortest_ : !lengths_[meaning.size()]))
-                    continue;
-                // Each meaning is folded once for all terms.
-                for (std::size_t i = 0; i < meaning.size(); ++i)
-                    folded[i] = static_cast<char>(fold_[static_cast<unsigned char>(meaning[i])]);
-                const std::string_view text(folded, meaning.size());
-                for (std::size_t i = 0; i < terms_.size(); ++i)
-                    if (partWords_ ? text.find(terms_[i]) != std::string_view::npos
-                                   : text == terms_[i])
-                        found |= 1u << i;
-            }
+            for (std::string_view meaning : *side)
+                if (!meaning.empty()) found |= termsIn(compared(meaning));
         if (found != 0) hits.push_back({r.number, found});
     });
     return hits;

@@ -6,7 +6,7 @@
 #include "lesson_scan.h"
 #include "term_find.h"
 
-#include <bitset>
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,11 +66,18 @@ public:
     std::vector<DuplicateHit> search(std::string_view data);
 
 private:
-    std::vector<std::string> terms_;          // folded
-    std::bitset<comparedLength + 1> lengths_; // of the terms
-    std::size_t shortest_ = comparedLength + 1;
+    unsigned termsIn(std::string_view meaning) const;
+    // Whether `term` stands at `at`, its first byte known to fit.
+    bool restMatches(const char* at, const std::string& term) const;
+
+    std::vector<std::string> terms_; // folded
     std::array<unsigned char, 256> fold_;
     bool partWords_;
+    // Bit k for term k: the terms that begin with what a byte folds to, the terms of each
+    // length and of at most each length, and the empty ones.
+    std::array<unsigned, 256> startingWith_{};
+    std::array<unsigned, comparedLength + 1> ofLength_{}, upToLength_{};
+    unsigned emptyTerms_ = 0;
     LessonScanner scanner_;
 };
 
