@@ -2,10 +2,23 @@
 
 #include "files.h"
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 #include <algorithm>
 #include <system_error>
 
 namespace vox {
+
+bool ReadAhead::moreThanOneProcessor() {
+#if defined(__linux__)
+    // The processors this process is bound to, not all the machine has.
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) return CPU_COUNT(&allowed) > 1;
+#endif
+    return std::thread::hardware_concurrency() > 1;
+}
 
 ReadAhead::ReadAhead(std::vector<std::string> names, std::size_t depth, std::size_t heldLimit,
                      bool secondThread)

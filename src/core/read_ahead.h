@@ -21,7 +21,10 @@ public:
     // would only take turns) next() reads each file itself.
     explicit ReadAhead(std::vector<std::string> names, std::size_t depth = 8,
                        std::size_t heldLimit = 32u << 20,
-                       bool secondThread = std::thread::hardware_concurrency() > 1);
+                       bool secondThread = moreThanOneProcessor());
+
+    // Whether this process may run on more than one processor at once.
+    static bool moreThanOneProcessor();
     // Stops reading (a file being read is finished) and waits for the thread.
     ~ReadAhead();
     ReadAhead(const ReadAhead&) = delete;
