@@ -110,7 +110,9 @@ LessonHits LessonSearch::search(std::string_view data) {
 DuplicateSearch::DuplicateSearch(const std::vector<std::string>& terms, bool matchCase,
                                  bool partWords)
     : fold_(foldTable(matchCase)), partWords_(partWords) {
-    for (std::size_t k = 0; k < terms.size(); ++k) {
+    // One bit per term: a record has ten meanings, far fewer than the bits.
+    const std::size_t count = std::min<std::size_t>(terms.size(), sizeof(unsigned) * 8);
+    for (std::size_t k = 0; k < count; ++k) {
         terms_.push_back(TermFinder(terms[k], matchCase).term());
         const std::string& term = terms_.back();
         const unsigned bit = 1u << k;

@@ -58,8 +58,8 @@ struct DuplicateHit {
     unsigned terms = 0; // bit i: terms[i] equals (or, with part words, is in) a meaning
 };
 
-// Several terms (the meanings of one record) compared with the ten meanings of every
-// record of a lesson, in one reading of it.
+// Several terms (the meanings of one record; at most as many as `unsigned` has bits)
+// compared with the ten meanings of every record of a lesson, in one reading of it.
 class DuplicateSearch {
 public:
     DuplicateSearch(const std::vector<std::string>& terms, bool matchCase, bool partWords);
