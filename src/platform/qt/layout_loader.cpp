@@ -254,7 +254,9 @@ bool isSortedList(const QListWidget& list) {
 }
 
 int sortedPosition(const QListWidget& list, const QString& text, const QCollator& order) {
+    // Items mostly come in order (search hits): then one comparison with the last will do.
     int low = 0, high = list.count();
+    if (high == 0 || order.compare(list.item(high - 1)->text(), text) <= 0) return high;
     while (low < high) {
         const int mid = low + (high - low) / 2;
         if (order.compare(list.item(mid)->text(), text) <= 0)
