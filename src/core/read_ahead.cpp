@@ -7,6 +7,7 @@
 #endif
 
 #include <algorithm>
+#include <new>
 #include <system_error>
 
 namespace vox {
@@ -44,8 +45,14 @@ ReadAhead::~ReadAhead() {
 void ReadAhead::readInto(Slot& slot, std::size_t index) const {
     // A buffer that held a huge file gives its memory back rather than keep it.
     if (slot.bytes.capacity() > keptCapacity) std::string().swap(slot.bytes);
-    // The whole path: the directory must not change under a search.
-    slot.read = static_cast<bool>(readFileInto(directory_ + names_[index], slot.bytes));
+    try {
+        // The whole path: the directory must not change under a search.
+        slot.read = static_cast<bool>(readFileInto(directory_ + names_[index], slot.bytes));
+    } catch (const std::bad_alloc&) {
+        // No memory for the path: this file is not read (nor may the thread end here).
+        slot.bytes.clear();
+        slot.read = false;
+    }
 }
 
 void ReadAhead::readAll() {
