@@ -6,7 +6,9 @@ namespace vox {
 namespace {
 
 std::string twoDigits(int n) {
-    return (n >= 0 && n < 10 ? "0" : "") + std::to_string(n);
+    std::string digits = n >= 0 && n < 10 ? "0" : "";
+    digits += std::to_string(n);
+    return digits;
 }
 
 char upperAscii(char c) {
