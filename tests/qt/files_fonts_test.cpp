@@ -201,6 +201,7 @@ TEST_F(ChooseFileTest, ColumnsAreGermanAndWideEnough) {
     ASSERT_EQ(cells.size(), 4);
     EXPECT_EQ(cells[0], QStringLiteral("Lektion mit langem Namen.vwd"));
     EXPECT_EQ(cells[1], QStringLiteral("71,0 kB"));
+    EXPECT_EQ(cells[2], QStringLiteral("VWD-Datei"));
     EXPECT_EQ(cells[3],
               QFileInfo(file).lastModified().toString(QStringLiteral("dd.MM.yyyy hh:mm")));
     for (int c = 0; c < cells.size(); ++c)

@@ -122,19 +122,26 @@ private:
 };
 
 // The file system model writes sizes and dates in the system's locale; the program's
-// dialogs are German whatever the locale.
+// dialogs are German whatever the locale. A file's type is named after its extension:
+// guessed from the contents, the same kind of lesson would be text one time and unknown
+// the next.
 class GermanFileColumns final : public QIdentityProxyModel {
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
     QVariant data(const QModelIndex& index, int role) const override {
         auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
-        if (role != Qt::DisplayRole || !files || (index.column() != 1 && index.column() != 3))
+        if (role != Qt::DisplayRole || !files || index.column() < 1 || index.column() > 3)
             return QIdentityProxyModel::data(index, role);
         const QModelIndex source = mapToSource(index);
         const QLocale german(QLocale::German, QLocale::Germany);
         if (index.column() == 3)
             return german.toString(files->lastModified(source), QStringLiteral("dd.MM.yyyy hh:mm"));
         if (files->isDir(source)) return QIdentityProxyModel::data(index, role);
+        if (index.column() == 2) {
+            const QString extension = files->fileInfo(source).suffix();
+            return extension.isEmpty() ? QStringLiteral("Datei")
+                                       : extension.toUpper() + QStringLiteral("-Datei");
+        }
         return german.formattedDataSize(files->size(source), 1, QLocale::DataSizeTraditionalFormat);
     }
 };
