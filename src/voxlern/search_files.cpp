@@ -33,38 +33,45 @@ std::optional<FoundRecord> parseHitLine(std::string_view line) {
     return FoundRecord{std::string(line.substr(0, line.size() - tail)), static_cast<int>(*n)};
 }
 
-bool SearchLessonFiles(const SearchSettings& settings, const SearchProgress& progress) {
-    LessonSearch search(settings);
-    std::string line;
-    ReadAhead files(listFiles("*.vwd", true));
+namespace {
+
+// Every file of `names` read once, in order: `each` gets the bytes of those that could be
+// read, `progress` hears of every one. False when stopped.
+template <class Each>
+bool searchFiles(std::vector<std::string> names, const SearchProgress& progress, Each&& each) {
+    ReadAhead files(std::move(names));
     for (ReadAhead::File file = files.next(); file.name; file = files.next()) {
         if (!progress.visiting(*file.name)) return false;
-        if (!file.bytes) {
+        if (file.bytes)
+            each(*file.name, *file.bytes);
+        else
             progress.read(nullptr);
-            continue;
-        }
-        const LessonHits hits = search.search(*file.bytes);
-        progress.read(&hits.read);
-        for (int record : hits.records) {
-            writeHitLine(line, *file.name, record);
-            progress.found(line);
-        }
     }
     return true;
 }
 
+} // namespace
+
+bool SearchLessonFiles(const SearchSettings& settings, const SearchProgress& progress) {
+    LessonSearch search(settings);
+    std::string line;
+    return searchFiles(listFiles("*.vwd", true), progress,
+                       [&](const std::string& name, const std::string& bytes) {
+                           const LessonHits hits = search.search(bytes);
+                           progress.read(&hits.read);
+                           for (int record : hits.records) {
+                               writeHitLine(line, name, record);
+                               progress.found(line);
+                           }
+                       });
+}
+
 bool SearchClozeFiles(const SearchSettings& settings, const SearchProgress& progress) {
     const TermFinder term(settings.term, settings.matchCase);
-    ReadAhead files(listFiles("*.vwl", true));
-    for (ReadAhead::File file = files.next(); file.name; file = files.next()) {
-        if (!progress.visiting(*file.name)) return false;
-        if (!file.bytes) {
-            progress.read(nullptr);
-            continue;
-        }
-        if (term.occursIn(clozeTextFromBytes(*file.bytes))) progress.found(*file.name);
-    }
-    return true;
+    return searchFiles(listFiles("*.vwl", true), progress,
+                       [&](const std::string& name, const std::string& bytes) {
+                           if (term.occursIn(clozeTextFromBytes(bytes))) progress.found(name);
+                       });
 }
 
 Duplicates FindDuplicates(const std::vector<std::string>& terms, bool matchCase, bool partWords,
@@ -77,21 +84,12 @@ Duplicates FindDuplicates(const std::vector<std::string>& terms, bool matchCase,
     std::vector<std::string> names = listFiles("*.vwd", true);
     std::erase_if(names, [&](const std::string& name) { return UpperText(name) == source; });
     DuplicateSearch search(terms, matchCase, partWords);
-    ReadAhead files(std::move(names));
-    for (ReadAhead::File file = files.next(); file.name; file = files.next()) {
-        if (!progress.visiting(*file.name)) {
-            result.stopped = true;
-            break;
-        }
-        if (!file.bytes) {
-            progress.read(nullptr);
-            continue;
-        }
-        for (const DuplicateHit& hit : search.search(*file.bytes))
-            for (std::size_t i = 0; i < terms.size(); ++i)
-                if (hit.terms & (1u << i))
-                    result.lines[i].push_back(hitLine(*file.name, hit.record));
-    }
+    result.stopped = !searchFiles(
+        std::move(names), progress, [&](const std::string& name, const std::string& bytes) {
+            for (const DuplicateHit& hit : search.search(bytes))
+                for (std::size_t i = 0; i < terms.size(); ++i)
+                    if (hit.terms & (1u << i)) result.lines[i].push_back(hitLine(name, hit.record));
+        });
     return result;
 }
 

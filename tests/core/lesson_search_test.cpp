@@ -1,6 +1,7 @@
 #include "../../fuzz/fuzz_target.h"
 #include "core/lesson_file.h"
 #include "core/lesson_search.h"
+#include "support/records.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -13,26 +14,16 @@ std::map<std::string, Target>& targets();
 }
 
 using namespace vox;
+using test::lessonBytes;
 
 namespace {
 
 LessonRecord record(std::string_view side1, std::string_view side2, std::string_view hint = {},
                     std::string_view question = "Frage") {
-    LessonRecord r;
-    r.question = question;
-    r.side1[0] = side1;
-    r.side2[0] = side2;
+    LessonRecord r =
+        test::lessonRecord(std::string(question), {std::string(side1)}, {std::string(side2)});
     r.hint = hint;
-    r.language1 = 1;
-    r.language2 = 2;
     return r;
-}
-
-std::string file(const std::vector<LessonRecord>& records) {
-    std::string out;
-    for (const LessonRecord& r : records)
-        out += formatRecord(r);
-    return out;
 }
 
 // Runs the scan target (the scan against the reader, with and without vector
@@ -48,10 +39,10 @@ void expectScanAgrees(const std::string& data) {
 } // namespace
 
 TEST(LessonScan, AgreesWithTheReaderOnOddFiles) {
-    const std::string good = file({record("Haus", "house", "Hinweis\r\nzwei Zeilen")});
+    const std::string good = lessonBytes({record("Haus", "house", "Hinweis\r\nzwei Zeilen")});
     std::string longLines = good;
     longLines.replace(0, 5, std::string(250, 'x'));
-    std::string bigHint = file({record("a", "b", std::string(700, 'h'))});
+    std::string bigHint = lessonBytes({record("a", "b", std::string(700, 'h'))});
     std::string tooMany;
     for (int i = 0; i < 301; ++i)
         tooMany += good;
@@ -93,9 +84,9 @@ TEST(LessonScan, AgreesWithTheReaderOnRandomPieces) {
     // Files put together from record pieces, some of them broken, so every path of the
     // scan meets its neighbours at chunk borders and file ends.
     const std::vector<std::string> pieces = {
-        file({record("Haus", "house")}),
-        file({record("Rathaus", "town hall", "ein\r\nHinweis")}),
-        file({record(std::string(120, 'r'), "x")}),
+        lessonBytes({record("Haus", "house")}),
+        lessonBytes({record("Rathaus", "town hall", "ein\r\nHinweis")}),
+        lessonBytes({record(std::string(120, 'r'), "x")}),
         "\r\n",
         "\n",
         "\r",
@@ -176,7 +167,7 @@ TEST(TermFinder, FindsEveryPositionWithAndWithoutVectors) {
 TEST(RecordMatches, FollowsTheSettings) {
     LessonRecord r = record("Haustür", "front door", "im Rathaus", "Wohnen");
     r.side2[2] = "haus";
-    const std::string bytes = file({r});
+    const std::string bytes = lessonBytes({r});
     LessonScanner scanner;
     RecordTexts texts;
     scanner.scan(bytes, [&](const ScannedRecord& s) { texts = s.texts; });
@@ -217,20 +208,20 @@ TEST(LessonSearch, FindsWhatTheReaderKeepsNotWhatTheBytesHold) {
     SearchSettings s;
     s.term = "haus";
     // The reader drops a carriage return inside a line: "Ha\rus" is read as "Haus".
-    std::string bytes = file({record("x", "y"), record("Maus", "mouse")});
+    std::string bytes = lessonBytes({record("x", "y"), record("Maus", "mouse")});
     bytes.replace(bytes.find("Maus"), 4, "Ha\rus");
     LessonHits hits = LessonSearch(s).search(bytes);
     EXPECT_EQ(hits.records, std::vector<int>{2});
     // A file ending inside the hint: the part read is searched, the file is damaged.
-    std::string cut = file({record("Haus", "house", "Hinweis")});
+    std::string cut = lessonBytes({record("Haus", "house", "Hinweis")});
     cut.resize(cut.find('\0'));
     hits = LessonSearch(s).search(cut);
     EXPECT_TRUE(hits.read.damaged);
     EXPECT_EQ(hits.records, std::vector<int>{1});
     // Meanings count in their first 100 characters; the hint counts on all its lines.
     const std::string longMeaning = std::string(97, 'x') + "Haus";
-    hits =
-        LessonSearch(s).search(file({record(longMeaning, "y"), record("a", "b", "Dach\r\nHaus")}));
+    hits = LessonSearch(s).search(
+        lessonBytes({record(longMeaning, "y"), record("a", "b", "Dach\r\nHaus")}));
     EXPECT_EQ(hits.records, std::vector<int>{2});
     // Records after the 300th are not read.
     std::string many;
@@ -244,7 +235,7 @@ TEST(LessonSearch, FindsWhatTheReaderKeepsNotWhatTheBytesHold) {
 TEST(DuplicateSearch, ComparesAllTermsInOneReading) {
     LessonRecord both = record("Haus", "Heim");
     both.side2[1] = "home";
-    const std::string bytes = file({record("x", "y"), both, record("Hausboot", "boat")});
+    const std::string bytes = lessonBytes({record("x", "y"), both, record("Hausboot", "boat")});
     DuplicateSearch exact({"HAUS", "home", "fehlt"}, false, false);
     const std::vector<DuplicateHit> hits = exact.search(bytes);
     ASSERT_EQ(hits.size(), 1u);

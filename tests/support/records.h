@@ -3,6 +3,7 @@
 
 #include "core/gap_contents.h"
 #include "core/lesson.h"
+#include "core/lesson_file.h"
 
 #include <initializer_list>
 #include <string>
@@ -15,6 +16,14 @@ inline std::string gapContentsBytes(std::initializer_list<GapRecord> records) {
     std::string bytes;
     for (const GapRecord& r : records)
         bytes += formatGapRecord(r);
+    return bytes;
+}
+
+// The bytes of a lesson file holding these records in this order.
+inline std::string lessonBytes(const std::vector<LessonRecord>& records) {
+    std::string bytes;
+    for (const LessonRecord& r : records)
+        bytes += formatRecord(r);
     return bytes;
 }
 

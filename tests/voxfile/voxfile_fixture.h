@@ -33,10 +33,7 @@ protected:
         return lessonRecord(std::move(question), side1, side2);
     }
     void writeLesson(std::string_view name, const std::vector<LessonRecord>& records) {
-        std::string bytes;
-        for (const LessonRecord& r : records)
-            bytes += formatRecord(r);
-        dir.write(name, bytes);
+        dir.write(name, lessonBytes(records));
     }
     static std::vector<std::string> entriesOf(const std::filesystem::path& directory) {
         std::vector<std::string> names;

@@ -6,6 +6,7 @@
 #include "core/lesson_file.h"
 #include "demo_cloze.h"
 #include "demo_lessons.h"
+#include "support/records.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -23,9 +24,7 @@ TEST(DemoLessons, EveryKindIsThereAndTheVocabularyLessonsCanBeMixed) {
     for (const demo::SampleLesson& sample : demo::sampleLessons()) {
         SCOPED_TRACE(sample.fileName);
         ASSERT_FALSE(sample.records.empty());
-        std::string bytes;
-        for (const LessonRecord& r : sample.records)
-            bytes += formatRecord(r);
+        const std::string bytes = test::lessonBytes(sample.records);
         auto lesson = std::make_unique<Lesson>();
         const LessonRead read = parseLessonInto(bytes, *lesson);
         EXPECT_FALSE(read.damaged);

@@ -6,6 +6,7 @@
 #include "core/lesson_file.h"
 #include "core/special_keys.h"
 #include "support/fixtures.h"
+#include "support/records.h"
 #include "support/scripted_ui.h"
 #include "voxlern/hub.h"
 
@@ -38,12 +39,6 @@ protected:
         c.useSynonyms = false;
         c.showRankingList = false;
         return c;
-    }
-    static std::string lessonBytes(const std::vector<LessonRecord>& records) {
-        std::string out;
-        for (const LessonRecord& r : records)
-            out += formatRecord(r);
-        return out;
     }
     void writeLesson(std::string_view name, const std::vector<LessonRecord>& records) {
         dir.write(name, lessonBytes(records));

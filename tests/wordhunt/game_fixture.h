@@ -5,6 +5,7 @@
 #include "core/configuration.h"
 #include "core/lesson_file.h"
 #include "support/fixtures.h"
+#include "support/records.h"
 #include "support/scripted_ui.h"
 #include "wordhunt/game.h"
 #include "wordhunt/game_files.h"
@@ -51,10 +52,7 @@ protected:
     }
 
     void writeLesson(std::string_view name, const std::vector<LessonRecord>& records) {
-        std::string bytes;
-        for (const LessonRecord& r : records)
-            bytes += formatRecord(r);
-        dir.write(name, bytes);
+        dir.write(name, test::lessonBytes(records));
     }
 
     // Writes voxlern.cfg and wordhunt.cnf, then runs the program as the hub starts it.
