@@ -18,15 +18,13 @@ bool hasSelection(const ui::MainWindow& w) {
 } // namespace
 
 ui::MainWindowSpec GapEditor::windowSpec() {
-    ui::MainWindowSpec mainWindow;
-    mainWindow.windowClass = std::string(companionClass(Companion::GapEdit));
-    mainWindow.title = "Vokari-Editor";
-    mainWindow.layout = "GAPEDIT";
-    mainWindow.menu = "HAUPTMENUE";
-    mainWindow.accelerators = "gapedit";
-    mainWindow.icon = "gapedit";
-    mainWindow.maximised = true;
-    return mainWindow;
+    return {.windowClass = std::string(companionClass(Companion::GapEdit)),
+            .title = "Vokari-Editor",
+            .layout = "GAPEDIT",
+            .menu = "HAUPTMENUE",
+            .accelerators = "gapedit",
+            .icon = "gapedit",
+            .maximised = true};
 }
 
 void GapEditor::created(ui::MainWindow& w) {

@@ -53,15 +53,14 @@ int GapQuiz::run() {
     // The balance dialog's bars; without the library they do not appear.
     ui_.loadControlLibrary("balken");
 
-    ui::MainWindowSpec windowSpec;
-    windowSpec.windowClass = std::string(companionClass(Companion::GapQuiz));
-    windowSpec.title = "Lückentexte abfragen";
-    windowSpec.layout = "GAPQUIZ";
-    windowSpec.menu = "HAUPTMENUE";
-    windowSpec.accelerators = "gapquiz";
-    windowSpec.icon = "gapquiz";
-    windowSpec.maximised = true;
-    return ui_.runMainWindow(windowSpec, *this);
+    return ui_.runMainWindow({.windowClass = std::string(companionClass(Companion::GapQuiz)),
+                              .title = "Lückentexte abfragen",
+                              .layout = "GAPQUIZ",
+                              .menu = "HAUPTMENUE",
+                              .accelerators = "gapquiz",
+                              .icon = "gapquiz",
+                              .maximised = true},
+                             *this);
 }
 
 void GapQuiz::created(ui::MainWindow& window) {

@@ -65,13 +65,13 @@ int PictureViewer::run() {
     const PictureDimensions size = ViewerWindowSize(
         picture_->width, picture_->height,
         {m.dialogFrameWidth, m.sizingFrameHeight, m.captionHeight}, {screen.width, screen.height});
-    ui::MainWindowSpec windowSpec;
-    windowSpec.windowClass = std::string(viewerClass);
-    windowSpec.title = std::string(viewerTitle);
-    windowSpec.icon = "picshow";
-    windowSpec.placement = ui::Rect{arguments_.x, arguments_.y, size.width, size.height};
-    windowSpec.activate = false; // the caller keeps the keyboard
-    return ui_.runMainWindow(windowSpec, *this);
+    return ui_.runMainWindow(
+        {.windowClass = std::string(viewerClass),
+         .title = std::string(viewerTitle),
+         .icon = "picshow",
+         .placement = ui::Rect{arguments_.x, arguments_.y, size.width, size.height},
+         .activate = false}, // the caller keeps the keyboard
+        *this);
 }
 
 void PictureViewer::paint(ui::MainWindow&, ui::Painter& painter) {

@@ -37,15 +37,15 @@ public:
 };
 
 struct MainWindowSpec {
-    std::string windowClass; // also names the single-instance channel
-    std::string title;
-    std::string layout;       // "windows/<layout>.ui" with the controls; empty for none
-    std::string menu;         // menu resource name; empty for none
-    std::string accelerators; // "accelerators/<name>.acc"; empty for none
-    std::string icon;         // icon resource name
+    std::string windowClass{}; // also names the single-instance channel
+    std::string title{};
+    std::string layout{};       // "windows/<layout>.ui" with the controls; empty for none
+    std::string menu{};         // menu resource name; empty for none
+    std::string accelerators{}; // "accelerators/<name>.acc"; empty for none
+    std::string icon{};         // icon resource name
     bool maximised = false;
     // The outer frame at screen coordinates; the platform's choice when not given.
-    std::optional<Rect> placement;
+    std::optional<Rect> placement{};
     // False: shown without taking the keyboard focus from the active program.
     bool activate = true;
 };

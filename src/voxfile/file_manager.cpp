@@ -19,15 +19,13 @@ constexpr int dosCommands[] = {CmdConvertVocabulary, CmdConvertText};
 } // namespace
 
 ui::MainWindowSpec fileManagerWindow() {
-    ui::MainWindowSpec mainWindow;
-    mainWindow.windowClass = std::string(companionClass(Companion::VoxFile));
-    mainWindow.title = "Datei-Bearbeitung";
-    mainWindow.layout = "DATEIFENSTER";
-    mainWindow.menu = "HAUPTMENUE";
-    mainWindow.accelerators = "voxfile";
-    mainWindow.icon = "voxfile";
-    mainWindow.placement = ui::Rect{50, 50, 308, 390};
-    return mainWindow;
+    return {.windowClass = std::string(companionClass(Companion::VoxFile)),
+            .title = "Datei-Bearbeitung",
+            .layout = "DATEIFENSTER",
+            .menu = "HAUPTMENUE",
+            .accelerators = "voxfile",
+            .icon = "voxfile",
+            .placement = ui::Rect{50, 50, 308, 390}};
 }
 
 FileManager::FileManager(ui::Ui& ui, CompanionStart start, PlaceSources places)

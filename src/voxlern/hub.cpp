@@ -27,13 +27,12 @@ Hub::Hub(ui::Ui& ui, const Clock& clock, std::string executableDirectory)
 
 int Hub::run() {
     if (!startUp()) return 1;
-    ui::MainWindowSpec windowSpec;
-    windowSpec.windowClass = "voxlern";
-    windowSpec.title = ctx_.title;
-    windowSpec.menu = "HAUPTMENUE";
-    windowSpec.icon = "denker";
-    windowSpec.maximised = true;
-    return ctx_.ui.runMainWindow(windowSpec, *this);
+    return ctx_.ui.runMainWindow({.windowClass = "voxlern",
+                                  .title = ctx_.title,
+                                  .menu = "HAUPTMENUE",
+                                  .icon = "denker",
+                                  .maximised = true},
+                                 *this);
 }
 
 bool Hub::startUp() {

@@ -4,6 +4,7 @@
 #include "core/text.h"
 #include "game_dialogs.h"
 #include "platform/messages.h"
+#include "shared/companion_startup.h"
 #include "shared/sound.h"
 
 namespace vox::wordhunt {
@@ -40,14 +41,14 @@ Game::Game(GameEnvironment env, GameSettings settings)
 Game::~Game() = default;
 
 int Game::run() {
-    ui::MainWindowSpec mainWindow;
-    mainWindow.windowClass = "WordHunt";
-    mainWindow.title = std::string(gameTitle);
-    mainWindow.layout = "WORTRATEN";
-    mainWindow.accelerators = "HUNTACC";
-    mainWindow.icon = "wordhunt";
-    mainWindow.placement = ui::Rect{40, 80, windowArea.width, windowArea.height};
-    return env_.ui.runMainWindow(mainWindow, *this);
+    return env_.ui.runMainWindow(
+        {.windowClass = std::string(companionClass(Companion::WordHunt)),
+         .title = std::string(gameTitle),
+         .layout = "WORTRATEN",
+         .accelerators = "HUNTACC",
+         .icon = "wordhunt",
+         .placement = ui::Rect{40, 80, windowArea.width, windowArea.height}},
+        *this);
 }
 
 void Game::created(ui::MainWindow& w) {
