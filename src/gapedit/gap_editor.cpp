@@ -1,5 +1,6 @@
 #include "gap_editor.h"
 
+#include "core/cloze_text.h"
 #include "shared/font_choice.h"
 #include "shared/gap_solutions.h"
 
@@ -30,6 +31,8 @@ ui::MainWindowSpec GapEditor::windowSpec() {
 void GapEditor::created(ui::MainWindow& w) {
     window_ = &w;
     if (!config_.clozeFont.isNone()) w.setFont(editControl, fontChoiceOf(config_.clozeFont));
+    // A double click on a gap marker takes the marker alone, whatever stands behind it.
+    w.selectPiecesWhole(editControl, gapMarkerPrefix, static_cast<int>(gapMarkerLength));
     state_.clipboardHasText = ui_.clipboardHasText();
     updateToolbar(w);
     w.setFocus(editControl);

@@ -67,6 +67,7 @@ void GapQuiz::created(ui::MainWindow& window) {
     if (!config_.clozeFont.isNone()) window.setFont(textEdit, fontChoiceOf(config_.clozeFont));
     // The shown text keeps its markers until the quiz fills them.
     window.protectPieces(textEdit, gapMarkerPrefix, static_cast<int>(gapMarkerLength));
+    window.selectPiecesWhole(textEdit, gapMarkerPrefix, static_cast<int>(gapMarkerLength));
     showToolbarState(window);
     window.setFocus(textEdit);
 }

@@ -84,6 +84,10 @@ public:
     // dropping or undoing that would change, remove or add such a piece is refused
     // with a beep; the program's own changes are not. An empty prefix lifts it.
     virtual void protectPieces(int id, std::string_view prefix, int length) = 0;
+    // Multi-line edits: a double click on a piece that begins with `prefix` and runs
+    // `length` characters selects exactly that piece (edit_words.h). An empty prefix
+    // lifts it.
+    virtual void selectPiecesWhole(int id, std::string_view prefix, int length) = 0;
 
     // ---- list boxes. A sorted list keeps its own order; listAdd returns the new index.
     virtual void listClear(int id) = 0;
@@ -128,6 +132,9 @@ public:
     void setFont(int id, const FontChoice& f) override { controls().setFont(id, f); }
     void protectPieces(int id, std::string_view prefix, int length) override {
         controls().protectPieces(id, prefix, length);
+    }
+    void selectPiecesWhole(int id, std::string_view prefix, int length) override {
+        controls().selectPiecesWhole(id, prefix, length);
     }
     void listClear(int id) override { controls().listClear(id); }
     int listAdd(int id, std::string_view item) override { return controls().listAdd(id, item); }

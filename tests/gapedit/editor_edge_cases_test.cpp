@@ -103,6 +103,31 @@ TEST_F(GapEditTest, GapCommandsOnWhatIsNoGapSayHowToMarkOne) {
     EXPECT_EQ(dir.read("KAP.vld"), "") << "the deleted record goes at the end";
 }
 
+// A double click anywhere on a marker takes the marker alone, so the gap commands
+// find their gap whatever stands behind it.
+TEST_F(GapEditTest, ADoubleClickedMarkerIsAGapWhateverFollowsIt) {
+    const std::vector<std::string> behind = {".", ",", "!", "?", ")", "\"", "\r\n", ""};
+    std::string text = "Hund";
+    std::string records;
+    for (std::size_t i = 0; i < behind.size(); ++i) {
+        text += " " + marker(static_cast<int>(i) + 1) + behind[i];
+        records += recordBytes(static_cast<int>(i) + 1, 0, "Hund");
+    }
+    dir.write("KAP.VWL", text);
+    dir.write("KAP.vld", records);
+    for (std::size_t i = 0; i < behind.size(); ++i) {
+        const int at = static_cast<int>(text.find(marker(static_cast<int>(i) + 1)));
+        ui.inWindow().doubleClickText(editControl, at + 10);
+        ui.key("Alt+V");
+        ui.dialog("VERBUND").press(2);
+    }
+    run(dir.file("KAP.VWL"));
+    EXPECT_TRUE(ui.messages().empty()) << ui.captions().front();
+    EXPECT_EQ(ui.layouts().size(), behind.size());
+    const int last = static_cast<int>(text.find(marker(8)));
+    EXPECT_EQ(selection(), (ui::TextRange{last, last + 27}));
+}
+
 TEST(SetLinkNumber, TakesAtMostThreeCharactersOfAWholeNumber) {
     struct Case {
         std::string typed;

@@ -32,7 +32,7 @@ TEST(EditKeys, ShiftDelCtrlInsShiftInsAndAltBackspace) {
     EXPECT_EQ(edit.textCursor().selectedText(), QStringLiteral("HundHund"));
 }
 
-TEST(EditKeys, ADoubleClickTakesAWordBetweenBlanksWithTheBlanksBehindIt) {
+TEST(EditKeys, ADoubleClickTakesAWordBetweenBlanksWithTheBlanksBehindItOrAWholePiece) {
     Cp1252PlainTextEdit edit;
     edit.resize(400, 100);
     edit.setPlainText(QStringLiteral("Der Hund  bellt\nEin @____#0001@."));
@@ -46,6 +46,10 @@ TEST(EditKeys, ADoubleClickTakesAWordBetweenBlanksWithTheBlanksBehindIt) {
     };
     EXPECT_EQ(doubleClickAt(5), QStringLiteral("Hund  "));
     EXPECT_EQ(doubleClickAt(24), QStringLiteral("@____#0001@."));
+    // Pieces taken whole: the marker without the full stop behind it.
+    edit.selectPiecesWhole("@____#", 11);
+    EXPECT_EQ(doubleClickAt(24), QStringLiteral("@____#0001@"));
+    EXPECT_EQ(doubleClickAt(5), QStringLiteral("Hund  "));
 }
 
 TEST(ToolbarButtons, CommandOnPressActsAsTheMouseButtonGoesDown) {

@@ -95,6 +95,11 @@ DialogScript& DialogScript::selectText(int id, int from, int to) {
                [id, from, to](DialogRun& d) { d.userSelectText(id, from, to); });
 }
 
+DialogScript& DialogScript::doubleClickText(int id, int position) {
+    return add(call("doubleClickText", id, std::to_string(position)),
+               [id, position](DialogRun& d) { d.userDoubleClickText(id, position); });
+}
+
 DialogScript& DialogScript::run(std::function<void(ui::Dialog&)> step) {
     return add("run(...)", [s = std::move(step)](DialogRun& d) { s(d); });
 }

@@ -1,6 +1,7 @@
 #include "scripted_dialog.h"
 
 #include "core/codepage.h"
+#include "platform/edit_words.h"
 #include "script_error.h"
 
 #include <algorithm>
@@ -225,6 +226,13 @@ void DialogRun::userSelectText(int id, int from, int to) {
     deliver(id, ui::Notify::LeftButtonUp);
 }
 
+void DialogRun::userDoubleClickText(int id, int position) {
+    const ControlState& s = usable(id, "doubleClickText", {K::MultiLineEdit});
+    const ui::TextRange word =
+        ui::doubleClickSelection(s.text, position, {s.wholePrefix, s.wholeLength});
+    userSelectText(id, word.start, word.end);
+}
+
 void DialogRun::userPress(int id) {
     usable(id, "press", {K::Button});
     deliver(id, ui::Notify::Clicked);
@@ -366,6 +374,12 @@ void DialogRun::setModified(int id, bool on) {
 
 void DialogRun::setFont(int id, const ui::FontChoice& font) {
     state(id, "setFont").font = font;
+}
+
+void DialogRun::selectPiecesWhole(int id, std::string_view prefix, int length) {
+    ControlState& s = stateOf(id, "selectPiecesWhole", {K::MultiLineEdit});
+    s.wholePrefix = prefix;
+    s.wholeLength = length;
 }
 
 void DialogRun::protectPieces(int id, std::string_view prefix, int length) {

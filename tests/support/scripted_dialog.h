@@ -32,6 +32,8 @@ struct ControlState {
     ui::FontChoice font;                    // edits: the font the program set
     std::string protectedPrefix;            // multi-line edits: protectPieces
     int protectedLength = 0;
+    std::string wholePrefix; // multi-line edits: selectPiecesWhole
+    int wholeLength = 0;
     int refusedChanges = 0; // typing refused because it touched a protected piece
 };
 
@@ -102,6 +104,9 @@ public:
     DialogScript& menu(int id);
     // Selects characters [from, to) of an edit with the mouse (LeftButtonUp).
     DialogScript& selectText(int id, int from, int to);
+    // A double click on an edit with the caret at `position` (LeftButtonUp): selects
+    // what the double-click rule of every backend selects there.
+    DialogScript& doubleClickText(int id, int position);
     // A custom step working on the dialog directly.
     DialogScript& run(std::function<void(ui::Dialog&)> step);
     // The user stops the long command the next step starts: its check for a stop
@@ -171,6 +176,7 @@ public:
     void userMenu(int id);
     // Selects characters of an edit with the mouse: LeftButtonUp follows.
     void userSelectText(int id, int from, int to);
+    void userDoubleClickText(int id, int position);
     bool menuChecked(int id) const { return menuChecked_.count(id) > 0; }
 
     // ui::Dialog
@@ -197,6 +203,7 @@ public:
     void setModified(int id, bool on) override;
     void setFont(int id, const ui::FontChoice& font) override;
     void protectPieces(int id, std::string_view prefix, int length) override;
+    void selectPiecesWhole(int id, std::string_view prefix, int length) override;
     ui::Rect frame() const override { return frame_; }
     void moveTo(int x, int y) override { frame_.x = x, frame_.y = y; }
     bool isEnabled(int id) const override { return state(id, "isEnabled").enabled; }

@@ -1,5 +1,6 @@
 #include "cp1252_input.h"
 
+#include "platform/edit_words.h"
 #include "qt_text.h"
 
 #include <QApplication>
@@ -22,6 +23,11 @@ QValidator::State Cp1252Validator::validate(QString& input, int&) const {
 void Cp1252PlainTextEdit::protectPieces(const QString& prefix, int length) {
     prefix_ = prefix;
     length_ = length;
+}
+
+void Cp1252PlainTextEdit::selectPiecesWhole(std::string prefix, int length) {
+    wholePrefix_ = std::move(prefix);
+    wholeLength_ = length;
 }
 
 QStringList Cp1252PlainTextEdit::pieces() const {
@@ -75,8 +81,8 @@ void Cp1252PlainTextEdit::keyPressEvent(QKeyEvent* e) {
     }
     const bool altBackspace = e->key() == Qt::Key_Backspace && mods == Qt::AltModifier;
     const Change kind = e->matches(QKeySequence::Undo) || altBackspace ? Change::Undo
-                        : e->matches(QKeySequence::Redo)                ? Change::Redo
-                                                                        : Change::Edit;
+                        : e->matches(QKeySequence::Redo)               ? Change::Redo
+                                                                       : Change::Edit;
     guarded(kind, [&] {
         if (windowsEditKey(*e))
             e->accept();
@@ -119,27 +125,20 @@ void Cp1252PlainTextEdit::dropEvent(QDropEvent* e) {
     guarded(Change::Edit, [&] { QPlainTextEdit::dropEvent(e); });
 }
 
-// A double click selects as the Windows edit control does: a word is what stands
-// between blanks, and the blanks behind it come with it. So a gap marker is one word.
+// A double click selects a word as the Windows edit control does, or a whole piece
+// (edit_words.h). The text holds only characters of Windows-1252, one byte each, so
+// positions in the line's bytes are positions in the block.
 void Cp1252PlainTextEdit::mouseDoubleClickEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton) {
         QPlainTextEdit::mouseDoubleClickEvent(e);
         return;
     }
     QTextCursor cursor = cursorForPosition(e->position().toPoint());
-    const QString line = cursor.block().text();
     const int base = cursor.block().position();
-    auto blank = [&](int i) { return line.at(i) == u' ' || line.at(i) == u'\t'; };
-    const int size = static_cast<int>(line.size());
-    int start = std::min(cursor.positionInBlock(), size), end = start;
-    while (start > 0 && !blank(start - 1))
-        --start;
-    while (end < size && !blank(end))
-        ++end;
-    while (end < size && blank(end))
-        ++end;
-    cursor.setPosition(base + start);
-    cursor.setPosition(base + end, QTextCursor::KeepAnchor);
+    const vox::ui::TextRange word = vox::ui::doubleClickSelection(
+        toWin(cursor.block().text()), cursor.positionInBlock(), {wholePrefix_, wholeLength_});
+    cursor.setPosition(base + word.start);
+    cursor.setPosition(base + word.end, QTextCursor::KeepAnchor);
     setTextCursor(cursor);
     e->accept();
 }

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QValidator>
 #include <functional>
+#include <string>
 
 namespace vox::qt {
 
@@ -23,6 +24,8 @@ public:
     using QPlainTextEdit::QPlainTextEdit;
 
     void protectPieces(const QString& prefix, int length);
+    // Windows-1252 bytes, as the double-click rule reads the text.
+    void selectPiecesWhole(std::string prefix, int length);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -41,6 +44,8 @@ private:
 
     QString prefix_;
     int length_ = 0;
+    std::string wholePrefix_;
+    int wholeLength_ = 0;
     bool guarding_ = false;
 };
 

@@ -368,4 +368,9 @@ void ControlSet::protectPieces(int id, std::string_view prefix, int length) {
         edit->protectPieces(fromWin(prefix), length);
 }
 
+void ControlSet::selectPiecesWhole(int id, std::string_view prefix, int length) {
+    if (auto* edit = dynamic_cast<Cp1252PlainTextEdit*>(control(id)))
+        edit->selectPiecesWhole(std::string(prefix), length);
+}
+
 } // namespace vox::qt

@@ -74,6 +74,7 @@ public:
     void setModified(int id, bool on) override;
     void setFont(int id, const vox::ui::FontChoice& font) override;
     void protectPieces(int id, std::string_view prefix, int length) override;
+    void selectPiecesWhole(int id, std::string_view prefix, int length) override;
 
     void listClear(int id) override;
     int listAdd(int id, std::string_view item) override;
