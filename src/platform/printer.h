@@ -30,6 +30,8 @@ public:
     // The printable width of a page (the width a line may take from the left edge
     // of the printable area).
     virtual int pageWidth() const = 0;
+    // The printable height of a page: a line drawn lower is lost.
+    virtual int pageHeight() const = 0;
     // The font of what is measured and drawn next; FontChoice{} (no face, no size)
     // is the printer's default font.
     virtual void selectFont(const FontChoice& font) = 0;

@@ -118,6 +118,9 @@ public:
 
     // The print dialog; Failed when the chosen printer cannot be used.
     virtual PrinterChoice choosePrinter(const PrintDialogOptions& options) = 0;
+    // The printer the print dialog offers first, to measure its page without
+    // printing; none when the desktop has no printer and no file to print to.
+    virtual std::unique_ptr<Printer> defaultPrinter() = 0;
 
     // Whether the clipboard offers text.
     virtual bool clipboardHasText() const = 0;

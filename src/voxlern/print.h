@@ -2,6 +2,9 @@
 // The commands of the menu "Drucken": lessons, questionnaires and cloze texts on
 // the printer, and the page set-up.
 
+#include "core/configuration.h"
+#include "platform/printer.h"
+
 namespace vox::hub {
 
 struct HubContext;
@@ -13,6 +16,11 @@ bool printCommand(HubContext& ctx, int id);
 // print dialog, then page after page with the abort dialog DRUCK_ABBRECHEN.
 void PrintLesson(HubContext& ctx, bool sideBySide, bool questionnaire);
 void PrintClozeText(HubContext& ctx, bool withGaps);
+
+// The configured print font as the printer takes it: none is the printer's own.
+ui::FontChoice printFontOf(const FontDescription& font);
+// The line positions a page of the printer offers in its selected font.
+int linesOnPage(const ui::Printer& printer, int lineSpacing);
 
 // Page set-up dialog DRUCKERSETUPDIALOG (307).
 void PageSetup(HubContext& ctx);

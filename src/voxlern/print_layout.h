@@ -44,6 +44,11 @@ struct PageFormat {
     TextMeasure measure;
 };
 
+// The line positions a page of `pageHeight` offers when position n is drawn at
+// n × (lineSpacing + lineHeight): the last one's line ends on the page. At least
+// one, so that printing on the smallest page still makes progress.
+int linesThatFit(int pageHeight, int lineHeight, int lineSpacing);
+
 // Pages one after the other, as the print run asks for them.
 class PageSource {
 public:

@@ -32,16 +32,25 @@ std::string numberPrefix(int record) {
     return std::to_string(record) + ".) ";
 }
 
-// Cut from the end until the text is at most `width` wide.
-void cutTo(std::string& text, int width, const TextMeasure& measure) {
-    while (!text.empty() && measure(text) > width)
+// A width compared with `width / parts` exactly, not rounded down: the halves of
+// an odd width meet in the middle of a unit.
+struct Share {
+    int width;
+    int parts = 1;
+    bool below(int measured) const { return static_cast<long>(measured) * parts < width; }
+    bool above(int measured) const { return static_cast<long>(measured) * parts > width; }
+};
+
+// Cut from the end until the text is at most the share wide.
+void cutTo(std::string& text, Share share, const TextMeasure& measure) {
+    while (!text.empty() && share.above(measure(text)))
         text.pop_back();
 }
 
-// Appends `c` until the text is at least `width` wide or `limit` characters long.
-void fillTo(std::string& text, char c, int width, const TextMeasure& measure,
+// Appends `c` until the text is at least the share wide or `limit` characters long.
+void fillTo(std::string& text, char c, Share share, const TextMeasure& measure,
             std::size_t limit = printLineLimit) {
-    while (text.size() < limit && measure(text) < width)
+    while (text.size() < limit && share.below(measure(text)))
         text += c;
 }
 
@@ -92,7 +101,7 @@ std::vector<std::string> recordItems(const Lesson& lesson, SheetKind sheet, bool
         if (kind != LessonKind::MultipleChoice) {
             items.emplace_back();
             std::string answerLine;
-            fillTo(answerLine, '_', format.width, format.measure, answerLineLimit);
+            fillTo(answerLine, '_', {format.width}, format.measure, answerLineLimit);
             items.push_back(std::move(answerLine));
         } else {
             std::vector<std::string> alternatives = present(r.side2, 4);
@@ -121,12 +130,13 @@ std::string sideBySideLine(const Lesson& lesson, SheetKind sheet, const LessonPr
     const TextMeasure& measure = format.measure;
     const std::string prefix =
         options.numberQuestionnaire && sheet != SheetKind::Listing ? numberPrefix(record) : "";
+    const Share whole{format.width};
     if (sheet == SheetKind::AnswerSheet) {
         std::string line = prefix + joined(present(r.side2));
-        cutTo(line, format.width, measure);
+        cutTo(line, whole, measure);
         return line;
     }
-    const int half = format.width / 2;
+    const Share half{format.width, 2};
     std::string line = prefix + joined(present(r.side1));
     cutTo(line, half, measure);
     line += ' ';
@@ -134,9 +144,9 @@ std::string sideBySideLine(const Lesson& lesson, SheetKind sheet, const LessonPr
     line += ' ';
     if (sheet == SheetKind::Listing) {
         line += joined(present(r.side2));
-        cutTo(line, format.width, measure);
+        cutTo(line, whole, measure);
     } else {
-        fillTo(line, '_', format.width, measure);
+        fillTo(line, '_', whole, measure);
     }
     return line;
 }

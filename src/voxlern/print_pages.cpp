@@ -93,6 +93,11 @@ private:
 
 } // namespace
 
+int linesThatFit(int pageHeight, int lineHeight, int lineSpacing) {
+    const long step = std::max(1L, static_cast<long>(lineSpacing) + lineHeight);
+    return static_cast<int>(std::max(1L, (static_cast<long>(pageHeight) - lineHeight) / step));
+}
+
 int RecordLineCount(const Lesson& lesson, int line, LessonPrintMode mode, SheetKind sheet,
                     const LessonPrintOptions& options, const PageFormat& format) {
     return static_cast<int>(recordLines(lesson, line, mode, sheet, options, format, {}).size());

@@ -13,6 +13,7 @@
 #include "shared/gap_solutions.h"
 #include "shared/lesson_io.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace vox::hub {
@@ -41,10 +42,6 @@ private:
     bool& printing_;
 };
 
-ui::FontChoice printFontOf(const FontDescription& font) {
-    return font.isNone() ? ui::FontChoice{} : fontChoiceOf(font);
-}
-
 using MakePages = std::function<std::unique_ptr<PageSource>(const PageFormat&)>;
 
 void printPages(HubContext& ctx, const std::string& fileName, bool deviceCopies,
@@ -59,7 +56,10 @@ void printPages(HubContext& ctx, const std::string& fileName, bool deviceCopies,
     }
     ui::Printer& printer = *choice.printer;
     printer.selectFont(printFontOf(c.printFont));
-    const PageFormat format{printer.pageWidth() - c.leftMargin - c.rightMargin, c.linesPerPage,
+    // A page takes no more lines than its paper holds, whatever the setting asks:
+    // a line below the printable area would be lost.
+    const int linesPerPage = std::min<int>(c.linesPerPage, linesOnPage(printer, c.lineSpacing));
+    const PageFormat format{printer.pageWidth() - c.leftMargin - c.rightMargin, linesPerPage,
                             [&printer](std::string_view text) { return printer.textWidth(text); }};
     const int lineStep = c.lineSpacing + printer.lineHeight();
     std::unique_ptr<PageSource> pages = makePages(format);
@@ -116,6 +116,14 @@ bool chooseFileToPrint(HubContext& ctx, FileKind kind, bool bothFormats,
 }
 
 } // namespace
+
+ui::FontChoice printFontOf(const FontDescription& font) {
+    return font.isNone() ? ui::FontChoice{} : fontChoiceOf(font);
+}
+
+int linesOnPage(const ui::Printer& printer, int lineSpacing) {
+    return linesThatFit(printer.pageHeight(), printer.lineHeight(), lineSpacing);
+}
 
 void PrintLesson(HubContext& ctx, bool sideBySide, bool questionnaire) {
     const LessonPrintMode mode{sideBySide, questionnaire};

@@ -12,6 +12,7 @@ namespace vox::hub {
 namespace {
 
 constexpr std::size_t numberFieldLength = 8;
+constexpr long mostLineSpacing = 150;
 
 struct NumberField {
     int id;
@@ -23,7 +24,7 @@ constexpr NumberField numberFields[] = {
     {101, &Configuration::leftMargin, 250},
     {102, &Configuration::rightMargin, 250},
     {103, &Configuration::linesPerPage, 250},
-    {104, &Configuration::lineSpacing, 150},
+    {104, &Configuration::lineSpacing, mostLineSpacing},
 };
 
 struct CheckBox {
@@ -45,18 +46,29 @@ std::uint8_t fieldValue(std::string_view text, long most) {
     return static_cast<std::uint8_t>(*value);
 }
 
+constexpr int spacingField = 104;
+constexpr int linesOnPageText = 109;
+
 class PageSetupDialog final : public ui::DialogProcedure {
 public:
-    explicit PageSetupDialog(Configuration& config) : config_(config) {}
+    PageSetupDialog(Configuration& config, std::unique_ptr<ui::Printer> printer)
+        : config_(config), printer_(std::move(printer)) {
+        if (printer_) printer_->selectFont(printFontOf(config_.printFont));
+    }
 
     void init(ui::Dialog& d) override {
         for (const NumberField& f : numberFields)
             d.setText(f.id, std::to_string(config_.*f.setting));
         for (const CheckBox& box : checkBoxes)
             d.setChecked(box.id, config_.*box.setting);
+        showLinesOnPage(d);
     }
 
-    bool command(ui::Dialog& d, int id, ui::Notify) override {
+    bool command(ui::Dialog& d, int id, ui::Notify n) override {
+        if (id == spacingField && n == ui::Notify::EditChanged) {
+            showLinesOnPage(d);
+            return true;
+        }
         if (id != ui::IdOk) return false;
         for (const NumberField& f : numberFields)
             config_.*f.setting = fieldValue(d.text(f.id), f.most);
@@ -67,13 +79,23 @@ public:
     }
 
 private:
+    // More lines than the paper holds go to the next page; the user sees how many
+    // that is at the spacing being typed.
+    void showLinesOnPage(ui::Dialog& d) {
+        if (!printer_) return;
+        const int lines = linesOnPage(*printer_, fieldValue(d.text(spacingField), mostLineSpacing));
+        d.setText(linesOnPageText, "Auf eine Seite des Druckers passen bei diesem Abstand " +
+                                       std::to_string(lines) + " Zeilen.");
+    }
+
     Configuration& config_;
+    std::unique_ptr<ui::Printer> printer_;
 };
 
 } // namespace
 
 void PageSetup(HubContext& ctx) {
-    PageSetupDialog dialog(ctx.settings.config);
+    PageSetupDialog dialog(ctx.settings.config, ctx.ui.defaultPrinter());
     if (ctx.ui.runDialog("DRUCKERSETUPDIALOG", dialog) != ui::IdOk) return;
     if (AskSaveConfiguration(ctx.ui, ctx.settings)) SaveConfiguration(ctx.ui, ctx.settings);
 }

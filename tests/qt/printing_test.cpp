@@ -168,6 +168,51 @@ TEST_F(PrintingTest, AQuestionnaireAndItsAnswerSheetOnPagesOfTheirOwn) {
     EXPECT_TRUE(pages[1].contains(QStringLiteral("3.) dog")));
 }
 
+// Fifty lines a page, as set by default, can be more than the paper holds: here
+// twelve records take 49 lines of at least 80 dots (a line of 12 points is 50 dots,
+// the spacing 30), more than the 3508 dots of A4 or the 3300 of Letter. What does
+// not fit goes on the next page; nothing is lost.
+TEST_F(PrintingTest, EveryRecordIsPrintedWhenTheSettingAsksForMoreLinesThanThePaperHolds) {
+    if (!toolsPresent()) GTEST_SKIP() << "pdfinfo and pdftotext are not installed";
+    std::string records;
+    for (int i = 1; i <= 12; ++i) {
+        LessonRecord r;
+        r.question = "Frage" + std::to_string(i); // four lines a record: 50 in all
+        r.side1[0] = "Wort" + std::to_string(i);
+        r.side2[0] = "word" + std::to_string(i);
+        r.language1 = 1;
+        r.language2 = 2;
+        records += formatRecord(r);
+    }
+    const QString lesson = path(QStringLiteral("ZWOELF.VWD"));
+    QFile file(lesson);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromStdString(records));
+    file.close();
+
+    SystemClock clock;
+    hub::HubContext ctx(ui_, clock, dir_.path().toStdString() + "/");
+    ctx.settings.config.userName = "Anna";
+    ctx.settings.config.pauseForPaperChange = false;
+    ctx.settings.config.swapSourceAndSolution = false;
+    ctx.settings.config.lineSpacing = 30;
+    ASSERT_EQ(ctx.settings.config.linesPerPage, 50);
+    ctx.lesson.currentFileName = lesson.toStdString();
+    const QString pdf = path(QStringLiteral("liste.pdf"));
+    answerWithPdf(pdf);
+    hub::PrintLesson(ctx, false, false);
+
+    const QStringList pages = pageTexts(pdf);
+    ASSERT_EQ(pages.size(), 2) << pages.join(QString()).toStdString();
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("Ausdruck der Datei %1, Seite: 2").arg(lesson)));
+    const QString all = pages.join(QString());
+    for (int i = 1; i <= 12; ++i) {
+        EXPECT_TRUE(all.contains(QStringLiteral("Frage%1\n").arg(i))) << i;
+        EXPECT_TRUE(all.contains(QStringLiteral("Wort%1\n").arg(i))) << i;
+        EXPECT_TRUE(all.contains(QStringLiteral("word%1\n").arg(i))) << i;
+    }
+}
+
 // A long command: the abort button was clicked and the main window asked to close
 // while it ran; the check for pending input delivers the click only.
 struct LongCommand final : vox::ui::WindowProcedure, vox::ui::DialogProcedure {

@@ -14,6 +14,7 @@ public:
     }
 
     int pageWidth() const override { return setup_.pageWidth; }
+    int pageHeight() const override { return setup_.pageHeight; }
     void selectFont(const ui::FontChoice& font) override { font_ = font; }
     int lineHeight() const override { return setup_.lineHeight; }
     int textWidth(std::string_view text) const override {
@@ -90,6 +91,16 @@ ui::PrinterChoice ScriptedUi::choosePrinter(const ui::PrintDialogOptions& option
     if (answer.status == ui::PrinterChoice::Status::Chosen)
         choice.printer = std::make_unique<ScriptedPrinter>(*this, answer.setup);
     return choice;
+}
+
+ScriptedUi& ScriptedUi::defaultPrinterIs(std::optional<PrinterSpec> printer) {
+    defaultPrinter_ = printer;
+    return *this;
+}
+
+std::unique_ptr<ui::Printer> ScriptedUi::defaultPrinter() {
+    if (!defaultPrinter_) return nullptr;
+    return std::make_unique<ScriptedPrinter>(*this, *defaultPrinter_);
 }
 
 } // namespace vox::test

@@ -87,6 +87,8 @@ public:
     ScriptedUi& choosePrinter(const PrinterSpec& printer = {});
     ScriptedUi& cancelPrinter();
     ScriptedUi& failPrinter();
+    // The desktop's default printer, measured by the page set-up (none: no printer).
+    ScriptedUi& defaultPrinterIs(std::optional<PrinterSpec> printer);
     // Main window: what the user does there, in the order queued. A menu command
     // opens its popup first (the program greys items then) and must be enabled.
     ScriptedUi& menu(int id);
@@ -202,6 +204,7 @@ public:
     void setBusy(bool busy) override;
     void processPendingInput() override;
     ui::PrinterChoice choosePrinter(const ui::PrintDialogOptions& options) override;
+    std::unique_ptr<ui::Printer> defaultPrinter() override;
     bool clipboardHasText() const override { return !clipboard_.empty(); }
     ui::Rect screen() const override { return screen_; }
     ui::FrameMetrics frameMetrics() const override { return {8, 8, 20}; }
@@ -252,6 +255,7 @@ private:
     std::deque<std::optional<ui::FontChoice>> fonts_;
     std::deque<WindowStep> windowSteps_;
     std::deque<PrinterAnswer> printers_;
+    std::optional<PrinterSpec> defaultPrinter_ = PrinterSpec{};
 
     bool failStarts_ = false;
     std::set<std::string> running_, ours_, missingLibraries_;

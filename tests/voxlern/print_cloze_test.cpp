@@ -53,6 +53,23 @@ TEST_F(PrintTest, FiftyLinesAtTwentyAPageAreThreeJobsWithTwoPauses) {
               (std::vector<std::string>{"Pause für Papierwechsel", "Pause für Papierwechsel"}));
 }
 
+TEST_F(PrintTest, ClozePagesEndAtThePapersEndWhateverTheSetting) {
+    Configuration c = printConfig();
+    writeConfig(c); // 50 lines a page; the paper holds 20 at the step of 30
+    std::string text;
+    for (int i = 1; i <= 25; ++i)
+        text += "Zeile " + std::to_string(i) + "\r\n";
+    dir.write("LANG.VWL", text);
+    PrinterSpec paper;
+    paper.pageHeight = 20 * 30 + 20;
+    print(306, "LANG.VWL", paper);
+    std::vector<std::vector<std::string>> got = pages(c);
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0].size(), 20u);
+    EXPECT_EQ(got[0].back(), "Zeile 20");
+    EXPECT_EQ(got[1].back(), "Zeile 25");
+}
+
 TEST_F(PrintTest, ClozeFilesThatGiveNothingToPrint) {
     writeConfig(printConfig());
     dir.write("LEER.VWL", "");
@@ -110,6 +127,31 @@ TEST_F(PageSetupTest, FieldsOutsideTheirRangesBecomeOne) {
         c.swapSourceAndSolution = false;
         expectSaved(c);
     }
+}
+
+TEST_F(PageSetupTest, ShowsHowManyLinesTheDefaultPrintersPageHolds) {
+    Configuration c = knownUser();
+    c.lineSpacing = 10;
+    start(c);
+    PrinterSpec paper;
+    paper.pageHeight = 3300; // lines of 20 and the spacing
+    ui.defaultPrinterIs(paper);
+    ui.menu(307);
+    ui.dialog("DRUCKERSETUPDIALOG").type(104, "80").press(2);
+    ui.menu(307);
+    ui.dialog("DRUCKERSETUPDIALOG").press(2);
+    runHub();
+    const std::string text = "Auf eine Seite des Druckers passen bei diesem Abstand ";
+    EXPECT_EQ(ui.dialogs().at(0).opened.text(109), text + "109 Zeilen.");
+    EXPECT_EQ(ui.dialogs().at(0).closed.text(109), text + "32 Zeilen.");
+    // Without a printer there is nothing to measure.
+    ScriptedUi none;
+    none.defaultPrinterIs(std::nullopt).menu(307);
+    none.dialog("DRUCKERSETUPDIALOG").press(2);
+    hub::Hub hub(none, clock, programDirectory());
+    hub.run();
+    EXPECT_EQ(none.dialogs().at(0).opened.text(109), "");
+    expectUnchanged();
 }
 
 TEST_F(PageSetupTest, OpensWithTheSettingsAndCancelChangesNothing) {

@@ -89,6 +89,42 @@ TEST_F(PrintTest, ARecordThatWouldEndBelowThePageBeginsTheNextWithItsQuestion) {
                           "legen Sie ein neues Blatt Papier ein. Soll weiter gedruckt werden ?");
 }
 
+// A page ends at the setting's line count or at the paper's end, whichever comes
+// first: line 9 ends 290 units down at the lines' step of 30. Record 2 ends on the
+// page's last line and stays there.
+TEST_F(PrintTest, ThePageEndsAtTheSettingOrAtThePapersEnd) {
+    struct Case {
+        int linesPerPage, pageHeight;
+    };
+    const Case cases[] = {{9, 100000}, {50, 290}, {50, 319}, {250, 300}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::to_string(k.linesPerPage) + " lines, paper " +
+                     std::to_string(k.pageHeight));
+        ScriptedUi local;
+        Configuration c = printConfig();
+        c.linesPerPage = static_cast<std::uint8_t>(k.linesPerPage);
+        c.pauseForPaperChange = true;
+        writeConfig(c);
+        LessonRecord second = vocabulary("Q", "w2", "t2");
+        second.side2[1] = "t2b";
+        writeLesson("L.VWD", {vocabulary("Q", "w1", "t1"), second, vocabulary("Q", "w3", "t3")});
+        local.answer("Pause für Papierwechsel", Reply::Yes);
+        PrinterSpec paper;
+        paper.pageHeight = k.pageHeight;
+        local.menu(301).chooseFile("L.VWD").choosePrinter(paper);
+        hub::Hub hub(local, clock, programDirectory());
+        hub.run();
+        const std::vector<std::vector<std::string>> want = {
+            {" Ausdruck der Datei L.VWD, Seite: 1", "", "Q", "w1", "t1", "", "w2", "t2", "t2b"},
+            {" Ausdruck der Datei L.VWD, Seite: 2", "", "Q", "w3", "t3"},
+        };
+        ASSERT_EQ(local.printJobs().size(), want.size());
+        for (std::size_t i = 0; i < want.size(); ++i)
+            EXPECT_EQ(page(local.printJobs()[i], c), want[i]);
+        EXPECT_EQ(local.captions(), (std::vector<std::string>{"Pause für Papierwechsel"}));
+    }
+}
+
 TEST_F(PrintTest, SwapPrintsTheSecondLanguageFirstInVocabularyLessonsOnly) {
     Configuration c = printConfig();
     c.swapSourceAndSolution = true;
@@ -166,6 +202,21 @@ TEST_F(PrintTest, SideBySideCutsTheFirstSideAtHalfTheWidth) {
                           "2.) Haus " + std::string(35, '.') + " " + std::string(87 - 45, '_')}));
     EXPECT_EQ(got[2], (std::vector<std::string>{" Antwortbogen zur Datei L.VWD, Seite: 2", "",
                                                 "1.) house", "", "2.) " + std::string(83, 'y')}));
+}
+
+TEST_F(PrintTest, SideBySideComparesWithTheExactHalfOfAnOddWidth) {
+    Configuration c = printConfig();
+    writeConfig(c);
+    // 871 units wide, characters of five: 86 characters and the blank are 435 wide,
+    // short of the half (435.5), so one dot follows.
+    writeLesson("L.VWD", {vocabulary("", std::string(86, 'x'), "house")});
+    PrinterSpec printer;
+    printer.pageWidth = 1001;
+    printer.charWidth = 5;
+    print(302, "L.VWD", printer);
+    std::vector<std::vector<std::string>> got = pages(c, printer);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].at(2), std::string(86, 'x') + " . house");
 }
 
 TEST_F(PrintTest, ThePrintFontIsTheConfiguredOneOrThePrintersOwn) {

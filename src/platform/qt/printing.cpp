@@ -49,6 +49,7 @@ public:
     }
 
     int pageWidth() const override { return printer_->width(); }
+    int pageHeight() const override { return printer_->height(); }
     void selectFont(const FontChoice& font) override {
         font_ = QFont(printFont(font), printer_.get());
         metrics_.emplace(font_, printer_.get());
@@ -160,6 +161,15 @@ PrinterChoice QtUi::choosePrinter(const vox::ui::PrintDialogOptions& options) {
     printer->setResolution(vox::ui::printDotsPerInch);
     if (!options.deviceCopies) printer->setCopyCount(1);
     return {PrinterChoice::Status::Chosen, std::make_unique<QtPrinter>(std::move(printer))};
+}
+
+std::unique_ptr<vox::ui::Printer> QtUi::defaultPrinter() {
+    // The print dialog starts with the same printer: the desktop's default one, or
+    // a PDF file on the default paper when there is none.
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!printer->isValid()) return nullptr;
+    printer->setResolution(vox::ui::printDotsPerInch);
+    return std::make_unique<QtPrinter>(std::move(printer));
 }
 
 void QtUi::processPendingInput() {

@@ -66,6 +66,7 @@ public:
     void setBusy(bool busy) override;
     void processPendingInput() override;
     vox::ui::PrinterChoice choosePrinter(const vox::ui::PrintDialogOptions& options) override;
+    std::unique_ptr<vox::ui::Printer> defaultPrinter() override;
 
     bool clipboardHasText() const override;
     vox::ui::Rect screen() const override;
