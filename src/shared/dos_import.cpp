@@ -7,7 +7,7 @@
 
 namespace vox {
 
-void ImportDosLesson(ui::Ui& ui, Lesson& lesson) {
+bool ImportDosLesson(ui::Ui& ui, Lesson& lesson) {
     lesson.recordCount = 0;
     Result<std::string> data = readFile(lesson.currentFileName);
     std::map<int, DosHint> hints;
@@ -21,7 +21,7 @@ void ImportDosLesson(ui::Ui& ui, Lesson& lesson) {
         ui::showError(ui, "Problem",
                       "Sorry, es ist ein Fehler beim Laden der DOS-Datei aufgetreten. Bitte "
                       "prüfen Sie, ob es sich um eine korrekte Vokaridatei handelt.");
-        return;
+        return false;
     }
     if (read.tooMany) {
         ui::showError(ui, "Konvertierungsfehler",
@@ -32,6 +32,7 @@ void ImportDosLesson(ui::Ui& ui, Lesson& lesson) {
                           countedMax));
     }
     lesson.recordCount = read.count;
+    return !read.tooMany;
 }
 
 } // namespace vox

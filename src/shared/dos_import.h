@@ -6,7 +6,8 @@
 
 namespace vox {
 
-// The import as LoadLesson runs it, with its messages; sets recordCount.
-void ImportDosLesson(ui::Ui& ui, Lesson& lesson);
+// The import as LoadLesson runs it, with its messages; sets recordCount. False when
+// it showed a message.
+bool ImportDosLesson(ui::Ui& ui, Lesson& lesson);
 
 } // namespace vox

@@ -42,11 +42,12 @@ std::string formatRecords(const Lesson& lesson, bool partial) {
 
 } // namespace
 
-void LoadLesson(ui::Ui& ui, Lesson& lesson) {
+bool LoadLesson(ui::Ui& ui, Lesson& lesson) {
     lesson.recordCount = 0;
+    bool clean = false;
     std::string ext = extension(lesson.currentFileName);
     if (ext == ".VDA" || ext == ".VGR") {
-        ImportDosLesson(ui, lesson);
+        clean = ImportDosLesson(ui, lesson);
     } else if (ext != ".VWD") {
         ui::showError(ui, "Dateiwahl",
                       "Sorry, aber Sie haben einen für die gewünschte Aufgabe ungültigen "
@@ -57,8 +58,10 @@ void LoadLesson(ui::Ui& ui, Lesson& lesson) {
         LessonRead read = parseLessonInto(*data, lesson);
         lesson.recordCount = read.count;
         ReportLessonRead(ui, read);
+        clean = !read.damaged && !read.tooMany;
     }
     lesson.loadedCount = lesson.recordCount;
+    return clean;
 }
 
 void ShowLoadFailed(ui::Ui& ui) {

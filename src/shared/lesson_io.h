@@ -10,8 +10,10 @@
 namespace vox {
 
 // Reads currentFileName (.VWD, or .VDA/.VGR through the DOS import) into the slots
-// from 1 on; the caller has initialised them. Sets recordCount and loadedCount.
-void LoadLesson(ui::Ui& ui, Lesson& lesson);
+// from 1 on; the caller has initialised them. Sets recordCount and loadedCount. False
+// when it told the user that something went wrong; an empty file is read without
+// records and without a message, so a caller can tell it from a failed load.
+bool LoadLesson(ui::Ui& ui, Lesson& lesson);
 
 // "Datei laden": a file could not be read or is damaged.
 void ShowLoadFailed(ui::Ui& ui);

@@ -71,12 +71,10 @@ void ChangeLanguages(ui::Ui& ui, const Configuration& config, std::string_view n
                       "ändern.");
         return;
     }
-    auto lesson = std::make_unique<Lesson>();
-    InitRecords(*lesson, nullptr, false, false);
-    lesson->currentFileName = file;
-    LoadLesson(ui, *lesson);
-    // A lesson that could not be read has no languages to change.
-    if (lesson->recordCount == 0) return;
+    // An empty lesson goes through the dialog too: saving it tells the user why
+    // nothing changes.
+    std::unique_ptr<Lesson> lesson = loadLessonFile(ui, file);
+    if (!lesson) return;
     LanguagesDialog dialog(ui, config, *lesson);
     ui.runDialog("SPRACHDIALOG", dialog);
 }

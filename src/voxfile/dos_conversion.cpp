@@ -38,31 +38,33 @@ bool chooseDosFile(ui::Ui& ui, FileKind kind, std::string& name) {
     return chosen;
 }
 
-std::unique_ptr<Lesson> loadLesson(ui::Ui& ui, std::string fileName) {
+} // namespace
+
+std::unique_ptr<Lesson> loadLessonFile(ui::Ui& ui, std::string fileName) {
     auto lesson = std::make_unique<Lesson>();
     InitRecords(*lesson, nullptr, false, false);
     lesson->currentFileName = std::move(fileName);
-    LoadLesson(ui, *lesson);
+    const bool clean = LoadLesson(ui, *lesson);
+    if (!clean && lesson->recordCount == 0) return nullptr;
     return lesson;
 }
-
-} // namespace
 
 bool ConvertDosFiles(ui::Ui& ui, DosKind kind) {
     if (!ui::askYesNo(ui, "Konvertierung",
                       "Diese Funktion wandelt Lektionen, die der Vokari für DOS erstellt hat, in "
                       "das Windows-Format um. Möchten Sie das ?"))
         return false;
-    int converted = 0;
+    int found = 0, converted = 0;
     {
         ui::BusyCursor busy(ui);
         const std::string directory = currentDirectory();
         for (const std::string& name :
              listFiles(kind == DosKind::Vocabulary ? "*.vda" : "*.vgr", true)) {
-            std::unique_ptr<Lesson> lesson = loadLesson(ui, directory + name);
+            ++found;
+            std::unique_ptr<Lesson> lesson = loadLessonFile(ui, directory + name);
             // A file the import rejected (it said so) never replaces a Windows lesson
             // with an empty one.
-            if (lesson->recordCount == 0) continue;
+            if (!lesson || lesson->recordCount == 0) continue;
             if (SaveLesson(ui, *lesson, {})) ++converted;
         }
     }
@@ -71,6 +73,15 @@ bool ConvertDosFiles(ui::Ui& ui, DosKind kind) {
                      "Es wurden " + std::to_string(converted) + " Dateien in das Vokari für " +
                          "Windows Format konvertiert und unter gleichem Namen " +
                          "mit der Extension VWD abgespeichert.");
+    else if (found > 0)
+        // The import has said what was wrong with each; this says that nothing came of it.
+        ui::showInfo(ui, "Datei Konvertierung",
+                     (found == 1 ? std::string("Das aktuelle Verzeichnis enthält eine Datei des "
+                                               "Vokari für DOS, die sich aber nicht")
+                                 : "Das aktuelle Verzeichnis enthält " + std::to_string(found) +
+                                       " Dateien des Vokari für DOS, von denen sich aber keine") +
+                         " in das Windows-Format konvertieren ließ. Es wurde daher keine "
+                         "Lektion abgespeichert.");
     else
         ui::showInfo(ui, "Datei Konvertierung",
                      "Das aktuelle Verzeichnis enthält keine Dateien des Vokari für DOS ab "
@@ -87,9 +98,15 @@ void ExportToDos(ui::Ui& ui, std::string_view name) {
 }
 
 void ExportLesson(ui::Ui& ui, std::string_view name) {
-    std::unique_ptr<Lesson> lesson = loadLesson(ui, inCurrentDirectory(name));
+    std::unique_ptr<Lesson> lesson = loadLessonFile(ui, inCurrentDirectory(name));
     // A lesson that could not be read (the load said so) gives no DOS lesson.
-    if (lesson->recordCount == 0) return;
+    if (!lesson) return;
+    if (lesson->recordCount == 0) {
+        ui::showError(ui, "Dos-Konvertierung",
+                      "Die gewählte Lektion enthält keine Datensätze. Daher gibt es nichts, was "
+                      "ins DOS-Format umgewandelt werden könnte.");
+        return;
+    }
     const bool text = isDosTextLesson(*lesson);
     std::string dosName;
     if (!chooseDosFile(ui, text ? FileKind::DosTextLesson : FileKind::DosVocabularyLesson, dosName))

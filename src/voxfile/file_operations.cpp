@@ -49,10 +49,11 @@ struct Target {
     bool vocabulary = false;
 };
 
-// Source and type of the selected file, the target from the save dialog, checked:
-// nullopt when cancelled or refused (after the message).
-std::optional<Target> chooseTarget(ui::Ui& ui, std::string_view name) {
-    Target t;
+enum class TargetChoice { Chosen, Cancelled, Refused };
+
+// Source and type of the selected file, the target from the save dialog, checked; a
+// refusal has shown its message.
+TargetChoice chooseTarget(ui::Ui& ui, std::string_view name, Target& t) {
     t.source = inCurrentDirectory(name);
     t.vocabulary = isVocabularyLesson(t.source);
     // The dialog may change the current directory; the lists stay where they were.
@@ -62,20 +63,20 @@ std::optional<Target> chooseTarget(ui::Ui& ui, std::string_view name) {
     options.kind = t.vocabulary ? FileKind::VocabularyLesson : FileKind::ClozeText;
     bool chosen = ChooseFile(ui, options, t.target);
     changeDirectory(remembered);
-    if (!chosen) return std::nullopt;
+    if (!chosen) return TargetChoice::Cancelled;
     if (exists(t.target)) {
         ui::showError(ui, "Neue Lektion anlegen",
                       "Der gewählte Dateiname ist bereits vorhanden. Bitte wählen Sie einen "
                       "anderen Namen.");
-        return std::nullopt;
+        return TargetChoice::Refused;
     }
     if (extensionOf(t.target) != (t.vocabulary ? "VWD" : "VWL")) {
         ui::showError(ui, managerCaption,
                       "Die Zieldatei muß vom gleichen Typ sein wie die Quelldatei, die "
                       "Extensionen müssen also gleich sein. Bitte korrigieren Sie Ihre Eingabe.");
-        return std::nullopt;
+        return TargetChoice::Refused;
     }
-    return t;
+    return TargetChoice::Chosen;
 }
 
 // The companions of a file that move with it: the ranking list, and the gap
@@ -114,13 +115,15 @@ void showOperationFailed(ui::Ui& ui) {
 }
 
 bool CopyLesson(ui::Ui& ui, std::string_view name) {
-    std::optional<Target> t = chooseTarget(ui, name);
-    if (!t) return true;
-    if (!copyFile(t->source, t->target)) {
+    Target t;
+    // Cancelling ends the operation with the lists, and the selection, as they were.
+    if (TargetChoice c = chooseTarget(ui, name, t); c != TargetChoice::Chosen)
+        return c == TargetChoice::Refused;
+    if (!copyFile(t.source, t.target)) {
         showOperationFailed(ui);
         return false;
     }
-    const std::vector<std::string> from = companions(t->source), to = companions(t->target);
+    const std::vector<std::string> from = companions(t.source), to = companions(t.target);
     for (std::size_t k = 0; k < from.size() && k < to.size(); ++k) {
         if (!FileExists(from[k])) continue;
         if (!copyFile(from[k], to[k])) {
@@ -147,16 +150,17 @@ bool DeleteLesson(ui::Ui& ui, std::string_view name) {
 }
 
 bool RenameLesson(ui::Ui& ui, std::string_view name) {
-    std::optional<Target> t = chooseTarget(ui, name);
-    if (!t) return true;
+    Target t;
+    if (TargetChoice c = chooseTarget(ui, name, t); c != TargetChoice::Chosen)
+        return c == TargetChoice::Refused;
     if (!ui::askYesNo(ui, "Datei umbenennen",
-                      "Soll die Datei " + t->source + " in " + t->target + " umbenannt werden ?"))
+                      "Soll die Datei " + t.source + " in " + t.target + " umbenannt werden ?"))
         return true;
-    if (!renameFile(t->source, t->target)) {
+    if (!renameFile(t.source, t.target)) {
         showOperationFailed(ui);
         return true;
     }
-    const std::vector<std::string> from = companions(t->source), to = companions(t->target);
+    const std::vector<std::string> from = companions(t.source), to = companions(t.target);
     for (std::size_t k = 0; k < from.size() && k < to.size(); ++k)
         if (FileExists(from[k])) renameFile(from[k], to[k]);
     return true;

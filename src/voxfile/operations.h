@@ -4,8 +4,10 @@
 // whether the lists must be filled again.
 
 #include "core/configuration.h"
+#include "core/lesson.h"
 #include "platform/ui.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -24,6 +26,9 @@ std::string rankingCompanion(std::string_view file);
 std::string gapContentsCompanion(std::string_view file);
 
 void showOperationFailed(ui::Ui& ui);
+// A lesson file read whole; null when it could not be read (the load said so). An
+// empty file gives a lesson without records.
+std::unique_ptr<Lesson> loadLessonFile(ui::Ui& ui, std::string fileName);
 
 bool CopyLesson(ui::Ui& ui, std::string_view name);
 bool DeleteLesson(ui::Ui& ui, std::string_view name);

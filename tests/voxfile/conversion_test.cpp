@@ -44,6 +44,35 @@ TEST_F(VoxFileTest, ConversionConvertsTheGoodDosLessonsAndLeavesDamagedOnesAlone
     EXPECT_FALSE(ui.busy());
 }
 
+TEST_F(VoxFileTest, ConversionWhoseFilesWereAllRejectedSaysSo) {
+    struct RejectedCase {
+        std::vector<std::string> files;
+        std::string_view text;
+    } cases[] = {
+        {{"kaputt.vda"},
+         "Das aktuelle Verzeichnis enthält eine Datei des Vokari für DOS, die sich aber nicht in "
+         "das Windows-Format konvertieren ließ. Es wurde daher keine Lektion abgespeichert."},
+        {{"kaputt.vda", "leer.vda"},
+         "Das aktuelle Verzeichnis enthält 2 Dateien des Vokari für DOS, von denen sich aber "
+         "keine in das Windows-Format konvertieren ließ. Es wurde daher keine Lektion "
+         "abgespeichert."},
+    };
+    for (const RejectedCase& c : cases) {
+        SCOPED_TRACE(c.files.size());
+        TempDir here;
+        CurrentDirectory inside(here);
+        here.write("kaputt.vda", crlf({"kein Vokari", "0", "1", "Haus@", "house@"}));
+        if (c.files.size() > 1) here.write("leer.vda", crlf({marker, "0", "1"}));
+        ScriptedUi u{"voxfile"};
+        u.menu(204).menu(201).answer("Konvertierung", ui::Reply::Yes);
+        voxfile::runVoxFile(u, {program.path()}, places);
+        EXPECT_EQ(here.entries(), c.files);
+        ASSERT_THAT(u.captions(), ElementsAre("Konvertierung", "Problem", "Datei Konvertierung"));
+        EXPECT_EQ(u.messages()[2].text, c.text);
+        EXPECT_EQ(u.messages()[2].icon, ui::Icon::Information);
+    }
+}
+
 TEST_F(VoxFileTest, ConversionAskedNoOrWithoutDosFilesConvertsNothing) {
     dir.write("text.vgr", crlf({marker, "7", "7", "Satz@", "Lösung@"}));
     ui.menu(204).menu(202).answer("Konvertierung", ui::Reply::No);
@@ -153,6 +182,23 @@ TEST_F(VoxFileTest, ExportedLessonConvertsBackToTheSameLesson) {
     EXPECT_EQ(dir.read("ziel.VWD"), dir.read("quelle.vwd"));
     EXPECT_THAT(ui.captions(),
                 ElementsAre("Lektion konvertieren", "Konvertierung", "Datei Konvertierung"));
+}
+
+TEST_F(VoxFileTest, ExportOfALessonWithoutRecordsSaysWhy) {
+    dir.write("leer.vwd", "");
+    dir.write("weg.vwd", "");
+    onFile("leer.vwd", 203);
+    // A file gone since the list was filled: the load's message is enough.
+    ui.inWindow().select(voxfile::fileList, "weg.vwd");
+    ui.inMainWindow([&](ui::MainWindow&) { std::filesystem::remove(dir.fsPath() / "weg.vwd"); });
+    ui.menu(203);
+    run();
+    EXPECT_TRUE(ui.fileRequests().empty());
+    EXPECT_THAT(dir.entries(), ElementsAre("leer.vwd"));
+    ASSERT_THAT(ui.captions(), ElementsAre("Dos-Konvertierung", "Datei laden"));
+    EXPECT_EQ(ui.messages()[0].text, "Die gewählte Lektion enthält keine Datensätze. Daher gibt "
+                                     "es nichts, was ins DOS-Format umgewandelt werden könnte.");
+    EXPECT_TRUE(ui.messages()[0].beep);
 }
 
 TEST_F(VoxFileTest, ExportCancelledWritesNothing) {

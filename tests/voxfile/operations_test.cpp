@@ -93,6 +93,19 @@ TEST_F(VoxFileTest, CopyOrRenameRefusesAnotherTypeOrAnExistingNameBeforeTouching
                                      "wählen Sie einen anderen Namen.");
 }
 
+TEST_F(VoxFileTest, CancelledTargetEndsCopyOrRenameWithTheSelectionKept) {
+    writeAll(dir, {"A.VWD", "A.VVB", "B.VWD"});
+    onFile("A.VWD", 101);
+    ui.cancelFile();
+    ui.menu(103).cancelFile();
+    ui.menu(102).answer("Datei löschen", ui::Reply::No);
+    run();
+    EXPECT_THAT(dir.entries(), ElementsAre("A.VVB", "A.VWD", "B.VWD"));
+    EXPECT_EQ(ui.fileRequests().size(), 2u);
+    ASSERT_THAT(ui.captions(), ElementsAre("Datei löschen"));
+    EXPECT_EQ(ui.messages()[0].text, "Soll die Datei A.VWD gelöscht werden ?");
+}
+
 TEST_F(VoxFileTest, CopyWhenTheTargetCannotBeWrittenShowsTheFailure) {
     writeAll(dir, {"A.VWD", "A.VVB"});
     onFile("A.VWD", 101);
@@ -201,6 +214,53 @@ TEST_F(VoxFileTest, ChangeLanguagesWritesTheNewCodesIntoEveryRecord) {
         EXPECT_EQ(lines[r * 18 + 16], "6") << r;
     }
     EXPECT_EQ(ui.dialogs()[0].helpKeyword, "Datei-Bearbeitung");
+}
+
+TEST_F(VoxFileTest, ChangeLanguagesButtonsGiveTheirCodes) {
+    // Group 2 has no button for code 8: from "Lösung" on the codes are one ahead.
+    struct ButtonCase {
+        int button1, button2, code1, code2;
+    } cases[] = {
+        {103, 120, 1, 1}, {108, 125, 6, 6}, {109, 126, 7, 7}, {110, 127, 8, 9}, {106, 128, 4, 10},
+    };
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        const std::string name = "l" + std::to_string(k) + ".vwd";
+        writeLesson(name, {record({"Haus"}, {"house"}), record({"Baum"}, {"tree"})});
+        onFile(name, 104);
+        ui.dialog("SPRACHDIALOG").check(cases[k].button1).check(cases[k].button2).press(1);
+        ui.answer("Speichern", ui::Reply::Yes);
+    }
+    run();
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        const std::vector<std::string> lines = dir.lines("l" + std::to_string(k) + ".vwd");
+        ASSERT_EQ(lines.size(), 2u * 18) << k;
+        for (std::size_t r = 0; r < 2; ++r) {
+            EXPECT_EQ(lines[r * 18 + 15], std::to_string(cases[k].code1)) << cases[k].button1;
+            EXPECT_EQ(lines[r * 18 + 16], std::to_string(cases[k].code2)) << cases[k].button2;
+        }
+    }
+}
+
+TEST_F(VoxFileTest, ChangeLanguagesOfAnEmptyLessonEndsAtTheRefusalToSave) {
+    dir.write("leer.vwd", "");
+    dir.write("zeilen.vwd", "\r\n\r\n");
+    dir.write("weg.vwd", "");
+    for (std::string name : {"leer.vwd", "zeilen.vwd"}) {
+        onFile(name, 104);
+        ui.dialog("SPRACHDIALOG").check(104).check(120).press(1);
+    }
+    // A file gone since the list was filled: the load's message, and no dialog.
+    ui.inWindow().select(voxfile::fileList, "weg.vwd");
+    ui.inMainWindow([&](ui::MainWindow&) { std::filesystem::remove(dir.fsPath() / "weg.vwd"); });
+    ui.menu(104);
+    run();
+    EXPECT_EQ(ui.dialogs().size(), 2u);
+    EXPECT_THAT(ui.captions(), ElementsAre("Speichern", "Speichern", "Datei laden"));
+    EXPECT_EQ(ui.messages()[0].text,
+              "Der Vokari kann nur Lektionen mit mehr als einem Datensatz "
+              "speichern. Das ist bei dieser Lektion leider nicht der Fall.");
+    EXPECT_EQ(dir.read("leer.vwd"), "");
+    EXPECT_EQ(dir.read("zeilen.vwd"), "\r\n\r\n");
 }
 
 TEST_F(VoxFileTest, ChangeLanguagesOfOneGroupOrRefused) {
