@@ -5,6 +5,7 @@
 #include "core/text.h"
 #include "platform/messages.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace vox::picshow {
@@ -65,13 +66,18 @@ int PictureViewer::run() {
     const PictureDimensions size = ViewerWindowSize(
         picture_->width, picture_->height,
         {m.dialogFrameWidth, m.sizingFrameHeight, m.captionHeight}, {screen.width, screen.height});
-    return ui_.runMainWindow(
-        {.windowClass = std::string(viewerClass),
-         .title = std::string(viewerTitle),
-         .icon = "picshow",
-         .placement = ui::Rect{arguments_.x, arguments_.y, size.width, size.height},
-         .activate = false}, // the caller keeps the keyboard
-        *this);
+    // The window's client area is the picture, as far as the window may be large; the
+    // frame is what the platform puts around it, and all of it stays on the screen.
+    const int width = std::max(1, size.width - m.dialogFrameWidth);
+    const int height = std::max(1, size.height - m.sizingFrameHeight - m.captionHeight);
+    return ui_.runMainWindow({.windowClass = std::string(viewerClass),
+                              .title = std::string(viewerTitle),
+                              .icon = "picshow",
+                              .placement = ui::Rect{arguments_.x, arguments_.y, width, height},
+                              .clientSize = true,
+                              .keepOnScreen = true,
+                              .activate = false}, // the caller keeps the keyboard
+                             *this);
 }
 
 void PictureViewer::paint(ui::MainWindow&, ui::Painter& painter) {

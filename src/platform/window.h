@@ -46,6 +46,11 @@ struct MainWindowSpec {
     bool maximised = false;
     // The outer frame at screen coordinates; the platform's choice when not given.
     std::optional<Rect> placement{};
+    // The placement's width and height are the client area's; the frame goes around it.
+    bool clientSize = false;
+    // The whole frame stays on the screen that holds the placement's corner: the window
+    // moves up and left as far as needed, and shrinks where the screen is too small.
+    bool keepOnScreen = false;
     // False: shown without taking the keyboard focus from the active program.
     bool activate = true;
 };

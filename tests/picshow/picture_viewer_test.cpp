@@ -40,13 +40,16 @@ TEST(ViewerArguments, MissingOrNonNumericCoordinatesAre100) {
     }
 }
 
-TEST_F(PictureViewerTest, OpensAtThePlaceWithThePictureAndFramesAndClosesOnAKey) {
+TEST_F(PictureViewerTest, OpensAtThePlaceWithThePictureAsClientAreaAndClosesOnAKey) {
     dir.write("bild.bmp", test::bitmapFile(300, 200));
     ui.input(ui::Input::KeyDown);
     EXPECT_EQ(run({dir.file("bild.bmp"), "40", "50"}), 0);
     ASSERT_TRUE(ui.mainWindowSpec());
     EXPECT_EQ(ui.windowTitle(), "Vokari-Bitmap");
-    EXPECT_EQ(ui.mainWindowSpec()->placement, (ui::Rect{40, 50, 308, 228}));
+    EXPECT_EQ(ui.mainWindowSpec()->placement, (ui::Rect{40, 50, 300, 200}));
+    EXPECT_TRUE(ui.mainWindowSpec()->clientSize);
+    EXPECT_TRUE(ui.mainWindowSpec()->keepOnScreen);
+    EXPECT_EQ(ui.windowFrame(), (ui::Rect{40, 50, 308, 228}));
     EXPECT_FALSE(ui.mainWindowSpec()->activate);
     EXPECT_TRUE(ui.messages().empty());
     ASSERT_EQ(ui.paintLog().size(), 1u);
@@ -55,12 +58,30 @@ TEST_F(PictureViewerTest, OpensAtThePlaceWithThePictureAndFramesAndClosesOnAKey)
     EXPECT_TRUE(ui.pictures().empty()) << "the picture is released at the end";
 }
 
-TEST_F(PictureViewerTest, AWidePictureGetsHalfTheScreenAndAClickCloses) {
-    dir.write("breit.bmp", test::bitmapFile(400, 600));
-    ui.input(ui::Input::LeftButtonDown);
-    EXPECT_EQ(run({dir.file("breit.bmp")}), 0);
-    EXPECT_EQ(ui.mainWindowSpec()->placement, (ui::Rect{100, 100, 320, 480}));
-    EXPECT_TRUE(ui.windowClosedByProgram());
+TEST_F(PictureViewerTest, TheWindowStaysOnTheScreenAndAClickCloses) {
+    struct Case {
+        int width, height;
+        std::vector<std::string> place;
+        ui::Rect client, frame;
+    } cases[] = {
+        // Half the screen wide at most, the screen high at most: moved up to the top.
+        {400, 600, {}, {100, 100, 312, 452}, {100, 0, 320, 480}},
+        // Asked for beyond the bottom right corner: moved up and left, frame included.
+        {160, 120, {"600", "400"}, {600, 400, 160, 120}, {472, 332, 168, 148}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        ScriptedUi fresh("picshow");
+        dir.write("bild.bmp", test::bitmapFile(c.width, c.height));
+        std::vector<std::string> arguments{dir.file("bild.bmp")};
+        arguments.insert(arguments.end(), c.place.begin(), c.place.end());
+        fresh.input(ui::Input::LeftButtonDown);
+        PictureViewer viewer(fresh, parseViewerArguments(arguments));
+        EXPECT_EQ(viewer.run(), 0);
+        EXPECT_EQ(fresh.mainWindowSpec()->placement, c.client);
+        EXPECT_EQ(fresh.windowFrame(), c.frame);
+        EXPECT_TRUE(fresh.windowClosedByProgram());
+    }
 }
 
 TEST_F(PictureViewerTest, TheCallersCloseRequestCloses) {

@@ -160,7 +160,8 @@ public:
     bool busy() const { return busyDepth_ > 0; }
     // Main window.
     const std::optional<ui::MainWindowSpec>& mainWindowSpec() const { return windowSpec_; }
-    // The main window's outer frame now (its placement, or the screen when maximised).
+    // The main window's outer frame now (its placement with the frames around a client
+    // size, kept on the screen when asked; or the screen when maximised).
     const ui::Rect& windowFrame() const { return windowFrame_; }
     // Whether the program destroyed the window before the script's end closed it.
     bool windowClosedByProgram() const { return closedByProgram_; }

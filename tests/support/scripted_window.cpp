@@ -387,11 +387,34 @@ ScriptedUi& ScriptedUi::inMainWindow(std::function<void(ui::MainWindow&)> step) 
     return *this;
 }
 
+namespace {
+
+// A placed window's frame: a client-sized placement gets the scripted frames around it,
+// and a window kept on the screen moves up and left into it (shrinking when larger).
+ui::Rect placedFrame(const ui::MainWindowSpec& spec, const ui::FrameMetrics& m,
+                     const ui::Rect& screen) {
+    ui::Rect r = *spec.placement;
+    if (spec.clientSize) {
+        r.width += m.dialogFrameWidth;
+        r.height += m.sizingFrameHeight + m.captionHeight;
+    }
+    if (spec.keepOnScreen) {
+        r.width = std::min(r.width, screen.width);
+        r.height = std::min(r.height, screen.height);
+        r.x = std::max(screen.x, std::min(r.x, screen.right() - r.width));
+        r.y = std::max(screen.y, std::min(r.y, screen.bottom() - r.height));
+    }
+    return r;
+}
+
+} // namespace
+
 int ScriptedUi::runMainWindow(const ui::MainWindowSpec& windowSpec,
                               ui::WindowProcedure& procedure) {
     windowSpec_ = windowSpec;
     windowTitle_ = windowSpec.title;
-    windowFrame_ = windowSpec.placement ? *windowSpec.placement : screen_;
+    windowFrame_ =
+        windowSpec.placement ? placedFrame(windowSpec, frameMetrics(), screen_) : screen_;
     closedByProgram_ = false;
     menu_ = {};
     menuChecked_.clear();

@@ -1,4 +1,5 @@
 // The common file dialog and the font dialog.
+#include "placement.h"
 #include "qt_text.h"
 #include "qt_ui.h"
 
@@ -65,10 +66,10 @@ FontChoice fromQFont(const QFont& font) {
 
 // Offers only the sizes in the allowed range, and refuses OK while a typed size
 // lies outside it.
-class BoundedFontDialog final : public QFontDialog {
+class BoundedFontDialog final : public OverOwner<QFontDialog> {
 public:
     BoundedFontDialog(const QFont& initial, QWidget* owner, int minPoints, int maxPoints)
-        : QFontDialog(initial, owner), min_(minPoints), max_(maxPoints) {
+        : OverOwner<QFontDialog>(initial, owner), min_(minPoints), max_(maxPoints) {
         setOption(QFontDialog::DontUseNativeDialog);
         if (min_ <= 0 || max_ < min_) return;
         for (auto* edit : findChildren<QLineEdit*>())
@@ -168,7 +169,7 @@ void widenColumns(QFileDialog& dialog) {
 } // namespace
 
 FileChoice QtUi::chooseFile(const vox::ui::FileRequest& request) {
-    QFileDialog dialog(activeOwner());
+    OverOwner<QFileDialog> dialog(activeOwner());
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setProxyModel(new GermanFileColumns(&dialog));
     widenColumns(dialog);

@@ -4,6 +4,7 @@
 // the root, labels with a "picture" resource, lists with a "sorted" property,
 // and "ProgMeter" controls made by the bar library.
 
+#include "placement.h"
 #include "qt_ui.h"
 
 #include <QCollator>
@@ -16,11 +17,11 @@ class QListWidget;
 
 namespace vox::qt {
 
-// The root of every loaded layout. Esc and the close button go to onEscape
-// instead of rejecting; F1 goes to onHelpKey.
-class LayoutDialog final : public QDialog {
+// The root of every loaded layout, placed over its owner. Esc and the close button go
+// to onEscape instead of rejecting; F1 goes to onHelpKey.
+class LayoutDialog final : public OverOwner<QDialog> {
 public:
-    using QDialog::QDialog;
+    using OverOwner<QDialog>::OverOwner;
     std::function<void()> onEscape;
     std::function<void()> onHelpKey;
     void reject() override;

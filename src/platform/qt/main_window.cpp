@@ -2,6 +2,7 @@
 
 #include "layout_loader.h"
 #include "pictures.h"
+#include "placement.h"
 #include "qt_painter.h"
 #include "qt_text.h"
 #include "qt_ui.h"
@@ -111,6 +112,12 @@ QtMainWindow::QtMainWindow(const Services& services, const vox::ui::MainWindowSp
     auto* canvas = new Canvas(frame_.get());
     const PictureStore& pictures = services.pictures;
     canvas->onPaint = [this, &pictures](QPainter& painter) {
+        if (fitWhenPainted_) {
+            fitWhenPainted_ = false;
+            QTimer::singleShot(0, frame_.get(), [this] {
+                if (!destroyed_) keepOnScreen(*frame_);
+            });
+        }
         QtPainter adapter(painter, canvas_->rect(), pictures);
         procedure_.paint(*this, adapter);
     };
@@ -229,9 +236,18 @@ bool QtMainWindow::offerKey(QObject* receiver, const QKeyEvent& key) {
 int QtMainWindow::run() {
     QEventLoop loop;
     loop_ = &loop;
-    if (windowSpec_.placement) {
-        setFrame(*windowSpec_.placement);
+    if (const std::optional<vox::ui::Rect>& r = windowSpec_.placement) {
+        if (windowSpec_.clientSize) {
+            frame_->resize(std::max(1, r->width), std::max(1, r->height));
+            frame_->move(r->x, r->y);
+        } else {
+            setFrame(*r);
+        }
         frame_->show();
+        if (windowSpec_.keepOnScreen) {
+            keepOnScreen(*frame_);
+            fitWhenPainted_ = true;
+        }
     } else if (windowSpec_.maximised) {
         // Without a window manager "maximised" means nothing; fill the screen anyway.
         if (QScreen* screen = frame_->screen()) frame_->setGeometry(screen->availableGeometry());

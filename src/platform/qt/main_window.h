@@ -88,6 +88,9 @@ private:
     std::unique_ptr<QObject> keyFilter_;
     QEventLoop* loop_ = nullptr;
     bool destroyed_ = false;
+    // Kept on the screen once more when first painted: by then the window manager has
+    // put its frame around the window.
+    bool fitWhenPainted_ = false;
 };
 
 } // namespace vox::qt

@@ -1,4 +1,5 @@
 // Message boxes: icon of the kind, caption, text; errors beep first.
+#include "placement.h"
 #include "qt_text.h"
 #include "qt_ui.h"
 
@@ -30,7 +31,7 @@ QMessageBox::Icon boxIcon(Icon icon) {
 
 Reply QtUi::message(const vox::ui::Message& m) {
     if (m.beep) beep();
-    QMessageBox box(activeOwner());
+    OverOwner<QMessageBox> box(activeOwner());
     box.setIcon(boxIcon(m.icon));
     box.setWindowTitle(fromWin(m.caption));
     box.setTextFormat(Qt::PlainText);

@@ -4,6 +4,7 @@
 // is a job of the device, into a PDF file the pages of a run all go into the one
 // file.
 #include "main_window.h"
+#include "placement.h"
 #include "qt_text.h"
 #include "qt_ui.h"
 
@@ -151,7 +152,7 @@ PrinterChoice QtUi::choosePrinter(const vox::ui::PrintDialogOptions& options) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     // The dialog suggests a PDF file named after the document.
     printer->setDocName(QFileInfo(fromWin(options.documentName)).fileName());
-    QPrintDialog dialog(printer.get(), activeOwner());
+    OverOwner<QPrintDialog> dialog(printer.get(), activeOwner());
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);

@@ -68,7 +68,9 @@ bool QtUi::clipboardHasText() const {
 }
 
 vox::ui::Rect QtUi::screen() const {
-    const QScreen* screen = QGuiApplication::primaryScreen();
+    // The screen that holds the program's window; before there is one, the primary one.
+    const QScreen* screen =
+        mainWindow_ ? mainWindow_->frameWidget()->screen() : QGuiApplication::primaryScreen();
     if (!screen) return {0, 0, 640, 480};
     const QRect r = screen->geometry();
     return {r.x(), r.y(), r.width(), r.height()};
