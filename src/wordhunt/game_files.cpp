@@ -16,14 +16,6 @@ std::int16_t clampPoints(int points) {
 
 } // namespace
 
-bool offeredRounds(long n) {
-    return n == 3 || n == 5 || n == 8;
-}
-
-bool offeredAttempts(long n) {
-    return n == 12 || n == 15 || n == 20;
-}
-
 bool offeredLanguage(long n) {
     return n >= 0 && n <= 6;
 }
@@ -38,15 +30,16 @@ std::string formatGameSettings(const GameSettings& s) {
 
 void parseGameSettings(std::string_view data, GameSettings& s) {
     LineReader reader(data);
-    auto number = [&reader](int& value, bool (*offered)(long)) {
+    // The values are bytes; a game of no rounds or no attempts cannot be played.
+    auto number = [&reader](int& value, long least) {
         std::optional<std::string_view> line = reader.next();
         if (!line) return;
         std::optional<long> n = parseNumber(*line);
-        if (n && offered(*n)) value = static_cast<int>(*n);
+        if (n && *n >= least && *n <= 255) value = static_cast<int>(*n);
     };
-    number(s.rounds, offeredRounds);
-    number(s.attempts, offeredAttempts);
-    number(s.language, offeredLanguage);
+    number(s.rounds, 1);
+    number(s.attempts, 1);
+    number(s.language, 0);
     if (std::optional<std::string_view> line = reader.next(); line && !line->empty())
         s.gameDirectory = std::string(*line);
     for (std::string& sound : s.sounds)

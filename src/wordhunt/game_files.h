@@ -11,9 +11,9 @@
 namespace vox::wordhunt {
 
 struct GameSettings {
-    int rounds = 3;    // 3, 5 or 8 words per game
-    int attempts = 12; // 12, 15 or 20 wrong letters per game
-    int language = 1;  // 0 mixed, 1..6 the language codes of the lessons
+    int rounds = 3;    // words per game; the dialog offers 3, 5 and 8
+    int attempts = 12; // wrong letters per game; the dialog offers 12, 15 and 20
+    int language = 1;  // 0 mixed, else a language code; the dialog offers 0..6
     std::string gameDirectory;
     // 1 letter chosen, 2 word found, 3 word not found, 4 word translated, 5 first place.
     std::array<std::string, 5> sounds;
@@ -21,14 +21,14 @@ struct GameSettings {
 
 inline constexpr std::size_t soundNameLimit = 50;
 
-bool offeredRounds(long n);
-bool offeredAttempts(long n);
+// The languages the settings dialog has a button for.
 bool offeredLanguage(long n);
 
 // The file's nine lines.
 std::string formatGameSettings(const GameSettings& s);
-// Replaces the values the data holds; a value that is damaged or missing (a number
-// that is none or not offered, an empty directory, a missing line) keeps its value.
+// Replaces the values the data holds, also numbers the dialog does not offer; a value
+// that is damaged or missing (no number, a number no byte holds, no rounds or attempts,
+// an empty directory, a missing line) keeps its value.
 void parseGameSettings(std::string_view data, GameSettings& s);
 
 struct TopTenEntry {

@@ -22,6 +22,7 @@ TEST(GameSettingsFile, NineLinesRoundTrip) {
 }
 
 TEST(GameSettingsFile, DamagedValuesKeepTheirDefaults) {
+    // Numbers the dialog does not offer are values all the same.
     struct Case {
         std::string_view data;
         int rounds, attempts, language;
@@ -29,8 +30,10 @@ TEST(GameSettingsFile, DamagedValuesKeepTheirDefaults) {
     } cases[] = {
         {"5\r\n15\r\n3\r\n/w\r\na.wav\r\n", 5, 15, 3, "/w", "a.wav"},
         {"x\r\n15\r\n", 3, 15, 1, "/prog", ""},         // not a number, missing lines
-        {"0\r\n0\r\n7\r\n\r\n", 3, 12, 1, "/prog", ""}, // zero, not offered, empty directory
-        {"4\r\n13\r\n-1\r\n/w", 3, 12, 1, "/w", ""},
+        {"0\r\n0\r\n7\r\n\r\n", 3, 12, 7, "/prog", ""}, // no rounds or attempts, empty directory
+        {"4\r\n9\r\n07\r\n/w", 4, 9, 7, "/w", ""},
+        {"-1\r\n255\r\n-1\r\n", 3, 255, 1, "/prog", ""}, // no byte holds -1 or 256
+        {"256\r\n1\r\n256\r\n", 3, 1, 1, "/prog", ""},
         {" 8\r\n12\n6\n/w\n", 8, 12, 6, "/w", ""}, // LF alone, a leading blank
         {"", 3, 12, 1, "/prog", ""},
     };

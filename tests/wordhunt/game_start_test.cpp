@@ -89,6 +89,28 @@ TEST_F(GameTest, SettingsChangeTheGameAndAreStored) {
     EXPECT_THAT(ui.captions(), ElementsAre("Ratewort suchen", "Einstellungen", "Beenden"));
 }
 
+TEST_F(GameTest, ValuesTheDialogDoesNotOfferAreHonouredAndKept) {
+    writeLesson("Eigen.vwd", {vocabulary("Hund", "Wauwau", 1, 7)});
+    dir.write("voxlern.cfg", formatConfiguration(config));
+    dir.write("wordhunt.cnf", "4\r\n9\r\n07\r\n" + dir.path() + "\r\n\r\n\r\n\r\n\r\n\r\n");
+    expectFields("60", "1 von 4", "100"); // the word of the side in language 7
+    keys("x");
+    expectFields("55", "1 von 4", "89"); // 8 of 9 attempts left
+    ui.key("Alt+E");
+    ui.answer("Einstellungen", ui::Reply::Yes);
+    ui.dialog("OPTIONENDIALOG").press(1);
+    expectFields("60", "1 von 4", "100");
+    ui.answer("Beenden", ui::Reply::Yes);
+    playAsIs();
+
+    EXPECT_EQ(ui.windowControls().text(wordLanguageField), "1.Sprache");
+    const test::DialogSnapshot& opened = ui.dialogs()[0].opened;
+    for (int id : {101, 102, 103, 104, 105, 106, 108, 110, 111, 112, 120, 121, 122})
+        EXPECT_FALSE(opened.checked(id)) << id;
+    EXPECT_THAT(dir.lines("wordhunt.cnf"),
+                ElementsAre("4", "9", "7", dir.path(), "", "", "", "", ""));
+}
+
 TEST_F(GameTest, ADirectoryChosenAndCancelledServesThisRunOnly) {
     dir.write("Worte/Tiere.vwd", formatRecord(vocabulary("Katze", "cat")));
     std::filesystem::create_directory(dir.fsPath() / "Weg");
