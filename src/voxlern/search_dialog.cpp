@@ -56,6 +56,12 @@ public:
 
 private:
     void search(ui::Dialog& d) {
+        // An empty term would list every record of every lesson.
+        if (d.text(termField).empty()) {
+            ctx_.ui.beep();
+            d.setFocus(termField);
+            return;
+        }
         settings_.term = cut(d.text(termField), termLength);
         d.listClear(hitList);
         if (!settings_.searchClozeTexts) {

@@ -172,6 +172,39 @@ TEST_F(LessonSearchTest, TheDirectoryListChangesTheSearchedDirectory) {
     EXPECT_EQ(d.closed.items(105), Lines{"KATZE.VWD, Satz: 002"});
 }
 
+TEST_F(LessonSearchTest, AnEmptyTermSearchesNothing) {
+    dir.write("HUNDE.VWL", "Der Hund bellt.");
+    std::vector<Lines> hits(3);
+    std::vector<int> focus;
+    auto takeFocus = [&focus](ui::Dialog& d) { focus.push_back(d.focusedControl()); };
+    ui.menu(401);
+    ui.dialog("SUCHDIALOG")
+        .type(101, "")
+        .focus(104)
+        .press(1)
+        .run(takeHits(hits[0]))
+        .run(takeFocus)
+        .type(101, "haus")
+        .press(1)
+        .type(101, "")
+        .focus(102)
+        .press(1)
+        .run(takeHits(hits[1]))
+        .run(takeFocus)
+        .press(2);
+    ui.menu(402);
+    ui.dialog("SUCHDIALOG").focus(104).press(1).run(takeHits(hits[2])).run(takeFocus).press(2);
+    runHub();
+    // No file was read for the empty term; the hits of the search before stay.
+    EXPECT_TRUE(hits[0].empty());
+    EXPECT_EQ(hits[1].size(), 6u);
+    EXPECT_TRUE(hits[2].empty());
+    EXPECT_EQ(focus, (std::vector<int>{101, 101, 101}));
+    EXPECT_EQ(ui.beeps(), 3);
+    EXPECT_EQ(ui.busyPeriods(), 1);
+    EXPECT_TRUE(ui.messages().empty());
+}
+
 class ClozeSearchTest : public SearchTest {
 protected:
     ClozeSearchTest() {
