@@ -119,4 +119,10 @@ std::vector<SampleLesson> sampleLessons() {
     };
 }
 
+std::string sampleSynonyms() {
+    // A pair applies only when its words differ in their first letter: the quiz looks up
+    // the answer's word from the first character where answer and solution differ.
+    return "hound = dog\r\nlovely = beautiful\r\nMieze = Katze\r\nhübsch = schön\r\n";
+}
+
 } // namespace demo

@@ -15,4 +15,7 @@ struct SampleLesson {
 
 std::vector<SampleLesson> sampleLessons();
 
+// The demo directory's voxlern.syn: pairs that apply to the sample lessons' solutions.
+std::string sampleSynonyms();
+
 } // namespace demo

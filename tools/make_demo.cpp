@@ -39,9 +39,7 @@ int main(int argc, char** argv) {
     vox::Configuration config;
     bool ok = writeIfMissing(dir, "voxlern.cfg", vox::formatConfiguration(config));
     ok = writeIfMissing(dir, "VOXLERN.SDZ", vox::SpecialKeys().bytes()) && ok;
-    ok = writeIfMissing(dir, "voxlern.syn",
-                        "Straße = Strasse\r\nroad = street\r\nnice = fine\r\n") &&
-         ok;
+    ok = writeIfMissing(dir, "voxlern.syn", demo::sampleSynonyms()) && ok;
     for (const demo::SampleLesson& lesson : demo::sampleLessons()) {
         std::string bytes;
         for (const vox::LessonRecord& r : lesson.records)

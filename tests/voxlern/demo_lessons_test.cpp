@@ -7,6 +7,7 @@
 #include "demo_cloze.h"
 #include "demo_lessons.h"
 #include "support/records.h"
+#include "voxlern/answer_check.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -71,6 +72,40 @@ TEST(DemoClozeText, EveryGapHasItsSolutionAndThePictureIsWhole) {
     ASSERT_TRUE(header.has_value());
     EXPECT_EQ(header->width, 160);
     EXPECT_TRUE(PixelRowsPresent(*header, sample.picture.size()));
+}
+
+} // namespace
+} // namespace vox::test
+
+namespace vox::test {
+namespace {
+
+// Each pair of the demo list lets an answer to a sample lesson right that differs from a
+// solution in that word alone.
+TEST(DemoSynonyms, EveryPairAppliesToASampleSolution) {
+    const std::vector<SynonymPair> pairs = parseSynonymPairs(demo::sampleSynonyms());
+    ASSERT_FALSE(pairs.empty());
+    const hub::AnswerRules synonymsOnly{false, true, false};
+    for (const SynonymPair& pair : pairs) {
+        SCOPED_TRACE(pair.left + " = " + pair.right);
+        int applied = 0;
+        for (const demo::SampleLesson& sample : demo::sampleLessons())
+            for (const LessonRecord& r : sample.records)
+                for (const auto* side : {&r.side1, &r.side2})
+                    for (const std::string& solution : *side)
+                        for (const auto& [word, other] :
+                             {std::pair{pair.left, pair.right}, std::pair{pair.right, pair.left}}) {
+                            const std::size_t at = (" " + solution + " ").find(" " + word + " ");
+                            if (at == std::string::npos) continue;
+                            const std::string answer =
+                                solution.substr(0, at) + other + solution.substr(at + word.size());
+                            EXPECT_FALSE(hub::PlainMatch(answer, solution, false)) << answer;
+                            EXPECT_TRUE(hub::AnswerMatches(answer, solution, pairs, synonymsOnly))
+                                << answer << " / " << solution;
+                            ++applied;
+                        }
+        EXPECT_GT(applied, 0);
+    }
 }
 
 } // namespace

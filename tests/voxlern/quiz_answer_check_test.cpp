@@ -21,8 +21,9 @@ constexpr AnswerRules allWithCase{true, true, true};
 constexpr AnswerRules punctuationWithoutSynonyms{false, false, true};
 
 TEST(AnswerCheck, Cases) {
-    const std::vector<SynonymPair> pairs = parseSynonymPairs(
-        {"Auto = Wagen", "gross=sehr_gross", "A=X", "B=Y", "C=Z", "D=W", "Haus Heim"});
+    const std::vector<SynonymPair> pairs =
+        parseSynonymPairs({"Auto = Wagen", "gross=sehr_gross", "A=X", "B=Y", "C=Z", "D=W",
+                           "Haus Heim", "Straße = Strasse"});
     const Case cases[] = {
         {"house", "House", plainOnly, true},
         {"house", "House", caseOn, false},
@@ -36,6 +37,9 @@ TEST(AnswerCheck, Cases) {
         {"ein auto", "ein Wagen", synonymsOnly, true},
         {"ein auto", "ein Wagen", allWithCase, false},
         {"gross", "sehr gross", synonymsOnly, true},
+        {"sehr gross", "gross", synonymsOnly, false}, // the answer's word ends at a blank
+        // The word is taken from the first difference on: "sse" is looked up.
+        {"die Strasse", "die Straße", synonymsOnly, false},
         {"A B C", "X Y Z", synonymsOnly, true},      // three passes
         {"A B C D", "X Y Z W", synonymsOnly, false}, // a fourth word stays
         {"Haus", "Heim", all, false},                // a line without "=" pairs nothing
