@@ -162,14 +162,20 @@ TEST_F(EndTest, OpenGapsAreCountedAndTheTimeAllowedFollowsTheGaps) {
     ui.key("Alt+Z");
     answer("Wort1");
     ui.menu(203);
+    nextGap().press(103); // a gap whose solutions were shown is no longer open
+    ui.dialog("ZUSATZLOESUNGEN").press(1);
+    ui.key("Alt+Z");
     ui.key("F4");
     ui.dialog("BILANZDIALOG").press(1);
     run();
-    ASSERT_EQ(ui.captions(), (std::vector<std::string>{"Zahl der Lücken", "Zahl der Lücken"}));
+    ASSERT_EQ(ui.captions(),
+              (std::vector<std::string>{"Zahl der Lücken", "Zahl der Lücken", "Zahl der Lücken"}));
     EXPECT_EQ(ui.messages()[0].text,
               "Es stehen jetzt noch 12 Fragen offen, insgesamt beinhaltet der Text 12 Fragen.");
     EXPECT_EQ(ui.messages()[1].text,
               "Es stehen jetzt noch 11 Fragen offen, insgesamt beinhaltet der Text 12 Fragen.");
+    EXPECT_EQ(ui.messages()[2].text,
+              "Es stehen jetzt noch 10 Fragen offen, insgesamt beinhaltet der Text 12 Fragen.");
     EXPECT_EQ(ui.messages()[0].icon, ui::Icon::Information);
     EXPECT_EQ(quiz.quiz().allowedMinutes, 3); // 12 x 15 seconds
 }
