@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <set>
 
 namespace vox::qt {
@@ -67,6 +68,15 @@ TEST(Layouts, EveryDialogLoadsWithUniqueIdsAndRenders) {
         }
 
         dialog.show();
+        // Room beside every button's text (the style leaves only 4 pixels a side).
+        for (const QPushButton* button : dialog.findChildren<QPushButton*>()) {
+            if (!button->isVisibleTo(&dialog) || button->text().isEmpty() ||
+                button->maximumWidth() < QWIDGETSIZE_MAX)
+                continue;
+            const int text =
+                button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width();
+            EXPECT_GE(button->width() - text, 12) << button->text().toStdString();
+        }
         EXPECT_FALSE(dialog.windowFlags() & Qt::WindowContextHelpButtonHint);
         EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize()) << "size not fixed";
         const QImage image = dialog.grab().toImage();

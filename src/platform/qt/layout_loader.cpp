@@ -114,6 +114,17 @@ void applyCommonConventions(const vox::resources::Catalog& catalog, QWidget& roo
     }
 }
 
+// A button whose text outgrows the style's least width ends a few pixels beside it,
+// which reads as text touching the frame; such a button gets half a line more on
+// each side (never beyond a width the layout caps).
+void keepTextOffFrame(QPushButton& button) {
+    if (button.text().isEmpty()) return;
+    const QFontMetrics metrics = button.fontMetrics();
+    const int wanted = metrics.size(Qt::TextShowMnemonic, button.text()).width() + metrics.height();
+    if (button.sizeHint().width() < wanted)
+        button.setMinimumWidth(std::min(wanted, button.maximumWidth()));
+}
+
 void applyConventions(const vox::resources::Catalog& catalog, LayoutDialog& dialog) {
     dialog.setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     applyCommonConventions(catalog, dialog);
@@ -128,6 +139,8 @@ void applyConventions(const vox::resources::Catalog& catalog, LayoutDialog& dial
     for (QGroupBox* group : dialog.findChildren<QGroupBox*>())
         if (!group->isCheckable() && !QKeySequence::mnemonic(group->title()).isEmpty())
             group->installEventFilter(&dialog);
+    for (QPushButton* button : dialog.findChildren<QPushButton*>())
+        keepTextOffFrame(*button);
     if (QLayout* layout = dialog.layout())
         layout->setSizeConstraint(QLayout::SetFixedSize);
     else
