@@ -40,6 +40,10 @@ TEST(Help, KeywordOpensItsPageUnknownOpensTheIndex) {
     EXPECT_TRUE(helpWindow()->isVisible());
     EXPECT_EQ(helpWindow()->windowTitle(), QStringLiteral("Vokari Hilfe"));
     EXPECT_EQ(shownPage(), last.file);
+    auto* topics = helpWindow()->findChild<QListWidget*>(QStringLiteral("helpIndex"));
+    ASSERT_NE(topics, nullptr);
+    ASSERT_NE(topics->currentItem(), nullptr);
+    EXPECT_EQ(topics->currentItem()->text(), last.title);
 
     ui.showHelp("kein solches Stichwort");
     EXPECT_EQ(shownPage(), QStringLiteral("index.html"));
@@ -63,13 +67,22 @@ TEST(Help, ContentsStayTopicsSortedEscapeCloses) {
     topics->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
     EXPECT_EQ(shownPage(), QStringLiteral("index.html"));
+    // The start page heads the list and is the topic marked.
+    ASSERT_GT(topics->count(), 2);
+    EXPECT_EQ(topics->item(0)->text(), QStringLiteral("Willkommen bei Vokari"));
+    EXPECT_EQ(topics->currentRow(), 0);
+    EXPECT_TRUE(topics->item(0)->isSelected());
 
     const QCollator order = listCollator();
-    for (int row = 1; row < topics->count(); ++row)
+    for (int row = 2; row < topics->count(); ++row)
         EXPECT_LE(order.compare(topics->item(row - 1)->text(), topics->item(row)->text()), 0)
             << topics->item(row)->text().toStdString();
     topics->setCurrentRow(1); // a topic chosen from the list shows its page
     EXPECT_NE(shownPage(), QStringLiteral("index.html"));
+    // A link back to the start page marks it again.
+    window->findChild<QTextBrowser*>()->setSource(QUrl(QStringLiteral("index.html")));
+    EXPECT_EQ(topics->currentRow(), 0);
+    EXPECT_EQ(shownPage(), QStringLiteral("index.html"));
 
     QTest::keyClick(topics, Qt::Key_Escape);
     EXPECT_FALSE(window->isVisible());

@@ -13,6 +13,7 @@
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QUrl>
 #include <algorithm>
 
@@ -81,6 +82,15 @@ HelpWindow::HelpWindow(const vox::resources::Catalog& catalog) : catalog_(catalo
     std::stable_sort(entries_.begin(), entries_.end(), [&](const HelpEntry& a, const HelpEntry& b) {
         return order.compare(a.title, b.title) < 0;
     });
+    // The start page heads the list under its own title, so the list always marks the
+    // page shown.
+    if (const auto start = helpResource(catalog_, QLatin1String(indexPage))) {
+        QTextDocument page;
+        page.setHtml(QString::fromUtf8(*start));
+        QString title = page.metaInformation(QTextDocument::DocumentTitle).trimmed();
+        if (title.isEmpty()) title = QStringLiteral("Inhalt");
+        entries_.insert(entries_.begin(), HelpEntry{QString(), QLatin1String(indexPage), title});
+    }
 
     window_ = std::make_unique<QWidget>();
     window_->setObjectName(QStringLiteral("voxHelpWindow"));
@@ -112,6 +122,9 @@ HelpWindow::HelpWindow(const vox::resources::Catalog& catalog) : catalog_(catalo
         if (row >= 0 && row < static_cast<int>(entries_.size()))
             showPage(entries_[static_cast<std::size_t>(row)].file);
     });
+    // A link followed inside a page marks its topic as well.
+    QObject::connect(browser_, &QTextBrowser::sourceChanged, index_,
+                     [this](const QUrl& source) { markPage(source.path()); });
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window_.get());
     escape->setContext(Qt::WindowShortcut);
     QObject::connect(escape, &QShortcut::activated, window_.get(), &QWidget::close);
@@ -121,11 +134,10 @@ HelpWindow::~HelpWindow() = default;
 
 void HelpWindow::showKeyword(const QString& keyword) {
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-        if (entries_[i].keyword.compare(keyword, Qt::CaseInsensitive) != 0) continue;
-        {
-            const QSignalBlocker quiet(index_);
-            index_->setCurrentRow(static_cast<int>(i));
-        }
+        if (entries_[i].keyword.isEmpty() ||
+            entries_[i].keyword.compare(keyword, Qt::CaseInsensitive) != 0)
+            continue;
+        markRow(static_cast<int>(i));
         showPage(entries_[i].file);
         present();
         return;
@@ -134,14 +146,11 @@ void HelpWindow::showKeyword(const QString& keyword) {
 }
 
 void HelpWindow::showIndex() {
-    {
-        const QSignalBlocker quiet(index_);
-        index_->clearSelection();
-        index_->setCurrentRow(-1);
-    }
     if (helpResource(catalog_, QLatin1String(indexPage))) {
+        markPage(QLatin1String(indexPage));
         showPage(QLatin1String(indexPage));
     } else {
+        markRow(-1);
         // Without an index page the list of topics stands in for it.
         QString html = QStringLiteral("<h1>Inhalt</h1><ul>");
         for (const HelpEntry& entry : entries_)
@@ -158,6 +167,25 @@ void HelpWindow::close() {
 
 bool HelpWindow::isWindow(const QWidget* w) const {
     return w && w == window_.get();
+}
+
+void HelpWindow::markRow(int row) {
+    const QSignalBlocker quiet(index_);
+    if (row < 0) index_->clearSelection();
+    index_->setCurrentRow(row);
+}
+
+void HelpWindow::markPage(QString file) {
+    while (file.startsWith(QLatin1Char('/')))
+        file.remove(0, 1);
+    // The row already marked wins when several topics share the page.
+    const int current = index_->currentRow();
+    if (current >= 0 && entries_[static_cast<std::size_t>(current)].file == file) return;
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].file == file) {
+            markRow(static_cast<int>(i));
+            return;
+        }
 }
 
 void HelpWindow::showPage(const QString& file) {

@@ -31,6 +31,7 @@ public:
     HelpWindow& operator=(const HelpWindow&) = delete;
 
     // The page of a keyword (case-insensitive); the index page for an unknown one.
+    // The topic list, the start page first, marks the page shown.
     void showKeyword(const QString& keyword);
     void showIndex();
     void close();
@@ -38,6 +39,9 @@ public:
 
 private:
     void showPage(const QString& file);
+    // The topic list's mark, without showing anything (-1: none).
+    void markRow(int row);
+    void markPage(QString file);
     void present();
 
     const vox::resources::Catalog& catalog_;
