@@ -20,9 +20,11 @@ unsigned long windowNumber(const std::vector<std::string>& args, std::size_t ind
 
 bool refuseSecondInstance(ui::Ui& ui, Companion program) {
     if (ui.claimInstance(companionClass(program))) return false;
+    // The stop icon without the beep of other errors.
     ui::showError(ui, "Doppelter Programmaufruf",
                   "Dieser Programmteil ist bereits aktiv. Bitte wählen Sie im Systemmenü die "
-                  "Funktion WECHSELN ZU und klicken dann das entsprechende Programm an.");
+                  "Funktion WECHSELN ZU und klicken dann das entsprechende Programm an.",
+                  false);
     return true;
 }
 

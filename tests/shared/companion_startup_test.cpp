@@ -89,12 +89,15 @@ TEST_F(CompanionStartup, SecondInstanceIsCheckedInEachProgramsOrder) {
     ASSERT_EQ(quiz.messages().size(), 2u);
     EXPECT_EQ(quiz.messages()[0].caption, "Konfiguration laden");
     EXPECT_EQ(quiz.messages()[1].caption, "Doppelter Programmaufruf");
+    EXPECT_EQ(quiz.messages()[1].icon, ui::Icon::Error);
+    EXPECT_FALSE(quiz.messages()[1].beep);
 
     ScriptedUi game;
     game.setRunning("WordHunt");
     EXPECT_FALSE(runCompanionStartup(game, Companion::WordHunt, {empty.path()}).has_value());
     ASSERT_EQ(game.messages().size(), 1u);
     EXPECT_EQ(game.messages()[0].caption, "Doppelter Programmaufruf");
+    EXPECT_FALSE(game.messages()[0].beep);
     EXPECT_EQ(game.messages()[0].text,
               "Dieser Programmteil ist bereits aktiv. Bitte wählen Sie im Systemmenü die Funktion "
               "WECHSELN ZU und klicken dann das entsprechende Programm an.");
