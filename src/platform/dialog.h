@@ -42,6 +42,9 @@ class DialogProcedure {
 public:
     virtual ~DialogProcedure() = default;
     virtual void init(Dialog&) {}
+    // Once the dialog is on the screen (never for a dialog that init ended already):
+    // for what the user should see the dialog before, a sound for instance.
+    virtual void shown(Dialog&) {}
     // Returns true when handled. Unhandled: 1 and 2 end the dialog with that id,
     // 998 opens the help at the dialog's keyword, anything else is ignored.
     virtual bool command(Dialog&, int /*id*/, Notify) { return false; }

@@ -122,8 +122,9 @@ public:
             d.setText(120 + i, e.date);
             d.setText(130 + i, std::to_string(e.points));
         }
-        shown_();
     }
+
+    void shown(ui::Dialog&) override { shown_(); }
 
 private:
     const TopTen& list_;

@@ -82,14 +82,18 @@ struct Command {
     friend bool operator==(const Command&, const Command&) = default;
 };
 
-// Logs every command; `onInit` and `onCommand` (returning "handled") are optional.
+// Logs every command; `onInit`, `onShown` and `onCommand` (returning "handled") are
+// optional.
 struct Procedure : ui::DialogProcedure {
-    std::function<void(ui::Dialog&)> onInit;
+    std::function<void(ui::Dialog&)> onInit, onShown;
     std::function<bool(ui::Dialog&, int, ui::Notify)> onCommand;
     std::vector<Command> commands;
 
     void init(ui::Dialog& d) override {
         if (onInit) onInit(d);
+    }
+    void shown(ui::Dialog& d) override {
+        if (onShown) onShown(d);
     }
     bool command(ui::Dialog& d, int id, ui::Notify n) override {
         commands.push_back({id, n});

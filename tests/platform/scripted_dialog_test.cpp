@@ -289,6 +289,36 @@ TEST_F(ScriptedDialogTest, NestedDialogsAreRecordedInOpeningOrder) {
     EXPECT_EQ(ui.dialogs()[1].result, 1);
 }
 
+TEST_F(ScriptedDialogTest, ShownFollowsInitWhileTheDialogIsOnTheScreen) {
+    Procedure inner, endsAtOnce;
+    endsAtOnce.onInit = [](ui::Dialog& d) { d.end(2); };
+    endsAtOnce.onShown = [this](ui::Dialog&) { ui.playSound("nie.wav", false); };
+    proc.onInit = [this](ui::Dialog& d) {
+        d.setText(110, "da");
+        ui.playSound("init.wav", false);
+    };
+    proc.onShown = [this](ui::Dialog& d) { ui.playSound(d.text(110) + ".wav", false); };
+    inner.onShown = [this](ui::Dialog&) { ui.playSound("innen.wav", false); };
+    proc.onCommand = [&](ui::Dialog&, int id, N) {
+        if (id != 1) return false;
+        ui.runDialog("INFOBOX", inner);
+        ui.runDialog("INFOBOX", endsAtOnce);
+        ui.playSound("zurück.wav", false);
+        return true;
+    };
+    ui.dialog("PROBE").press(1).press(2);
+    ui.dialog("INFOBOX").press(1);
+    ui.dialog("INFOBOX");
+    run();
+    ui.playSound("danach.wav", false);
+    std::vector<std::pair<std::string, std::string>> sounds;
+    for (const SoundRecord& s : ui.sounds())
+        sounds.emplace_back(s.path, s.dialogOnScreen);
+    EXPECT_THAT(sounds, ElementsAre(std::pair{"init.wav", ""}, std::pair{"da.wav", "PROBE"},
+                                    std::pair{"innen.wav", "INFOBOX"},
+                                    std::pair{"zurück.wav", "PROBE"}, std::pair{"danach.wav", ""}));
+}
+
 TEST_F(ScriptedDialogTest, CustomStepsWorkOnTheDialog) {
     ui.dialog("PROBE").run([](ui::Dialog& d) { d.setText(110, "direkt"); }).press(1);
     EXPECT_EQ(run().closed.text(110), "direk");

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 #include <optional>
 #include <set>
 
@@ -26,13 +27,16 @@ struct Command {
 
 class Recorder : public vox::ui::DialogProcedure {
 public:
-    std::function<void(Dialog&)> onInit;
+    std::function<void(Dialog&)> onInit, onShown;
     std::function<void(Dialog&, int, Notify)> onCommand;
     std::set<int> handled; // ids this procedure takes care of itself
     std::vector<Command> commands;
 
     void init(Dialog& d) override {
         if (onInit) onInit(d);
+    }
+    void shown(Dialog& d) override {
+        if (onShown) onShown(d);
     }
     bool command(Dialog& d, int id, Notify notify) override {
         commands.push_back({id, notify});
@@ -63,6 +67,36 @@ TEST(DialogFlow, InfoboxShowsTheTextsOfInitAndEndsWithOk) {
     EXPECT_EQ(version, QStringLiteral("1.13"));
     EXPECT_EQ(date, QStringLiteral("März 1994"));
     EXPECT_EQ(proc.commands, (std::vector<Command>{{1, Notify::Clicked}}));
+}
+
+TEST(DialogFlow, ShownRunsOnceWhenTheDialogIsOnTheScreen) {
+    QtUi ui{"voxlern"};
+    Recorder proc;
+    int shown = 0;
+    bool exposed = false;
+    proc.onShown = [&](Dialog&) {
+        ++shown;
+        const QWidget* modal = QApplication::activeModalWidget();
+        exposed = modal && modal->isVisible() && modal->windowHandle() &&
+                  modal->windowHandle()->isExposed();
+    };
+    test::whenModal([&](QWidget* dialog) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return shown > 0; }, 2000));
+        dialog->repaint(); // painted again, but shown only once
+        QTest::qWait(50);
+        find<QPushButton>(dialog, "id_1")->click();
+    });
+    EXPECT_EQ(ui.runDialog("INFOBOX", proc), 1);
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(exposed);
+
+    // A dialog its init ends is never on the screen.
+    Recorder ended;
+    ended.onInit = [](Dialog& d) { d.end(2); };
+    ended.onShown = [&](Dialog&) { ++shown; };
+    EXPECT_EQ(ui.runDialog("INFOBOX", ended), 2);
+    QTest::qWait(50);
+    EXPECT_EQ(shown, 1);
 }
 
 TEST(DialogFlow, EscapeAndCloseButtonDoNothingWithoutCancelControl) {

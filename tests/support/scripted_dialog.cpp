@@ -89,6 +89,16 @@ void DialogRun::init() {
     procedure_.init(*this);
     opened_ = snapshot();
     focusAfterInit_ = focus_;
+    if (ended_) return;
+    onScreen_ = true;
+    host_.dialogShown(layout_.name, true);
+    procedure_.shown(*this);
+}
+
+void DialogRun::hide() {
+    if (!onScreen_) return;
+    onScreen_ = false;
+    host_.dialogShown(layout_.name, false);
 }
 
 void DialogRun::playSteps(const DialogScript& script) {
@@ -498,6 +508,7 @@ void DialogRun::listSetSelected(int id, int index, bool on) {
 void DialogRun::end(int result) {
     ended_ = true;
     result_ = result;
+    hide();
 }
 
 } // namespace vox::test

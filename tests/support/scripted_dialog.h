@@ -136,6 +136,8 @@ public:
     virtual std::string& clipboard() = 0;
     // Told before the dialog raises a ScriptError.
     virtual void scriptFailed() = 0;
+    // The dialog is on the screen from now on, until it is hidden again.
+    virtual void dialogShown(const std::string& layout, bool on) = 0;
 };
 
 // A dialog while its procedure runs: the controls of its layout and their state.
@@ -147,7 +149,10 @@ public:
     // dialog ended or the dialog is still open after the last step.
     void play(const DialogScript& script);
     // Modeless dialogs and main windows: init alone, and steps that may leave it open.
+    // A dialog still open after init is on the screen: the procedure's `shown` follows.
     void init();
+    // Hides a dialog shown by init (ending it does too).
+    void hide();
     void playSteps(const DialogScript& script);
     // Dialogs select an edit's whole text when it takes the focus; main windows do not.
     void setSelectAllOnFocus(bool on) { selectAllOnFocus_ = on; }
@@ -246,6 +251,7 @@ private:
     std::set<int> menuChecked_;
     ui::Rect frame_ = DialogSnapshot{}.frame;
     int focus_ = 0;
+    bool onScreen_ = false;
     DialogSnapshot opened_;
     int focusAfterInit_ = 0;
     bool ended_ = false;

@@ -3,8 +3,10 @@
 #include "core/codepage.h"
 #include "platform/resources.h"
 
+#include <algorithm>
 #include <exception>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace vox::test {
 
@@ -188,6 +190,7 @@ int ScriptedUi::runDialog(std::string_view layout, ui::DialogProcedure& procedur
     dialogs_.push_back({name, -1, {}, {}, {}, 0, {}});
     DialogRun run(*this, *info, procedure);
     run.play(*script);
+    run.hide();
     DialogRecord& record = dialogs_[index];
     record.result = run.result();
     record.opened = run.opened();
@@ -234,7 +237,16 @@ std::optional<ui::FontChoice> ScriptedUi::chooseFont(const ui::FontChoice& curre
 }
 
 void ScriptedUi::playSound(const std::string& path, bool wait) {
-    sounds_.push_back({path, wait});
+    sounds_.push_back({path, wait, dialogsOnScreen_.empty() ? "" : dialogsOnScreen_.back()});
+}
+
+void ScriptedUi::dialogShown(const std::string& layout, bool on) {
+    if (on) {
+        dialogsOnScreen_.push_back(layout);
+        return;
+    }
+    auto last = std::find(dialogsOnScreen_.rbegin(), dialogsOnScreen_.rend(), layout);
+    if (last != dialogsOnScreen_.rend()) dialogsOnScreen_.erase(std::next(last).base());
 }
 
 bool ScriptedUi::startProgram(const std::string& executable,

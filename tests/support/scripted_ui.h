@@ -50,6 +50,7 @@ struct FontRequest {
 struct SoundRecord {
     std::string path;
     bool wait = false;
+    std::string dialogOnScreen; // the dialog shown last and still open, if any
 };
 
 struct ProgramStart {
@@ -224,6 +225,7 @@ private:
 
     void helpRequested(const std::string& keyword) override { helpRequests_.push_back(keyword); }
     void scriptFailed() override { failed_ = true; }
+    void dialogShown(const std::string& layout, bool on) override;
     std::string& clipboard() override { return clipboard_; }
     // A dialog's layout with its menu, as a run needs it.
     LayoutInfo loadLayout(const std::string& path);
@@ -275,6 +277,7 @@ private:
     std::vector<std::string> helpRequests_;
     int helpCloses_ = 0;
     std::vector<SoundRecord> sounds_;
+    std::vector<std::string> dialogsOnScreen_;
     std::vector<ProgramStart> programs_;
     std::vector<std::string> closeRequests_;
     std::vector<std::string> libraries_;

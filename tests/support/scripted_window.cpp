@@ -212,6 +212,7 @@ public:
         run_.init();
     }
     ~ScriptedModeless() override {
+        run_.hide();
         auto& open = ui_.openModeless_;
         open.erase(std::remove(open.begin(), open.end(), this), open.end());
         ui_.modeless_.push_back({name_, run_.result(), run_.opened(), run_.snapshot(),

@@ -74,7 +74,8 @@ TEST_F(GameTest, AWonGameOfThreeWordsWithATranslationEntersTheTopTen) {
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "s2.wav"), 3);
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "s3.wav"), 1); // the wrong translation
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "s4.wav"), 1);
-    EXPECT_EQ(sounds.back(), "s5.wav"); // first place
+    EXPECT_EQ(sounds.back(), "s5.wav"); // first place, with the list on the screen
+    EXPECT_EQ(ui.sounds().back().dialogOnScreen, "RANGDIALOG");
     EXPECT_TRUE(ui.windowClosedByProgram());
 }
 

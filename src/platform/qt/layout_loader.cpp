@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QUiLoader>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -165,6 +166,17 @@ bool LayoutDialog::eventFilter(QObject* watched, QEvent* e) {
         return true;
     }
     return QDialog::eventFilter(watched, e);
+}
+
+void LayoutDialog::paintEvent(QPaintEvent* e) {
+    QDialog::paintEvent(e);
+    // A picture taken of a hidden dialog is no showing.
+    if (painted_ || !isVisible()) return;
+    painted_ = true;
+    // Queued, so the first picture is on the screen before anyone hears of it.
+    QTimer::singleShot(0, this, [this] {
+        if (onShown) onShown();
+    });
 }
 
 void LayoutDialog::keyPressEvent(QKeyEvent* e) {

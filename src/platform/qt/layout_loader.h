@@ -24,12 +24,18 @@ public:
     using OverOwner<QDialog>::OverOwner;
     std::function<void()> onEscape;
     std::function<void()> onHelpKey;
+    // Once, when the events of the dialog's first paint on the screen are through.
+    std::function<void()> onShown;
     void reject() override;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
     // The Alt letter of a group box reaches the group's first field.
     bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    bool painted_ = false;
 };
 
 struct LoadedLayout {

@@ -34,6 +34,9 @@ QtDialog::QtDialog(const vox::resources::Catalog& catalog, std::string layoutNam
     helpKeyword_ = widget_.property("helpKeyword").toString();
     widget_.onEscape = [this] { escape(); };
     widget_.onHelpKey = [this] { openHelp(); };
+    widget_.onShown = [this] {
+        if (!ended_) procedure_.shown(*this);
+    };
     controls_.attach(widget_, [this](int id, Notify n) { dispatch(id, n); });
     buildMenu(catalog);
 }
@@ -42,6 +45,7 @@ QtDialog::~QtDialog() {
     controls_.detach();
     widget_.onEscape = nullptr;
     widget_.onHelpKey = nullptr;
+    widget_.onShown = nullptr;
 }
 
 namespace {
