@@ -26,7 +26,11 @@ bool validKey(std::string_view key, std::string& canonical) {
         int n = 0;
         auto [end, ec] = std::from_chars(key.data() + 1, key.data() + key.size(), n);
         if (ec == std::errc() && end == key.data() + key.size() && n >= 1 && n <= 12) {
-            canonical = "F" + std::to_string(n);
+            // Built apart and moved in: copying a literal into the string here makes GCC's
+            // release build report an overlap that cannot happen.
+            std::string name(1, 'F');
+            name += std::to_string(n);
+            canonical = std::move(name);
             return true;
         }
     }

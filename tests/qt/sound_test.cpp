@@ -21,7 +21,10 @@ void put16(Bytes& b, std::uint16_t v) {
     b.push_back(static_cast<unsigned char>(v >> 8));
 }
 void tag(Bytes& b, const char* t) {
-    b.insert(b.end(), t, t + 4);
+    // Byte by byte: an insert into the empty vector makes GCC's optimised build warn of
+    // an overflow that cannot happen.
+    for (int i = 0; i < 4; ++i)
+        b.push_back(static_cast<unsigned char>(t[i]));
 }
 
 void fmtChunk(Bytes& b, std::uint16_t format, std::uint16_t channels, std::uint32_t rate,
