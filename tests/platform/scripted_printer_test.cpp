@@ -12,12 +12,13 @@ using Status = ui::PrinterChoice::Status;
 
 TEST(ScriptedPrinter, RecordsJobsPagesAndLinesAndMeasuresByTheSpec) {
     ScriptedUi ui;
-    ui.choosePrinter({2000, 12, 40}).cancelPrinter().failPrinter();
+    ui.choosePrinter({2000, 12, 40, 3000}).cancelPrinter().failPrinter();
     ui::PrinterChoice chosen = ui.choosePrinter({"C:\\HAUS.VWD", true});
     ASSERT_EQ(chosen.status, Status::Chosen);
     ui::Printer& p = *chosen.printer;
     EXPECT_EQ(p.pageWidth(), 2000);
     EXPECT_EQ(p.lineHeight(), 40);
+    EXPECT_EQ(p.pageHeight(), 3000);
     EXPECT_EQ(p.textWidth("Über"), 48);
 
     p.selectFont({"Arial", 12, 700, false, false, false});

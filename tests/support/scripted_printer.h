@@ -13,9 +13,9 @@ namespace vox::test {
 // The printer a test chooses in the print dialog.
 struct PrinterSpec {
     int pageWidth = 1000;
-    int pageHeight = 100000; // room for every line position a setting can ask for
     int charWidth = 10;
     int lineHeight = 20;
+    int pageHeight = 100000; // room for every line position a setting can ask for
 };
 
 struct PrintedLine {
