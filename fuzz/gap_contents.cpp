@@ -1,5 +1,5 @@
 // Gap-contents files (.vld): 260-byte records read, written again, read again: the same
-// records; compacting keeps every live record in its order.
+// records; compacting keeps every record of a gap (number above 0) in its order.
 #include "core/gap_contents.h"
 
 #include "fuzz_target.h"
@@ -16,7 +16,10 @@ VOX_FUZZ_TARGET(gap_contents) {
     VOX_FUZZ_CHECK(second.records == first.records);
     GapContents compact = parseGapContents(compactGapContents(data));
     std::size_t live = 0;
-    for (const GapRecord& r : first.records)
-        if (r.gapNumber != 0) VOX_FUZZ_CHECK(compact.records.at(live++) == r);
+    for (const GapRecord& r : first.records) {
+        if (r.gapNumber <= 0) continue;
+        VOX_FUZZ_CHECK(live < compact.records.size() && compact.records[live] == r);
+        ++live;
+    }
     VOX_FUZZ_CHECK(live == compact.records.size());
 }
