@@ -23,7 +23,7 @@ ui::MainWindowSpec GapEditor::windowSpec() {
             .title = "Vokari-Editor",
             .layout = "GAPEDIT",
             .menu = "HAUPTMENUE",
-            .accelerators = "gapedit",
+            .accelerators = "TASTEN",
             .icon = "gapedit",
             .maximised = true};
 }

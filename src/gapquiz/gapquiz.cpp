@@ -57,7 +57,7 @@ int GapQuiz::run() {
                               .title = "Lückentexte abfragen",
                               .layout = "GAPQUIZ",
                               .menu = "HAUPTMENUE",
-                              .accelerators = "gapquiz",
+                              .accelerators = "TASTEN",
                               .icon = "gapquiz",
                               .maximised = true},
                              *this);

@@ -42,6 +42,17 @@ bool validKey(std::string_view key, std::string& canonical) {
     return false;
 }
 
+// Removes the last blank-separated word of `line` (and the blanks before it) and
+// returns it; `line` keeps what stood before.
+std::string_view takeLastWord(std::string_view& line) {
+    std::size_t gap = line.find_last_of(" \t");
+    std::string_view word = gap == std::string_view::npos ? line : line.substr(gap + 1);
+    line = gap == std::string_view::npos ? std::string_view() : line.substr(0, gap);
+    while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back())))
+        line.remove_suffix(1);
+    return word;
+}
+
 // "Ctrl+Alt+N" or "\"a\"" into an accelerator without id; false when malformed.
 bool parseKey(std::string_view text, Accelerator& a) {
     if (text.size() >= 3 && text.front() == '"' && text.back() == '"') {
@@ -94,16 +105,21 @@ AcceleratorParse parseAccelerators(std::string_view source) {
             result.table.clear();
             return result;
         };
-        std::size_t gap = line.find_last_of(" \t");
-        if (gap == std::string_view::npos) return fail("key and command id expected");
-        std::string_view key = line.substr(0, gap), idText = line.substr(gap + 1);
-        while (!key.empty() && std::isspace(static_cast<unsigned char>(key.back())))
-            key.remove_suffix(1);
         Accelerator a;
+        std::string_view idText = takeLastWord(line);
+        if (line.empty()) return fail("key and command id expected");
+        if (std::string_view before = line; takeLastWord(before) == "SYMBOL") {
+            a.symbol = std::string(idText);
+            line = before;
+            idText = takeLastWord(line);
+            if (line.empty()) return fail("key and command id expected");
+        }
+        std::string_view key = line;
         auto [ptr, ec] = std::from_chars(idText.data(), idText.data() + idText.size(), a.id);
         if (ec != std::errc() || ptr != idText.data() + idText.size() || a.id < 0)
             return fail("bad command id");
         if (!parseKey(key, a)) return fail("unknown key " + std::string(key));
+        if (!a.symbol.empty() && a.id == 0) return fail("SYMBOL for a key without a command");
         if (findAccelerator(result.table, a.name())) return fail("key twice: " + a.name());
         result.table.push_back(std::move(a));
     }

@@ -7,6 +7,7 @@
 //   Alt+N       114
 //   Shift+Del   0        (0: the key only belongs to the control, no command)
 //   "a"         101      (a typed character, without modifiers)
+//   F2          103 SYMBOL save   (the command's name for the code: layout headers)
 //
 // Key names: F1..F12, A..Z, 0..9, Del, Ins, Backspace, Enter, Esc, Tab, Space, with
 // any of Ctrl+, Alt+, Shift+ in front. Texts are UTF-8 as in the resource file;
@@ -23,6 +24,7 @@ struct Accelerator {
     std::string key;       // "F5", "N", "Del"; empty for a typed character
     std::string character; // the typed character, UTF-8; empty for a key
     int id = 0;
+    std::string symbol; // the command's name for the code, when the table gives one
     // "Alt+N", "Shift+Del", "\"ä\"": the form tests and messages use.
     std::string name() const;
 };

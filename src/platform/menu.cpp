@@ -37,8 +37,13 @@ public:
                         item.checked = true;
                     else if (opt == "GRAYED")
                         item.grayed = true;
+                    else if (opt == "SYMBOL" && item.kind == MenuItem::Kind::Command &&
+                             item.symbol.empty())
+                        item.symbol = std::string(takeName());
                     else
                         return fail(result, "unknown option " + std::string(opt));
+                    if (opt == "SYMBOL" && item.symbol.empty())
+                        return fail(result, "SYMBOL needs a name");
                 }
                 if (!restIsEmpty()) return fail(result, "unexpected text after the item");
             } else {
@@ -80,6 +85,17 @@ private:
         skipBlanks();
         std::size_t n = 0;
         while (n < line_.size() && std::isalpha(static_cast<unsigned char>(line_[n])))
+            ++n;
+        std::string_view w = line_.substr(0, n);
+        line_.remove_prefix(n);
+        return w;
+    }
+    // A name for the code: letters, digits and underscores.
+    std::string_view takeName() {
+        skipBlanks();
+        std::size_t n = 0;
+        while (n < line_.size() &&
+               (std::isalnum(static_cast<unsigned char>(line_[n])) || line_[n] == '_'))
             ++n;
         std::string_view w = line_.substr(0, n);
         line_.remove_prefix(n);

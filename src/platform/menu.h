@@ -5,11 +5,12 @@
 //       ITEM 104 "Lektion &bearbeiten"
 //       SEPARATOR
 //       POPUP "&Neue Lektion anlegen"
-//           ITEM 101 "&Vokabellektion anlegen" CHECKED GRAYED
+//           ITEM 101 "&Vokabellektion anlegen" CHECKED GRAYED SYMBOL newVocabulary
 //       END
 //   END
 //
-// Texts are UTF-8 as in the resource file; "#" starts a comment line.
+// Texts are UTF-8 as in the resource file; "#" starts a comment line. SYMBOL names the
+// item for the code (the generated layout header).
 
 #include <string>
 #include <string_view>
@@ -22,6 +23,7 @@ struct MenuItem {
     Kind kind = Kind::Command;
     int id = 0;
     std::string text;
+    std::string symbol; // command items: the name the code uses
     bool checked = false;
     bool grayed = false;
     std::vector<MenuItem> items; // popups only

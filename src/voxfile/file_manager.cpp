@@ -23,7 +23,7 @@ ui::MainWindowSpec fileManagerWindow() {
             .title = "Datei-Bearbeitung",
             .layout = "DATEIFENSTER",
             .menu = "HAUPTMENUE",
-            .accelerators = "voxfile",
+            .accelerators = "TASTEN",
             .icon = "voxfile",
             .placement = ui::Rect{50, 50, 308, 390}};
 }

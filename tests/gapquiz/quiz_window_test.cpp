@@ -40,7 +40,7 @@ TEST_F(WindowTest, WindowWithoutTextGreysWhatNeedsOne) {
     EXPECT_EQ(mainWindow.windowClass, "GAPQUIZ");
     EXPECT_EQ(mainWindow.title, "Lückentexte abfragen");
     EXPECT_EQ(mainWindow.menu, "HAUPTMENUE");
-    EXPECT_EQ(mainWindow.accelerators, "gapquiz");
+    EXPECT_EQ(mainWindow.accelerators, "TASTEN");
     EXPECT_EQ(mainWindow.icon, "gapquiz");
     EXPECT_TRUE(mainWindow.maximised);
     EXPECT_EQ(ui.loadedLibraries(), std::vector<std::string>{"balken"});

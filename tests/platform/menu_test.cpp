@@ -18,7 +18,7 @@ TEST(MenuParser, ReadsPopupsItemsSeparatorsAndOptions) {
                                "    END\r\n"
                                "\r\n"
                                "    SEPARATOR\r\n"
-                               "    ITEM 107 \"&Beenden\"\r\n"
+                               "    ITEM 107 \"&Beenden\" SYMBOL quit_2\r\n"
                                "END\r\n"
                                "ITEM 900 \"&L\xC3\xBC"
                                "cke\"\r\n";
@@ -38,6 +38,8 @@ TEST(MenuParser, ReadsPopupsItemsSeparatorsAndOptions) {
     EXPECT_EQ(top[0].items[1].kind, Kind::Separator);
     EXPECT_EQ(top[0].items[2].text, "&Beenden");
     EXPECT_FALSE(top[0].items[2].checked);
+    EXPECT_EQ(top[0].items[2].symbol, "quit_2");
+    EXPECT_EQ(neu.items[0].symbol, "");
     EXPECT_EQ(top[1].text, "&L\xC3\xBC"
                            "cke"); // stays UTF-8
 
@@ -64,6 +66,9 @@ TEST(MenuParser, DamagedFilesNameTheLine) {
         {"42 \"Neu\"\n", "line 1: keyword expected"},
         {"ITEM 5 \"Neu\" 7\n", "line 1: unexpected text after the item"},
         {"SEPARATOR \"x\"\n", "line 1: text after SEPARATOR"},
+        {"ITEM 5 \"Neu\" SYMBOL\n", "line 1: SYMBOL needs a name"},
+        {"ITEM 5 \"Neu\" SYMBOL a SYMBOL b\n", "line 1: unknown option SYMBOL"},
+        {"POPUP \"a\" SYMBOL b\nEND\n", "line 1: unknown option SYMBOL"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.source);

@@ -42,7 +42,7 @@ TEST_F(VoxFileTest, WindowListsTheCurrentDirectorySortedOnGrey) {
     EXPECT_EQ(ui.windowTitle(), "Datei-Bearbeitung");
     EXPECT_EQ(mainWindow.placement, (ui::Rect{50, 50, 308, 390}));
     EXPECT_EQ(mainWindow.menu, "HAUPTMENUE");
-    EXPECT_EQ(mainWindow.accelerators, "voxfile");
+    EXPECT_EQ(mainWindow.accelerators, "TASTEN");
     EXPECT_EQ(mainWindow.icon, "voxfile");
 
     const DialogSnapshot& w = ui.windowControls();
