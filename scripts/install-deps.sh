@@ -9,7 +9,7 @@ packages=(
   qt6-translations-l10n qt6-multimedia-dev qt6-svg-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libqt6opengl6-dev libgl-dev libglx-dev libxkbcommon-dev
-  libgtest-dev libgmock-dev fonts-dejavu-core poppler-utils xvfb xauth xdotool
+  libpugixml-dev libgtest-dev libgmock-dev fonts-dejavu-core poppler-utils xvfb xauth xdotool
 )
 
 missing=()
