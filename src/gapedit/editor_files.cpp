@@ -5,10 +5,13 @@
 #include "core/gap_contents.h"
 #include "core/text.h"
 #include "gap_editor.h"
+#include "layout/gapedit/GAPEDIT.h"
 #include "platform/messages.h"
 #include "shared/file_dialog.h"
 
 #include <algorithm>
+
+using namespace vox::layout::gapedit;
 
 namespace vox::gapedit {
 namespace {
@@ -36,13 +39,13 @@ void GapEditor::showTitle(ui::MainWindow& w) {
 }
 
 void GapEditor::askToSave(ui::MainWindow& w) {
-    if (w.text(editControl).empty() || !w.isModified(editControl)) return;
+    if (w.text(GAPEDIT::clozeText).empty() || !w.isModified(GAPEDIT::clozeText)) return;
     if (ui::askYesNo(ui_, "Datei speichern", "Aktuelle Datei jetzt speichern ? ")) save(w);
 }
 
 void GapEditor::newText(ui::MainWindow& w) {
     askToSave(w);
-    w.setText(editControl, "");
+    w.setText(GAPEDIT::clozeText, "");
     state_.maximumReached = false;
     state_.currentFileName.clear();
     showTitle(w);
@@ -92,7 +95,7 @@ bool GapEditor::loadText(ui::MainWindow& w, const std::string& fileName) {
     }
     // Gap contents that already reach the last number leave none to hand out.
     state_.maximumReached = state_.nextGapNumber > maxGapNumber;
-    w.setText(editControl, text);
+    w.setText(GAPEDIT::clozeText, text);
     showTitle(w);
     return true;
 }
@@ -121,7 +124,7 @@ void GapEditor::saveAs(ui::MainWindow& w) {
 }
 
 bool GapEditor::writeText(ui::MainWindow& w, const std::string& fileName) {
-    const std::string text = w.text(editControl);
+    const std::string text = w.text(GAPEDIT::clozeText);
     while (!WriteClozeText(fileName, text)) {
         if (!ui::askYesNo(ui_, "Problem",
                           "Sorry, aber es ist ein Fehler beim Schreiben der Datei aufgetreten. "

@@ -1,16 +1,20 @@
 // Find and replace: modeless dialogs beside the editor, searching case-sensitively.
 #include "core/text.h"
 #include "gap_editor.h"
+#include "layout/gapedit/ERSETZEN.h"
+#include "layout/gapedit/GAPEDIT.h"
+#include "layout/gapedit/SUCHEN.h"
 #include "platform/messages.h"
+
+using namespace vox::layout::gapedit;
 
 namespace vox::gapedit {
 namespace {
 
-constexpr int searchField = 101;
-constexpr int replaceField = 102;
-constexpr int findNextButton = ui::IdOk;
-constexpr int replaceButton = 103;
-constexpr int replaceAllButton = 104;
+// Both dialogs share their search field and buttons: SUCHEN is ERSETZEN without replacing.
+static_assert(SUCHEN::searchField == ERSETZEN::searchField &&
+              SUCHEN::findNext == ERSETZEN::findNext);
+
 constexpr std::size_t fieldLength = 29; // the dialogs' buffers of 30 bytes
 
 std::optional<std::size_t> findFrom(std::string_view text, std::string_view search,
@@ -28,8 +32,8 @@ public:
     FindDialog(GapEditor& editor, bool replace) : editor_(editor), replace_(replace) {}
 
     void init(ui::Dialog& d) override {
-        d.setText(searchField, editor_.state_.searchText);
-        if (replace_) d.setText(replaceField, editor_.state_.replaceText);
+        d.setText(ERSETZEN::searchField, editor_.state_.searchText);
+        if (replace_) d.setText(ERSETZEN::replaceField, editor_.state_.replaceText);
         enableButtons(d);
     }
 
@@ -43,13 +47,13 @@ public:
         remember(d);
         const EditorState& s = editor_.state_;
         switch (id) {
-        case findNextButton:
+        case ERSETZEN::findNext:
             editor_.findNext(s.searchText);
             return true;
-        case replaceButton:
+        case ERSETZEN::replace:
             editor_.replaceOnce(s.searchText, s.replaceText);
             return true;
-        case replaceAllButton:
+        case ERSETZEN::replaceAll:
             editor_.replaceAll(s.searchText, s.replaceText);
             return true;
         default:
@@ -59,17 +63,17 @@ public:
 
 private:
     void remember(ui::Dialog& d) {
-        editor_.state_.searchText = cut(d.text(searchField), fieldLength);
-        if (replace_) editor_.state_.replaceText = cut(d.text(replaceField), fieldLength);
+        editor_.state_.searchText = cut(d.text(ERSETZEN::searchField), fieldLength);
+        if (replace_) editor_.state_.replaceText = cut(d.text(ERSETZEN::replaceField), fieldLength);
     }
 
     // As the common dialog: nothing to search for, nothing to press.
     void enableButtons(ui::Dialog& d) {
-        const bool any = !d.text(searchField).empty();
-        d.setEnabled(findNextButton, any);
+        const bool any = !d.text(ERSETZEN::searchField).empty();
+        d.setEnabled(ERSETZEN::findNext, any);
         if (!replace_) return;
-        d.setEnabled(replaceButton, any);
-        d.setEnabled(replaceAllButton, any);
+        d.setEnabled(ERSETZEN::replace, any);
+        d.setEnabled(ERSETZEN::replaceAll, any);
     }
 
     GapEditor& editor_;
@@ -93,17 +97,17 @@ void GapEditor::openFindDialog(ui::MainWindow& w, bool replace) {
     findDialog_.reset();
     findProcedure_ = std::make_unique<FindDialog>(*this, replace);
     setSelectionPresent(w, false);
-    findDialog_ = ui_.openModeless(replace ? "ERSETZEN" : "SUCHEN", *findProcedure_);
+    findDialog_ = ui_.openModeless(replace ? ERSETZEN::name : SUCHEN::name, *findProcedure_);
     if (!findDialog_) ui::showInfo(ui_, "Problem", "Text konnte nicht ersetzt werden.");
 }
 
 void GapEditor::findNext(std::string_view search) {
     ui::MainWindow& w = *window_;
-    const std::string text = w.text(editControl);
-    const auto from = static_cast<std::size_t>(w.selection(editControl).end);
+    const std::string text = w.text(GAPEDIT::clozeText);
+    const auto from = static_cast<std::size_t>(w.selection(GAPEDIT::clozeText).end);
     if (std::optional<std::size_t> at = findFrom(text, search, from)) {
         const int start = static_cast<int>(*at);
-        w.selectText(editControl, start, start + static_cast<int>(search.size()));
+        w.selectText(GAPEDIT::clozeText, start, start + static_cast<int>(search.size()));
     } else {
         ui::showInfo(ui_, "Suchen...", "Text nicht gefunden");
     }
@@ -111,30 +115,30 @@ void GapEditor::findNext(std::string_view search) {
 
 void GapEditor::replaceOnce(std::string_view search, std::string_view replacement) {
     ui::MainWindow& w = *window_;
-    const std::string text = w.text(editControl);
-    const auto from = static_cast<std::size_t>(w.selection(editControl).start);
+    const std::string text = w.text(GAPEDIT::clozeText);
+    const auto from = static_cast<std::size_t>(w.selection(GAPEDIT::clozeText).start);
     std::optional<std::size_t> at = findFrom(text, search, from);
     if (!at) {
         ui::showInfo(ui_, "Ersetzen...", "Text nicht gefunden");
         return;
     }
     const int start = static_cast<int>(*at);
-    w.selectText(editControl, start, start + static_cast<int>(search.size()));
-    w.replaceSelection(editControl, replacement);
-    w.selectText(editControl, start, start + static_cast<int>(replacement.size()));
+    w.selectText(GAPEDIT::clozeText, start, start + static_cast<int>(search.size()));
+    w.replaceSelection(GAPEDIT::clozeText, replacement);
+    w.selectText(GAPEDIT::clozeText, start, start + static_cast<int>(replacement.size()));
 }
 
 void GapEditor::replaceAll(std::string_view search, std::string_view replacement) {
     ui::MainWindow& w = *window_;
-    std::string text = w.text(editControl);
+    std::string text = w.text(GAPEDIT::clozeText);
     // Each search goes on behind the text put in, so a replacement that holds the
     // searched text cannot make it endless.
-    auto from = static_cast<std::size_t>(w.selection(editControl).start);
+    auto from = static_cast<std::size_t>(w.selection(GAPEDIT::clozeText).start);
     while (std::optional<std::size_t> at = findFrom(text, search, from)) {
         const int start = static_cast<int>(*at);
-        w.selectText(editControl, start, start + static_cast<int>(search.size()));
-        w.replaceSelection(editControl, replacement);
-        w.selectText(editControl, start, start + static_cast<int>(replacement.size()));
+        w.selectText(GAPEDIT::clozeText, start, start + static_cast<int>(search.size()));
+        w.replaceSelection(GAPEDIT::clozeText, replacement);
+        w.selectText(GAPEDIT::clozeText, start, start + static_cast<int>(replacement.size()));
         text.replace(*at, search.size(), replacement);
         from = *at + replacement.size();
     }

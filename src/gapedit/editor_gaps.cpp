@@ -4,13 +4,15 @@
 #include "core/gap_selection.h"
 #include "core/text.h"
 #include "gap_editor.h"
+#include "layout/gapedit/GAPEDIT.h"
+#include "layout/gapedit/VERBUND.h"
 #include "platform/messages.h"
 #include "shared/gap_solutions.h"
 
+using namespace vox::layout::gapedit;
+
 namespace vox::gapedit {
 namespace {
-
-constexpr int linkField = 101;
 
 // VERBUND: the link number of one gap.
 class LinkNumberDialog final : public ui::DialogProcedure {
@@ -18,12 +20,12 @@ public:
     LinkNumberDialog(ui::Ui& ui, std::string gapFile, int gapNumber, int linkNumber)
         : ui_(ui), gapFile_(std::move(gapFile)), gap_(gapNumber), link_(linkNumber) {}
 
-    void init(ui::Dialog& d) override { d.setText(linkField, std::to_string(link_)); }
+    void init(ui::Dialog& d) override { d.setText(VERBUND::linkNumber, std::to_string(link_)); }
 
     bool command(ui::Dialog& d, int id, ui::Notify n) override {
-        if (id != ui::IdOk || n != ui::Notify::Clicked) return false;
+        if (id != VERBUND::ok || n != ui::Notify::Clicked) return false;
         // Three characters at most: -99 to 999.
-        const std::optional<long> number = parseNumber(cut(d.text(linkField), 3));
+        const std::optional<long> number = parseNumber(cut(d.text(VERBUND::linkNumber), 3));
         if (!number) {
             ui::showError(ui_, "Lösungen speichern",
                           "Sorry, aber Sie haben einen ungültigen Wert als Verbundnummer "
@@ -31,7 +33,7 @@ public:
         } else if (!SetGapLinkNumber(gapFile_, gap_, static_cast<int>(*number))) {
             ShowGapContentsSaveProblem(ui_);
         }
-        d.end(ui::IdOk);
+        d.end(ui::okButton);
         return true;
     }
 
@@ -58,11 +60,12 @@ bool GapEditor::setGap(ui::MainWindow& w) {
         caretToStart(w);
         return false;
     }
-    const ui::TextRange range = w.selection(editControl);
+    const ui::TextRange range = w.selection(GAPEDIT::clozeText);
     if (range.start == range.end) return false;
-    const SelectedTextResult selected = SelectedText(w.text(editControl), range.start, range.end);
+    const SelectedTextResult selected =
+        SelectedText(w.text(GAPEDIT::clozeText), range.start, range.end);
     if (selected.selection.start != range.start || selected.selection.end != range.end)
-        w.selectText(editControl, selected.selection.start, selected.selection.end);
+        w.selectText(GAPEDIT::clozeText, selected.selection.start, selected.selection.end);
     if (!selected.text.empty() && selected.text.front() == '@') {
         ui::showError(ui_, "Lücke setzen",
                       "Sie haben doch hier schon eine Lücke gesetzt ?! Bevor Sie eine neue an "
@@ -71,7 +74,7 @@ bool GapEditor::setGap(ui::MainWindow& w) {
         return false;
     }
     const int number = state_.nextGapNumber;
-    w.replaceSelection(editControl, GapMarker(number));
+    w.replaceSelection(GAPEDIT::clozeText, GapMarker(number));
 
     std::string_view solution = selected.text;
     while (!solution.empty() && solution.front() == ' ') {
@@ -98,7 +101,7 @@ bool GapEditor::setGap(ui::MainWindow& w) {
 }
 
 bool GapEditor::removeGap(ui::MainWindow& w) {
-    const int number = GapNumberOfSelection(w, editControl);
+    const int number = GapNumberOfSelection(w, GAPEDIT::clozeText);
     if (number == 0) {
         ShowMarkGap(ui_);
         caretToStart(w);
@@ -108,7 +111,7 @@ bool GapEditor::removeGap(ui::MainWindow& w) {
     if (state_.currentFileName.empty()) return false;
     const std::string solution = FirstSolution(ui_, number, state_.currentFileName);
     if (solution.empty()) return false;
-    w.replaceSelection(editControl, solution);
+    w.replaceSelection(GAPEDIT::clozeText, solution);
     if (!DeleteGapRecords(gapFile(), number, IfMissing::Create)) {
         ShowGapContentsSaveProblem(ui_);
         return false;
@@ -117,7 +120,7 @@ bool GapEditor::removeGap(ui::MainWindow& w) {
 }
 
 void GapEditor::editSolutions(ui::MainWindow& w) {
-    const int number = GapNumberOfSelection(w, editControl);
+    const int number = GapNumberOfSelection(w, GAPEDIT::clozeText);
     if (number > 0 && state_.currentFileName.empty()) {
         ShowGapContentsLoadProblem(ui_);
         return;
@@ -127,7 +130,7 @@ void GapEditor::editSolutions(ui::MainWindow& w) {
 }
 
 void GapEditor::setLinkNumber(ui::MainWindow& w) {
-    const int number = GapNumberOfSelection(w, editControl);
+    const int number = GapNumberOfSelection(w, GAPEDIT::clozeText);
     if (number <= 0) {
         ShowMarkGap(ui_);
         caretToStart(w);
@@ -141,7 +144,7 @@ void GapEditor::setLinkNumber(ui::MainWindow& w) {
         return;
     }
     LinkNumberDialog dialog(ui_, gapFile(), number, LinkNumberOf(contents->records, number));
-    ui_.runDialog("VERBUND", dialog);
+    ui_.runDialog(VERBUND::name, dialog);
 }
 
 } // namespace vox::gapedit

@@ -1,8 +1,13 @@
 #include "gap_editor.h"
 
 #include "core/cloze_text.h"
+#include "layout/gapedit/GAPEDIT.h"
+#include "layout/gapedit/HAUPTMENUE.h"
+#include "layout/gapedit/TASTEN.h"
 #include "shared/font_choice.h"
 #include "shared/gap_solutions.h"
+
+using namespace vox::layout::gapedit;
 
 namespace vox::gapedit {
 namespace {
@@ -12,7 +17,7 @@ constexpr ui::Color toolbarColor{192, 192, 192};
 constexpr std::string_view helpKeyword = "Lückentexte bearbeiten";
 
 bool hasSelection(const ui::MainWindow& w) {
-    const ui::TextRange s = w.selection(editControl);
+    const ui::TextRange s = w.selection(GAPEDIT::clozeText);
     return s.start != s.end;
 }
 
@@ -21,100 +26,100 @@ bool hasSelection(const ui::MainWindow& w) {
 ui::MainWindowSpec GapEditor::windowSpec() {
     return {.windowClass = std::string(companionClass(Companion::GapEdit)),
             .title = "Vokari-Editor",
-            .layout = "GAPEDIT",
-            .menu = "HAUPTMENUE",
-            .accelerators = "TASTEN",
+            .layout = std::string{GAPEDIT::name},
+            .menu = std::string{HAUPTMENUE::name},
+            .accelerators = std::string{TASTEN::name},
             .icon = "gapedit",
             .maximised = true};
 }
 
 void GapEditor::created(ui::MainWindow& w) {
     window_ = &w;
-    if (!config_.clozeFont.isNone()) w.setFont(editControl, fontChoiceOf(config_.clozeFont));
+    if (!config_.clozeFont.isNone()) w.setFont(GAPEDIT::clozeText, fontChoiceOf(config_.clozeFont));
     // A double click on a gap marker takes the marker alone, whatever stands behind it.
-    w.selectPiecesWhole(editControl, gapMarkerPrefix, static_cast<int>(gapMarkerLength));
+    w.selectPiecesWhole(GAPEDIT::clozeText, gapMarkerPrefix, static_cast<int>(gapMarkerLength));
     state_.clipboardHasText = ui_.clipboardHasText();
     updateToolbar(w);
-    w.setFocus(editControl);
-    w.selectText(editControl, 0, 0);
+    w.setFocus(GAPEDIT::clozeText);
+    w.selectText(GAPEDIT::clozeText, 0, 0);
     if (!fileToOpen_.empty()) loadText(w, fileToOpen_);
 }
 
 void GapEditor::command(ui::MainWindow& w, int id) {
     switch (id) {
-    case NewText:
+    case HAUPTMENUE::newText:
         newText(w);
         break;
-    case OpenText:
-    case ToolOpen:
+    case HAUPTMENUE::openText:
+    case GAPEDIT::toolOpen:
         open(w);
         break;
-    case SaveText:
-    case SaveKey:
-    case ToolSave:
+    case HAUPTMENUE::saveText:
+    case TASTEN::save:
+    case GAPEDIT::toolSave:
         save(w);
         break;
-    case ShowPictureCommand:
-        viewers_.ShowPicture(w, editControl);
+    case HAUPTMENUE::showPicture:
+        viewers_.ShowPicture(w, GAPEDIT::clozeText);
         break;
-    case ExitEditor:
-    case ToolExit:
+    case HAUPTMENUE::exitEditor:
+    case GAPEDIT::toolExit:
         exit(w);
         break;
-    case UndoEdit:
-        w.undo(editControl);
+    case HAUPTMENUE::undoEdit:
+        w.undo(GAPEDIT::clozeText);
         break;
-    case CutText:
-        w.cut(editControl);
+    case HAUPTMENUE::cutText:
+        w.cut(GAPEDIT::clozeText);
         break;
-    case CopyText:
-    case ToolCopy:
-        w.copy(editControl);
+    case HAUPTMENUE::copyText:
+    case GAPEDIT::toolCopy:
+        w.copy(GAPEDIT::clozeText);
         break;
-    case PasteText:
-        w.paste(editControl);
+    case HAUPTMENUE::pasteText:
+        w.paste(GAPEDIT::clozeText);
         break;
-    case SetGapCommand:
-    case SetGapKey:
+    case HAUPTMENUE::setGap:
+    case TASTEN::setGap:
         // From the menu or a key the text is saved at once, so text and gap
         // contents agree on disk.
         if (setGap(w)) save(w);
         break;
-    case RemoveGapCommand:
-    case RemoveGapKey:
+    case HAUPTMENUE::removeGap:
+    case TASTEN::removeGap:
         if (removeGap(w)) save(w);
         break;
-    case SolutionsCommand:
-    case SolutionsKey:
+    case HAUPTMENUE::solutions:
+    case TASTEN::solutions:
         editSolutions(w);
         break;
-    case LinkNumberCommand:
-    case LinkNumberKey:
+    case HAUPTMENUE::linkNumber:
+    case TASTEN::linkNumber:
         setLinkNumber(w);
         break;
-    case FindCommand:
+    case HAUPTMENUE::find:
         openFindDialog(w, false);
         break;
-    case ReplaceCommand:
+    case HAUPTMENUE::replace:
         openFindDialog(w, true);
         break;
-    case HelpCommand:
-    case ToolHelp:
+    case HAUPTMENUE::help:
+    case GAPEDIT::toolHelp:
         ui_.showHelp(helpKeyword);
         break;
-    case ToolCut:
-        w.cut(editControl);
+    case GAPEDIT::toolCut:
+        w.cut(GAPEDIT::clozeText);
         setSelectionPresent(w, false);
         break;
-    case ToolPaste:
-        w.paste(editControl);
+    case GAPEDIT::toolPaste:
+        w.paste(GAPEDIT::clozeText);
         setSelectionPresent(w, false);
         break;
-    case ToolRemoveGap:
+    case GAPEDIT::toolRemoveGap:
         removeGap(w);
         setSelectionPresent(w, false);
         break;
-    case ToolSetGap:
+    case GAPEDIT::toolSetGap:
         setGap(w);
         setSelectionPresent(w, false);
         break;
@@ -124,7 +129,7 @@ void GapEditor::command(ui::MainWindow& w, int id) {
 }
 
 void GapEditor::notify(ui::MainWindow& w, int id, ui::Notify n) {
-    if (id != editControl) return;
+    if (id != GAPEDIT::clozeText) return;
     switch (n) {
     case ui::Notify::LeftButtonUp:
     case ui::Notify::KeyUp:
@@ -133,7 +138,7 @@ void GapEditor::notify(ui::MainWindow& w, int id, ui::Notify n) {
         setSelectionPresent(w, hasSelection(w));
         break;
     case ui::Notify::RightButtonUp:
-        viewers_.ShowPicture(w, editControl);
+        viewers_.ShowPicture(w, GAPEDIT::clozeText);
         break;
     default:
         break;
@@ -142,16 +147,16 @@ void GapEditor::notify(ui::MainWindow& w, int id, ui::Notify n) {
 
 void GapEditor::menuOpening(ui::MainWindow& w, int) {
     const bool selected = hasSelection(w);
-    for (int id :
-         {CutText, CopyText, SetGapCommand, RemoveGapCommand, SolutionsCommand, LinkNumberCommand})
+    for (ui::ControlId id : {HAUPTMENUE::cutText, HAUPTMENUE::copyText, HAUPTMENUE::setGap,
+                             HAUPTMENUE::removeGap, HAUPTMENUE::solutions, HAUPTMENUE::linkNumber})
         w.setMenuEnabled(id, selected);
     const bool clipboard = ui_.clipboardHasText();
-    w.setMenuEnabled(PasteText, clipboard);
+    w.setMenuEnabled(HAUPTMENUE::pasteText, clipboard);
     if (clipboard && !state_.clipboardHasText) {
         state_.clipboardHasText = true;
         updateToolbar(w);
     }
-    w.setMenuEnabled(UndoEdit, w.canUndo(editControl));
+    w.setMenuEnabled(HAUPTMENUE::undoEdit, w.canUndo(GAPEDIT::clozeText));
 }
 
 void GapEditor::clipboardChanged(ui::MainWindow& w) {
@@ -173,13 +178,14 @@ void GapEditor::setSelectionPresent(ui::MainWindow& w, bool present) {
 }
 
 void GapEditor::updateToolbar(ui::MainWindow& w) {
-    for (int id : {ToolCut, ToolCopy, ToolRemoveGap, ToolSetGap})
+    for (ui::ControlId id :
+         {GAPEDIT::toolCut, GAPEDIT::toolCopy, GAPEDIT::toolRemoveGap, GAPEDIT::toolSetGap})
         w.setEnabled(id, state_.selectionPresent);
-    w.setEnabled(ToolPaste, state_.clipboardHasText);
+    w.setEnabled(GAPEDIT::toolPaste, state_.clipboardHasText);
 }
 
 void GapEditor::caretToStart(ui::MainWindow& w) {
-    w.selectText(editControl, 0, 0);
+    w.selectText(GAPEDIT::clozeText, 0, 0);
 }
 
 int runGapEdit(ui::Ui& ui, const std::vector<std::string>& arguments,

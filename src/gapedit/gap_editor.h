@@ -12,42 +12,6 @@
 
 namespace vox::gapedit {
 
-inline constexpr int editControl = 100;
-
-// Menu items, accelerator keys and toolbar buttons.
-enum Command : int {
-    NewText = 101,
-    OpenText = 102,
-    SaveKey = 103,
-    SaveText = 104,
-    ShowPictureCommand = 105,
-    ExitEditor = 107,
-    CutText = 201,
-    CopyText = 202,
-    PasteText = 203,
-    UndoEdit = 205,
-    SetGapCommand = 301,
-    RemoveGapCommand = 302,
-    SolutionsCommand = 303,
-    LinkNumberCommand = 304,
-    SetGapKey = 114,
-    RemoveGapKey = 115,
-    SolutionsKey = 116,
-    LinkNumberKey = 117,
-    FindCommand = 401,
-    ReplaceCommand = 402,
-    HelpCommand = 501,
-    ToolHelp = 601,
-    ToolOpen = 602,
-    ToolSave = 603,
-    ToolCut = 604,
-    ToolCopy = 605,
-    ToolPaste = 606,
-    ToolRemoveGap = 607,
-    ToolSetGap = 608,
-    ToolExit = 609,
-};
-
 struct EditorState {
     std::string currentFileName; // empty for a new or imported text
     int nextGapNumber = 1;

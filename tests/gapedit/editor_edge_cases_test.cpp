@@ -1,8 +1,13 @@
 // The editor's edge cases: blanks around a selection, gaps that are none, gap 9999,
 // link numbers, the DOS import, file names refused, saving that fails.
 #include "editor_fixture.h"
+#include "layout/gapedit/GAPEDIT.h"
+#include "layout/gapedit/HAUPTMENUE.h"
+#include "layout/gapedit/VERBUND.h"
 
 #include <gmock/gmock.h>
+
+using namespace vox::layout::gapedit;
 
 namespace vox::gapedit {
 namespace {
@@ -47,7 +52,7 @@ TEST(SetGap, BlanksAroundTheSelectionAndSelectedMarkers) {
 }
 
 TEST_F(GapEditTest, ATextNeverSavedGetsNoGap) {
-    ui.inWindow().type(editControl, "Haus");
+    ui.inWindow().type(GAPEDIT::clozeText, "Haus");
     select(0, 4);
     ui.key("Alt+N"); // no Save as follows
     ui.answer("Datei speichern", ui::Reply::No);
@@ -64,7 +69,7 @@ TEST_F(GapEditTest, AfterGap9999EverySetGapIsRefused) {
     ui.key("Alt+N");
     selectWord("Zwei");
     ui.key("Alt+N");
-    ui.inWindow().press(ToolSetGap);
+    ui.inWindow().press(GAPEDIT::toolSetGap);
     ui.answer("Datei speichern", ui::Reply::No);
     run(dir.file("KAP.VWL"));
     EXPECT_EQ(dir.read("KAP.VWL"), marker(9999) + " Zwei Drei");
@@ -117,9 +122,9 @@ TEST_F(GapEditTest, ADoubleClickedMarkerIsAGapWhateverFollowsIt) {
     dir.write("KAP.vld", records);
     for (std::size_t i = 0; i < behind.size(); ++i) {
         const int at = static_cast<int>(text.find(marker(static_cast<int>(i) + 1)));
-        ui.inWindow().doubleClickText(editControl, at + 10);
+        ui.inWindow().doubleClickText(GAPEDIT::clozeText, at + 10);
         ui.key("Alt+V");
-        ui.dialog("VERBUND").press(2);
+        ui.dialog(VERBUND::name).press(VERBUND::cancel);
     }
     run(dir.file("KAP.VWL"));
     EXPECT_TRUE(ui.messages().empty()) << ui.captions().front();
@@ -143,10 +148,10 @@ TEST(SetLinkNumber, TakesAtMostThreeCharactersOfAWholeNumber) {
                                    recordBytes(1, 4, "Dackel"));
         h.selectWord(marker(1));
         h.ui.key("Alt+V");
-        h.ui.dialog("VERBUND").type(101, c.typed).press(1);
+        h.ui.dialog(VERBUND::name).type(VERBUND::linkNumber, c.typed).press(VERBUND::ok);
         h.run(h.dir.file("KAP.VWL"));
-        EXPECT_EQ(h.ui.dialogs().at(0).opened.text(101), "4");
-        EXPECT_EQ(h.ui.dialogs().at(0).result, 1);
+        EXPECT_EQ(h.ui.dialogs().at(0).opened.text(VERBUND::linkNumber), "4");
+        EXPECT_EQ(h.ui.dialogs().at(0).result, ui::okButton);
         EXPECT_EQ(h.dir.read("KAP.vld"), recordBytes(1, c.link, "Hund") +
                                              recordBytes(2, 4, "Katze") +
                                              recordBytes(1, c.link, "Dackel"));
@@ -160,7 +165,10 @@ TEST_F(GapEditTest, TheLinkDialogsHelpStaysAndCancelChangesNothing) {
     dir.write("KAP.vld", recordBytes(1, 4, "Hund"));
     select(0, 27);
     ui.key("Alt+V");
-    ui.dialog("VERBUND").press(998).type(101, "9").press(2);
+    ui.dialog(VERBUND::name)
+        .press(VERBUND::help)
+        .type(VERBUND::linkNumber, "9")
+        .press(VERBUND::cancel);
     run(dir.file("KAP.VWL"));
     EXPECT_THAT(ui.helpRequests(), ElementsAre("Verbundlücken definieren"));
     EXPECT_EQ(dir.read("KAP.vld"), recordBytes(1, 4, "Hund"));
@@ -172,10 +180,10 @@ TEST_F(GapEditTest, ADosTextIsImportedWithoutANameAndItsGapsStartAtOne) {
     dir.write("ALT.VTX", "Gr\x81\xE1"
                          "e\r\naus DOS");
     ui.key("F3").chooseFile(dir.file("ALT.VTX"));
-    ui.inMainWindow([](ui::MainWindow& w) { w.selectText(editControl, 0, 5); });
+    ui.inMainWindow([](ui::MainWindow& w) { w.selectText(GAPEDIT::clozeText, 0, 5); });
     ui.key("Alt+N"); // no name yet
     ui.key("F2").chooseFile(dir.file("NEU.VWL"));
-    ui.inMainWindow([](ui::MainWindow& w) { w.selectText(editControl, 0, 5); });
+    ui.inMainWindow([](ui::MainWindow& w) { w.selectText(GAPEDIT::clozeText, 0, 5); });
     ui.key("Alt+N");
     ui.answer("Datei speichern", ui::Reply::No);
     run(dir.file("KAP.VWL"));
@@ -205,13 +213,13 @@ TEST_F(GapEditTest, OpenRefusesOtherExtensionsAndFilesItCannotRead) {
 }
 
 TEST_F(GapEditTest, SavingKeepsTheModifiedFlagSoNewAsksAgain) {
-    ui.inWindow().type(editControl, "Text");
+    ui.inWindow().type(GAPEDIT::clozeText, "Text");
     ui.key("F2").chooseFile(dir.file("NEU.VWL"));
-    ui.inWindow().type(editControl, "Text 2");
-    ui.menu(NewText);
+    ui.inWindow().type(GAPEDIT::clozeText, "Text 2");
+    ui.menu(HAUPTMENUE::newText);
     ui.answer("Datei speichern", ui::Reply::Yes);
-    ui.inWindow().type(editControl, "Text 3");
-    ui.menu(NewText);
+    ui.inWindow().type(GAPEDIT::clozeText, "Text 3");
+    ui.menu(HAUPTMENUE::newText);
     ui.answer("Datei speichern", ui::Reply::No);
     run();
     EXPECT_EQ(dir.read("NEU.VWL"), "Text 2");
@@ -223,7 +231,7 @@ TEST_F(GapEditTest, SavingKeepsTheModifiedFlagSoNewAsksAgain) {
 
 TEST_F(GapEditTest, SaveAsNeverReplacesAFile) {
     dir.write("DA.VWL", "alt");
-    ui.inWindow().type(editControl, "neu");
+    ui.inWindow().type(GAPEDIT::clozeText, "neu");
     ui.key("F2").chooseFile(dir.file("DA.VWL"));
     ui.answer("Datei speichern", ui::Reply::No);
     run();
@@ -234,7 +242,7 @@ TEST_F(GapEditTest, SaveAsNeverReplacesAFile) {
 }
 
 TEST_F(GapEditTest, AFailedSaveKeepsTheTextAndOffersToTryAgain) {
-    ui.inWindow().type(editControl, "Text");
+    ui.inWindow().type(GAPEDIT::clozeText, "Text");
     ui.key("F2").chooseFile(dir.file("fehlt/NEU.VWL"));
     ui.answer("Problem", ui::Reply::Yes).answer("Problem", ui::Reply::No);
     select(0, 4);

@@ -6,6 +6,7 @@
 #include "core/configuration.h"
 #include "core/files.h"
 #include "gapedit/gap_editor.h"
+#include "layout/gapedit/GAPEDIT.h"
 #include "support/fixtures.h"
 #include "support/scripted_ui.h"
 
@@ -34,6 +35,8 @@ inline std::string marker(int gap) {
     return GapMarker(gap);
 }
 
+namespace GAPEDIT = layout::gapedit::GAPEDIT;
+
 struct EditorHarness {
     EditorHarness() { dir.write("voxlern.cfg", formatConfiguration(Configuration{})); }
 
@@ -48,20 +51,20 @@ struct EditorHarness {
     }
 
     // Selects characters of the text with the mouse.
-    void select(int from, int to) { ui.inWindow().selectText(editControl, from, to); }
+    void select(int from, int to) { ui.inWindow().selectText(GAPEDIT::clozeText, from, to); }
     // Selects the first occurrence of `what` (plus `extra` characters behind it).
     void selectWord(std::string_view what, int extra = 0) {
         ui.inMainWindow([this, w = std::string(what), extra](ui::MainWindow& window) {
-            const std::size_t at = window.text(editControl).find(w);
+            const std::size_t at = window.text(GAPEDIT::clozeText).find(w);
             ASSERT_NE(at, std::string::npos) << w;
             const int from = static_cast<int>(at);
-            window.selectText(editControl, from, from + static_cast<int>(w.size()) + extra);
-            editor->notify(window, editControl, ui::Notify::LeftButtonUp);
+            window.selectText(GAPEDIT::clozeText, from, from + static_cast<int>(w.size()) + extra);
+            editor->notify(window, GAPEDIT::clozeText, ui::Notify::LeftButtonUp);
         });
     }
-    std::string text() const { return ui.windowControls().text(editControl); }
+    std::string text() const { return ui.windowControls().text(GAPEDIT::clozeText); }
     ui::TextRange selection() const {
-        const test::ControlState& s = ui.windowControls().control(editControl);
+        const test::ControlState& s = ui.windowControls().control(GAPEDIT::clozeText);
         return {s.selectionFrom, s.selectionTo};
     }
 

@@ -1,7 +1,13 @@
 // Find and replace in modeless dialogs beside the editor.
 #include "editor_fixture.h"
+#include "layout/gapedit/ERSETZEN.h"
+#include "layout/gapedit/GAPEDIT.h"
+#include "layout/gapedit/HAUPTMENUE.h"
+#include "layout/gapedit/SUCHEN.h"
 
 #include <gmock/gmock.h>
+
+using namespace vox::layout::gapedit;
 
 namespace vox::gapedit {
 namespace {
@@ -9,19 +15,19 @@ namespace {
 using ::testing::ElementsAre;
 
 TEST_F(GapEditTest, FindGoesOnBehindTheSelectionCaseSensitively) {
-    ui.inWindow().type(editControl, "Hund, hund und Hund");
+    ui.inWindow().type(GAPEDIT::clozeText, "Hund, hund und Hund");
     select(0, 4); // toolbar buttons come alive; opening the dialog greys them
-    ui.menu(FindCommand);
-    ui.inMainWindow([](ui::MainWindow& w) { EXPECT_FALSE(w.isEnabled(ToolCut)); });
-    ui.inModeless("SUCHEN").type(101, "Hund").press(1);
+    ui.menu(HAUPTMENUE::find);
+    ui.inMainWindow([](ui::MainWindow& w) { EXPECT_FALSE(w.isEnabled(GAPEDIT::toolCut)); });
+    ui.inModeless(SUCHEN::name).type(SUCHEN::searchField, "Hund").press(SUCHEN::findNext);
     ui.inMainWindow([](ui::MainWindow& w) {
-        EXPECT_EQ(w.selection(editControl), (ui::TextRange{15, 19}));
+        EXPECT_EQ(w.selection(GAPEDIT::clozeText), (ui::TextRange{15, 19}));
     });
-    ui.inModeless("SUCHEN").press(1); // no third one
-    ui.menu(ReplaceCommand);          // only brings the open dialog to the front
-    ui.inModeless("SUCHEN").press(2);
-    ui.menu(FindCommand); // opens again, with the text kept
-    ui.inModeless("SUCHEN").press(2);
+    ui.inModeless(SUCHEN::name).press(SUCHEN::findNext); // no third one
+    ui.menu(HAUPTMENUE::replace);                        // only brings the open dialog to the front
+    ui.inModeless(SUCHEN::name).press(SUCHEN::cancel);
+    ui.menu(HAUPTMENUE::find); // opens again, with the text kept
+    ui.inModeless(SUCHEN::name).press(SUCHEN::cancel);
     ui.answer("Datei speichern", ui::Reply::No);
     run();
     EXPECT_THAT(ui.captions(), ElementsAre("Suchen...", "Datei speichern"));
@@ -30,24 +36,32 @@ TEST_F(GapEditTest, FindGoesOnBehindTheSelectionCaseSensitively) {
     EXPECT_FALSE(ui.messages()[0].beep);
     EXPECT_EQ(ui.modelessActivations(), 1);
     ASSERT_EQ(ui.modelessDialogs().size(), 2u);
-    EXPECT_FALSE(ui.modelessDialogs()[0].opened.enabled(1)) << "nothing to search for yet";
-    EXPECT_EQ(ui.modelessDialogs()[1].opened.text(101), "Hund");
-    EXPECT_TRUE(ui.modelessDialogs()[1].opened.enabled(1));
+    EXPECT_FALSE(ui.modelessDialogs()[0].opened.enabled(SUCHEN::findNext))
+        << "nothing to search for yet";
+    EXPECT_EQ(ui.modelessDialogs()[1].opened.text(SUCHEN::searchField), "Hund");
+    EXPECT_TRUE(ui.modelessDialogs()[1].opened.enabled(SUCHEN::findNext));
 }
 
 TEST_F(GapEditTest, ReplaceSelectsWhatItPutInAndReplaceAllEnds) {
-    ui.inWindow().type(editControl, "a b a");
+    ui.inWindow().type(GAPEDIT::clozeText, "a b a");
     select(0, 0);
-    ui.menu(ReplaceCommand);
-    ui.inModeless("ERSETZEN").type(101, "a").type(102, "xa").press(103);
+    ui.menu(HAUPTMENUE::replace);
+    ui.inModeless(ERSETZEN::name)
+        .type(ERSETZEN::searchField, "a")
+        .type(ERSETZEN::replaceField, "xa")
+        .press(ERSETZEN::replace);
     ui.inMainWindow([](ui::MainWindow& w) {
-        EXPECT_EQ(w.text(editControl), "xa b a");
-        EXPECT_EQ(w.selection(editControl), (ui::TextRange{0, 2}));
+        EXPECT_EQ(w.text(GAPEDIT::clozeText), "xa b a");
+        EXPECT_EQ(w.selection(GAPEDIT::clozeText), (ui::TextRange{0, 2}));
     });
     // From the start of the selection on; a replacement holding the searched text
     // does not make it endless.
-    ui.inModeless("ERSETZEN").press(104);
-    ui.inModeless("ERSETZEN").type(101, "q").press(104).press(103).press(2);
+    ui.inModeless(ERSETZEN::name).press(ERSETZEN::replaceAll);
+    ui.inModeless(ERSETZEN::name)
+        .type(ERSETZEN::searchField, "q")
+        .press(ERSETZEN::replaceAll)
+        .press(ERSETZEN::replace)
+        .press(ERSETZEN::cancel);
     ui.answer("Datei speichern", ui::Reply::No);
     run();
     EXPECT_EQ(text(), "xxa b xa");
@@ -58,17 +72,17 @@ TEST_F(GapEditTest, ReplaceSelectsWhatItPutInAndReplaceAllEnds) {
 }
 
 TEST_F(GapEditTest, TheFieldsTakeAtMost29Characters) {
-    ui.menu(ReplaceCommand);
-    ui.inModeless("ERSETZEN")
-        .type(101, std::string(40, 's'))
-        .type(102, std::string(40, 'r'))
-        .press(2);
-    ui.menu(ReplaceCommand);
-    ui.inModeless("ERSETZEN").press(2);
+    ui.menu(HAUPTMENUE::replace);
+    ui.inModeless(ERSETZEN::name)
+        .type(ERSETZEN::searchField, std::string(40, 's'))
+        .type(ERSETZEN::replaceField, std::string(40, 'r'))
+        .press(ERSETZEN::cancel);
+    ui.menu(HAUPTMENUE::replace);
+    ui.inModeless(ERSETZEN::name).press(ERSETZEN::cancel);
     run();
     ASSERT_EQ(ui.modelessDialogs().size(), 2u);
-    EXPECT_EQ(ui.modelessDialogs()[1].opened.text(101), std::string(29, 's'));
-    EXPECT_EQ(ui.modelessDialogs()[1].opened.text(102), std::string(29, 'r'));
+    EXPECT_EQ(ui.modelessDialogs()[1].opened.text(ERSETZEN::searchField), std::string(29, 's'));
+    EXPECT_EQ(ui.modelessDialogs()[1].opened.text(ERSETZEN::replaceField), std::string(29, 'r'));
 }
 
 } // namespace

@@ -1,7 +1,14 @@
 // A teacher writes a cloze text: the .vwl and .vld files on disk after each step.
 #include "editor_fixture.h"
+#include "layout/gapedit/ERSETZEN.h"
+#include "layout/gapedit/GAPEDIT.h"
+#include "layout/gapedit/HAUPTMENUE.h"
+#include "layout/gapedit/VERBUND.h"
+#include "layout/gapedit/ZUSATZLOESUNGEN.h"
 
 #include <gmock/gmock.h>
+
+using namespace vox::layout::gapedit;
 
 namespace vox::gapedit {
 namespace {
@@ -10,22 +17,22 @@ using ::testing::ElementsAre;
 
 TEST_F(GapEditTest, WritesATextWithGapsSolutionsAndALinkNumber) {
     const std::string kap1 = dir.file("KAP1.VWL");
-    ui.inWindow().type(editControl, "Der Hund bellt laut.\r\nHaus und Hof.");
+    ui.inWindow().type(GAPEDIT::clozeText, "Der Hund bellt laut.\r\nHaus und Hof.");
     ui.key("F2").chooseFile(kap1); // unnamed: Save as
     selectWord("Hund", 1);         // a double click takes the blank behind it
     ui.key("Alt+N");
     selectWord("bellt");
-    ui.menu(SetGapCommand);
+    ui.menu(HAUPTMENUE::setGap);
     ui.inMainWindow([&](ui::MainWindow&) {
         EXPECT_EQ(dir.read("KAP1.VWL"),
                   "Der " + marker(1) + " " + marker(2) + " laut.\r\nHaus und Hof.");
     });
     selectWord(" und"); // a leading blank: one beep
-    ui.inWindow().press(ToolSetGap);
+    ui.inWindow().press(GAPEDIT::toolSetGap);
     ui.inMainWindow([&](ui::MainWindow& w) {
-        EXPECT_EQ(w.text(editControl),
+        EXPECT_EQ(w.text(GAPEDIT::clozeText),
                   "Der " + marker(1) + " " + marker(2) + " laut.\r\nHaus" + marker(3) + " Hof.");
-        EXPECT_FALSE(w.isEnabled(ToolSetGap));
+        EXPECT_FALSE(w.isEnabled(GAPEDIT::toolSetGap));
         EXPECT_EQ(dir.read("KAP1.VWL"),
                   "Der " + marker(1) + " " + marker(2) + " laut.\r\nHaus und Hof.")
             << "the toolbar leaves the text unsaved";
@@ -34,12 +41,19 @@ TEST_F(GapEditTest, WritesATextWithGapsSolutionsAndALinkNumber) {
     ui.key("Alt+E"); // the word comes back, the text is saved
     selectWord(marker(1));
     ui.key("Alt+W");
-    ui.dialog("ZUSATZLOESUNGEN").type(101, "Hündchen").press(105).press(1);
+    ui.dialog(ZUSATZLOESUNGEN::name)
+        .type(ZUSATZLOESUNGEN::newSolution, "Hündchen")
+        .press(ZUSATZLOESUNGEN::saveSolution)
+        .press(ZUSATZLOESUNGEN::ok);
     selectWord(marker(1));
     ui.key("Alt+V");
-    ui.dialog("VERBUND").type(101, "12").press(1);
-    ui.menu(ReplaceCommand);
-    ui.inModeless("ERSETZEN").type(101, "Hof").type(102, "Garten").press(104).press(2);
+    ui.dialog(VERBUND::name).type(VERBUND::linkNumber, "12").press(VERBUND::ok);
+    ui.menu(HAUPTMENUE::replace);
+    ui.inModeless(ERSETZEN::name)
+        .type(ERSETZEN::searchField, "Hof")
+        .type(ERSETZEN::replaceField, "Garten")
+        .press(ERSETZEN::replaceAll)
+        .press(ERSETZEN::cancel);
     ui.key("F2");
     ui.inMainWindow([&](ui::MainWindow&) {
         EXPECT_EQ(dir.read("KAP1.vld"), recordBytes(1, 12, "Hund") + recordBytes(0, 0, "") +
@@ -59,8 +73,8 @@ TEST_F(GapEditTest, WritesATextWithGapsSolutionsAndALinkNumber) {
     EXPECT_EQ(ui.windowTitle(), "Vokari-Editor - [" + kap1 + "]");
     EXPECT_EQ(ui.beeps(), 1);
     EXPECT_THAT(ui.captions(), ElementsAre("Alles ersetzen...", "Datei speichern"));
-    EXPECT_THAT(ui.layouts(), ElementsAre("ZUSATZLOESUNGEN", "VERBUND"));
-    EXPECT_EQ(ui.dialogs()[1].opened.text(101), "0");
+    EXPECT_THAT(ui.layouts(), ElementsAre(ZUSATZLOESUNGEN::name.text, VERBUND::name.text));
+    EXPECT_EQ(ui.dialogs()[1].opened.text(VERBUND::linkNumber), "0");
     EXPECT_THAT(dir.entries(), ElementsAre("KAP1.VWL", "KAP1.vld", "voxlern.cfg"));
 }
 
@@ -91,7 +105,7 @@ TEST_F(GapEditTest, StartsEmptyInTheMaximisedWindowWithTheClozeFont) {
     EXPECT_EQ(ui.mainWindowSpec()->windowClass, "Gapedit");
     EXPECT_EQ(ui.windowTitle(), "Vokari-Editor");
     EXPECT_EQ(text(), "");
-    const ui::FontChoice& font = ui.windowControls().control(editControl).font;
+    const ui::FontChoice& font = ui.windowControls().control(GAPEDIT::clozeText).font;
     EXPECT_EQ(font.face, "Arial");
     EXPECT_EQ(font.pointSize, 12);
     EXPECT_EQ(font.weight, 700);
@@ -109,40 +123,44 @@ TEST(GapEditStart, WithoutArgumentsTheProgramRefusesToRun) {
 }
 
 TEST_F(GapEditTest, TheToolbarAndTheMenuGreyWithTheSelectionAndTheClipboard) {
-    const std::vector<int> selectionButtons{ToolCut, ToolCopy, ToolRemoveGap, ToolSetGap};
+    const std::vector<ui::ControlId> selectionButtons{GAPEDIT::toolCut, GAPEDIT::toolCopy,
+                                                      GAPEDIT::toolRemoveGap, GAPEDIT::toolSetGap};
     auto expectButtons = [&](bool selection, bool paste) {
         ui.inMainWindow([=](ui::MainWindow& w) {
-            for (int id : selectionButtons)
+            for (ui::ControlId id : selectionButtons)
                 EXPECT_EQ(w.isEnabled(id), selection) << id;
-            EXPECT_EQ(w.isEnabled(ToolPaste), paste);
-            for (int id : {ToolHelp, ToolOpen, ToolSave, ToolExit})
+            EXPECT_EQ(w.isEnabled(GAPEDIT::toolPaste), paste);
+            for (ui::ControlId id :
+                 {GAPEDIT::toolHelp, GAPEDIT::toolOpen, GAPEDIT::toolSave, GAPEDIT::toolExit})
                 EXPECT_TRUE(w.isEnabled(id)) << id;
         });
     };
-    ui.inWindow().type(editControl, "Hund und Katze");
+    ui.inWindow().type(GAPEDIT::clozeText, "Hund und Katze");
     expectButtons(false, false);
     select(0, 4);
     expectButtons(true, false);
     ui.openMenu(2);
     ui.inMainWindow([](ui::MainWindow& w) {
-        for (int id : {CutText, CopyText, SetGapCommand, RemoveGapCommand, SolutionsCommand,
-                       LinkNumberCommand, UndoEdit})
+        for (ui::ControlId id :
+             {HAUPTMENUE::cutText, HAUPTMENUE::copyText, HAUPTMENUE::setGap, HAUPTMENUE::removeGap,
+              HAUPTMENUE::solutions, HAUPTMENUE::linkNumber, HAUPTMENUE::undoEdit})
             EXPECT_TRUE(w.isMenuEnabled(id)) << id;
-        EXPECT_FALSE(w.isMenuEnabled(PasteText));
+        EXPECT_FALSE(w.isMenuEnabled(HAUPTMENUE::pasteText));
     });
-    ui.inWindow().press(ToolCut); // "Hund" to the clipboard
+    ui.inWindow().press(GAPEDIT::toolCut); // "Hund" to the clipboard
     ui.clipboardChanges("Hund");
     expectButtons(false, true);
     select(0, 0);
     ui.openMenu(1);
     ui.inMainWindow([](ui::MainWindow& w) {
-        for (int id : {CutText, CopyText, SetGapCommand, RemoveGapCommand, SolutionsCommand,
-                       LinkNumberCommand})
+        for (ui::ControlId id :
+             {HAUPTMENUE::cutText, HAUPTMENUE::copyText, HAUPTMENUE::setGap, HAUPTMENUE::removeGap,
+              HAUPTMENUE::solutions, HAUPTMENUE::linkNumber})
             EXPECT_FALSE(w.isMenuEnabled(id)) << id;
-        EXPECT_TRUE(w.isMenuEnabled(PasteText));
+        EXPECT_TRUE(w.isMenuEnabled(HAUPTMENUE::pasteText));
     });
-    ui.inWindow().press(ToolPaste);
-    ui.menu(UndoEdit); // the paste
+    ui.inWindow().press(GAPEDIT::toolPaste);
+    ui.menu(HAUPTMENUE::undoEdit); // the paste
     ui.answer("Datei speichern", ui::Reply::No);
     run();
     EXPECT_EQ(text(), " und Katze");
@@ -152,12 +170,12 @@ TEST_F(GapEditTest, TheToolbarAndTheMenuGreyWithTheSelectionAndTheClipboard) {
 TEST_F(GapEditTest, HelpPicturesAndTheHubsCloseRequest) {
     dir.write("bild.bmp", test::bitmapFile(100, 50));
     ui.key("F1");
-    ui.inWindow().press(ToolHelp);
-    ui.inWindow().type(editControl, "Siehe bild.bmp  hier");
+    ui.inWindow().press(GAPEDIT::toolHelp);
+    ui.inWindow().type(GAPEDIT::clozeText, "Siehe bild.bmp  hier");
     ui.inMainWindow([this](ui::MainWindow& w) {
-        w.selectText(editControl, 6, 16); // with two blanks
-        editor->notify(w, editControl, ui::Notify::RightButtonUp);
-        w.selectText(editControl, 6, 16);
+        w.selectText(GAPEDIT::clozeText, 6, 16); // with two blanks
+        editor->notify(w, GAPEDIT::clozeText, ui::Notify::RightButtonUp);
+        w.selectText(GAPEDIT::clozeText, 6, 16);
     });
     ui.key("F5");
     ui.answer("Datei speichern", ui::Reply::No);
