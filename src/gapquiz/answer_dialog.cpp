@@ -5,17 +5,18 @@
 #include "core/gap_contents.h"
 #include "core/text.h"
 #include "gapquiz.h"
+#include "layout/gapquiz/ABFRAGEDIALOG.h"
+#include "layout/gapquiz/GAPQUIZ.h"
 #include "platform/messages.h"
 #include "shared/gap_solutions.h"
 
 #include <algorithm>
 
+using namespace vox::layout::gapquiz;
+
 namespace vox::gapquiz {
 namespace {
 
-constexpr int answerField = 101;
-constexpr int tipButton = 102;
-constexpr int solutionButton = 103;
 constexpr std::size_t answerMax = 100;
 
 class AnswerDialog final : public ui::DialogProcedure {
@@ -27,25 +28,25 @@ public:
         // In the top right corner of the screen, clear of the text.
         const ui::Rect screen = ui_.screen();
         d.moveTo(screen.right() - d.frame().width - 10, screen.y + 2);
-        d.setFocus(answerField);
+        d.setFocus(ABFRAGEDIALOG::answer);
     }
 
     bool command(ui::Dialog& d, int id, ui::Notify n) override {
         if (n != ui::Notify::Clicked) return false;
         switch (id) {
-        case ui::IdOk:
+        case ABFRAGEDIALOG::ok:
             if (quiz_.CheckAnswer(window_, d))
-                d.end(ui::IdOk);
+                d.end(ui::okButton);
             else
-                d.setFocus(answerField);
+                d.setFocus(ABFRAGEDIALOG::answer);
             return true;
-        case tipButton:
-            quiz_.GiveTip(quiz_.SubstituteGap(GapNumberOfSelection(window_, textEdit)));
-            d.setFocus(answerField);
+        case ABFRAGEDIALOG::tip:
+            quiz_.GiveTip(quiz_.SubstituteGap(GapNumberOfSelection(window_, GAPQUIZ::clozeText)));
+            d.setFocus(ABFRAGEDIALOG::answer);
             return true;
-        case solutionButton:
+        case ABFRAGEDIALOG::solution:
             quiz_.ShowSolutions(window_);
-            d.end(solutionButton);
+            d.end(ABFRAGEDIALOG::solution);
             return true;
         default:
             return false; // "&Abbruch" leaves the gap open and counts nothing
@@ -68,14 +69,14 @@ void reportGapContentsFailure(ui::Ui& ui) {
 
 void GapQuiz::AskGap(ui::MainWindow& window) {
     AnswerDialog dialog(ui_, *this, window);
-    ui_.runDialog("ABFRAGEDIALOG", dialog);
+    ui_.runDialog(ABFRAGEDIALOG::name, dialog);
 }
 
 bool GapQuiz::CheckAnswer(ui::MainWindow& window, ui::Dialog& dialog) {
     const bool right = [&] {
-        const int g = GapNumberOfSelection(window, textEdit);
+        const int g = GapNumberOfSelection(window, GAPQUIZ::clozeText);
         if (g == 0) return false;
-        const std::string answer = cut(dialog.text(answerField), answerMax);
+        const std::string answer = cut(dialog.text(ABFRAGEDIALOG::answer), answerMax);
         Result<GapContents> contents = ReadGapContents(gapFile());
         if (!contents) {
             reportGapContentsFailure(ui_);
@@ -113,7 +114,7 @@ bool GapQuiz::CheckAnswer(ui::MainWindow& window, ui::Dialog& dialog) {
         ++quiz_.wrongCount;
         return false;
     }();
-    if (!config_.keepAnswerField) dialog.setText(answerField, "");
+    if (!config_.keepAnswerField) dialog.setText(ABFRAGEDIALOG::answer, "");
     return right;
 }
 
@@ -131,7 +132,7 @@ bool GapQuiz::MatchSolution(ui::MainWindow& window, std::string_view solution,
 }
 
 void GapQuiz::FillGap(ui::MainWindow& window, std::string_view text, int gap) {
-    window.replaceSelection(textEdit, text);
+    window.replaceSelection(GAPQUIZ::clozeText, text);
     quiz_.tipPercent = 10;
     if (!answered_.append(gap))
         ui::showError(ui_, "Temporärdatei anlegen",
@@ -171,7 +172,7 @@ void GapQuiz::GiveTip(int gap) {
 }
 
 void GapQuiz::ShowSolutions(ui::MainWindow& window) {
-    const int gap = SubstituteGap(GapNumberOfSelection(window, textEdit));
+    const int gap = SubstituteGap(GapNumberOfSelection(window, GAPQUIZ::clozeText));
     play(config_.soundSolutions);
     // A marker whose number is damaged has no solutions; after the message it is
     // emptied all the same, so the quiz can go on past it.

@@ -5,12 +5,22 @@
 #include "core/cloze_text.h"
 #include "core/gap_contents.h"
 #include "core/text.h"
+#include "layout/gapquiz/GAPQUIZ.h"
+#include "layout/gapquiz/HAUPTMENUE.h"
+#include "layout/gapquiz/TASTEN.h"
 #include "shared/companion_startup.h"
 #include "shared/font_choice.h"
 #include "shared/sound.h"
 
+using namespace vox::layout::gapquiz;
+
 namespace vox::gapquiz {
 namespace {
+
+// The toolbar's buttons send the commands of the menu.
+static_assert(GAPQUIZ::open == HAUPTMENUE::open && GAPQUIZ::end == HAUPTMENUE::end &&
+              GAPQUIZ::nextGap == HAUPTMENUE::nextGap && GAPQUIZ::balance == HAUPTMENUE::balance &&
+              GAPQUIZ::help == HAUPTMENUE::help);
 
 constexpr int bandHeight = 32;
 constexpr ui::Color bandGrey{192, 192, 192};
@@ -55,52 +65,54 @@ int GapQuiz::run() {
 
     return ui_.runMainWindow({.windowClass = std::string(companionClass(Companion::GapQuiz)),
                               .title = "Lückentexte abfragen",
-                              .layout = "GAPQUIZ",
-                              .menu = "HAUPTMENUE",
-                              .accelerators = "TASTEN",
+                              .layout = std::string{GAPQUIZ::name},
+                              .menu = std::string{HAUPTMENUE::name},
+                              .accelerators = std::string{TASTEN::name},
                               .icon = "gapquiz",
                               .maximised = true},
                              *this);
 }
 
 void GapQuiz::created(ui::MainWindow& window) {
-    if (!config_.clozeFont.isNone()) window.setFont(textEdit, fontChoiceOf(config_.clozeFont));
+    if (!config_.clozeFont.isNone())
+        window.setFont(GAPQUIZ::clozeText, fontChoiceOf(config_.clozeFont));
     // The shown text keeps its markers until the quiz fills them.
-    window.protectPieces(textEdit, gapMarkerPrefix, static_cast<int>(gapMarkerLength));
-    window.selectPiecesWhole(textEdit, gapMarkerPrefix, static_cast<int>(gapMarkerLength));
+    window.protectPieces(GAPQUIZ::clozeText, gapMarkerPrefix, static_cast<int>(gapMarkerLength));
+    window.selectPiecesWhole(GAPQUIZ::clozeText, gapMarkerPrefix,
+                             static_cast<int>(gapMarkerLength));
     showToolbarState(window);
-    window.setFocus(textEdit);
+    window.setFocus(GAPQUIZ::clozeText);
 }
 
 void GapQuiz::showToolbarState(ui::MainWindow& window) {
-    window.setEnabled(NextGapCommand, quiz_.quizLoaded);
-    window.setEnabled(BalanceCommand, quiz_.quizLoaded);
+    window.setEnabled(GAPQUIZ::nextGap, quiz_.quizLoaded);
+    window.setEnabled(GAPQUIZ::balance, quiz_.quizLoaded);
 }
 
 void GapQuiz::command(ui::MainWindow& window, int id) {
     switch (id) {
-    case OpenKey:
+    case HAUPTMENUE::open:
         OpenQuizText(window);
         break;
-    case PictureKey:
-        viewers_.ShowPicture(window, textEdit);
+    case HAUPTMENUE::showPicture:
+        viewers_.ShowPicture(window, GAPQUIZ::clozeText);
         break;
-    case EndCommand:
+    case HAUPTMENUE::end:
         EndQuiz(window);
         break;
-    case NextGapKey:
-    case NextGapCommand:
+    case TASTEN::nextGap:
+    case HAUPTMENUE::nextGap:
         NextGap(window);
         break;
-    case BalanceKey:
-    case BalanceCommand:
+    case TASTEN::balance:
+    case HAUPTMENUE::balance:
         if (quiz_.quizLoaded) ShowBalance();
         break;
-    case CountKey:
-    case CountCommand:
+    case TASTEN::countGaps:
+    case HAUPTMENUE::countGaps:
         if (quiz_.quizLoaded) CountOpenGaps();
         break;
-    case HelpCommand:
+    case HAUPTMENUE::help:
         ui_.showHelp("Lückentexte abfragen");
         break;
     default:
@@ -110,12 +122,13 @@ void GapQuiz::command(ui::MainWindow& window, int id) {
 }
 
 void GapQuiz::notify(ui::MainWindow& window, int id, ui::Notify n) {
-    if (id == textEdit && n == ui::Notify::RightButtonUp) viewers_.ShowPicture(window, textEdit);
+    if (id == GAPQUIZ::clozeText && n == ui::Notify::RightButtonUp)
+        viewers_.ShowPicture(window, GAPQUIZ::clozeText);
 }
 
 void GapQuiz::menuOpening(ui::MainWindow& window, int) {
     const bool open = !quiz_.currentFileName.empty();
-    for (int id : {NextGapCommand, BalanceCommand, CountCommand})
+    for (ui::ControlId id : {HAUPTMENUE::nextGap, HAUPTMENUE::balance, HAUPTMENUE::countGaps})
         window.setMenuEnabled(id, open);
 }
 

@@ -17,21 +17,6 @@
 
 namespace vox::gapquiz {
 
-// The controls and commands of the main window.
-inline constexpr int textEdit = 100;
-enum Command {
-    NextGapKey = 101,
-    OpenKey = 102,
-    PictureKey = 103,
-    CountKey = 104,
-    BalanceKey = 106,
-    EndCommand = 107,
-    NextGapCommand = 201,
-    BalanceCommand = 202,
-    CountCommand = 203,
-    HelpCommand = 301,
-};
-
 // One quiz on one cloze text.
 struct ClozeQuiz {
     std::string currentFileName; // empty before the first text is opened

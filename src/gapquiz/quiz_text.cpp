@@ -2,10 +2,13 @@
 #include "core/cloze_text.h"
 #include "core/text.h"
 #include "gapquiz.h"
+#include "layout/gapquiz/GAPQUIZ.h"
 #include "platform/messages.h"
 #include "shared/file_dialog.h"
 
 #include <algorithm>
+
+using namespace vox::layout::gapquiz;
 
 namespace vox::gapquiz {
 
@@ -29,8 +32,8 @@ void GapQuiz::OpenQuizText(ui::MainWindow& window) {
                       "überprüfen Sie, ob der Dateiname und die Datei selbst in Ordnung sind.");
         return;
     }
-    window.setVisible(textEdit, false);
-    window.setText(textEdit, *text);
+    window.setVisible(GAPQUIZ::clozeText, false);
+    window.setText(GAPQUIZ::clozeText, *text);
     quiz_.currentFileName = name;
     window.setTitle("Lückentexte abfragen - [" + name + "]");
 
@@ -45,24 +48,24 @@ void GapQuiz::OpenQuizText(ui::MainWindow& window) {
     quiz_.startTime = clock_.now();
 
     CountGaps(window);
-    window.setVisible(textEdit, true);
-    window.setFocus(textEdit);
-    window.selectText(textEdit, 0, 0);
+    window.setVisible(GAPQUIZ::clozeText, true);
+    window.setFocus(GAPQUIZ::clozeText);
+    window.selectText(GAPQUIZ::clozeText, 0, 0);
 }
 
 void GapQuiz::CountGaps(ui::MainWindow& window) {
-    quiz_.gapCount = static_cast<int>(ListGaps(window.text(textEdit)).size());
+    quiz_.gapCount = static_cast<int>(ListGaps(window.text(GAPQUIZ::clozeText)).size());
     quiz_.allowedMinutes = AllowedMinutes(quiz_.gapCount, config_.secondsPerQuestion[3]);
-    window.selectText(textEdit, 0, 0);
+    window.selectText(GAPQUIZ::clozeText, 0, 0);
 }
 
 void GapQuiz::NextGap(ui::MainWindow& window) {
     if (!quiz_.quizLoaded) return;
     // The first marker of the text is always the next gap, so a skipped gap comes again.
-    const std::string text = window.text(textEdit);
+    const std::string text = window.text(GAPQUIZ::clozeText);
     if (std::optional<std::size_t> at = FindGapMarker(text, 0)) {
         const int start = static_cast<int>(*at);
-        window.selectText(textEdit, start, start + static_cast<int>(gapMarkerLength));
+        window.selectText(GAPQUIZ::clozeText, start, start + static_cast<int>(gapMarkerLength));
         AskGap(window);
     } else {
         QuizDone();

@@ -6,6 +6,10 @@
 #include "core/configuration.h"
 #include "core/gap_contents.h"
 #include "gapquiz/gapquiz.h"
+#include "layout/common/BILANZDIALOG.h"
+#include "layout/common/RANGDIALOG.h"
+#include "layout/gapquiz/ABFRAGEDIALOG.h"
+#include "layout/gapquiz/GAPQUIZ.h"
 #include "support/fixtures.h"
 #include "support/scripted_ui.h"
 
@@ -46,15 +50,21 @@ protected:
     // Queues Alt+L: the answer dialog for the next gap.
     DialogScript& nextGap() {
         ui.key("Alt+L");
-        return ui.dialog("ABFRAGEDIALOG");
+        return ui.dialog(layout::gapquiz::ABFRAGEDIALOG::name);
     }
     // A right answer to the next gap.
-    void answer(std::string_view text) { nextGap().type(101, text).press(1); }
+    void answer(std::string_view text) {
+        nextGap()
+            .type(layout::gapquiz::ABFRAGEDIALOG::answer, text)
+            .press(layout::gapquiz::ABFRAGEDIALOG::ok);
+    }
     // The balance and ranking list an ending quiz shows (the ranking only when the
     // settings say so).
     static void endingBalance(ScriptedUi& ui, const Configuration& config) {
-        ui.dialog("BILANZDIALOG").press(1);
-        if (config.showRankingList) ui.dialog("RANGDIALOG").press(1);
+        namespace common = layout::common;
+        ui.dialog(common::BILANZDIALOG::name).press(common::BILANZDIALOG::ok);
+        if (config.showRankingList)
+            ui.dialog(common::RANGDIALOG::name).press(common::RANGDIALOG::ok);
     }
     // The program's whole run: start-up, the queued steps, the end (with the balance
     // of an open quiz not concluded yet).
@@ -63,7 +73,9 @@ protected:
         dir.write("voxlern.cfg", formatConfiguration(config));
         return quiz.run();
     }
-    std::string shownText() const { return ui.windowControls().text(gapquiz::textEdit); }
+    std::string shownText() const {
+        return ui.windowControls().text(layout::gapquiz::GAPQUIZ::clozeText);
+    }
     std::vector<std::string> balanceLines(const std::string& name) const {
         return dir.lines(name + ".vlb");
     }

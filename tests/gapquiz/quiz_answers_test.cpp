@@ -2,6 +2,11 @@
 // groups, tips and the solutions shown.
 #include "core/comments.h"
 #include "gapquiz_fixture.h"
+#include "layout/gapquiz/ABFRAGEDIALOG.h"
+#include "layout/gapquiz/GAPQUIZ.h"
+#include "layout/gapquiz/ZUSATZLOESUNGEN.h"
+
+using namespace vox::layout::gapquiz;
 
 namespace vox::test {
 namespace {
@@ -19,10 +24,10 @@ protected:
 TEST_F(AnswersTest, RightAnswerFillsTheFirstMarkerAndTheNextGapIsTheFollowingOne) {
     open("tiere.vwl");
     answer("Hund");
-    nextGap().press(2); // skipped: stays open
+    nextGap().press(ABFRAGEDIALOG::cancel); // skipped: stays open
     ui.inMainWindow([](ui::MainWindow& w) {
-        const std::string text = w.text(gapquiz::textEdit);
-        const ui::TextRange s = w.selection(gapquiz::textEdit);
+        const std::string text = w.text(GAPQUIZ::clozeText);
+        const ui::TextRange s = w.selection(GAPQUIZ::clozeText);
         EXPECT_EQ(text.substr(static_cast<std::size_t>(s.start),
                               static_cast<std::size_t>(s.end - s.start)),
                   GapMarker(2));
@@ -35,7 +40,7 @@ TEST_F(AnswersTest, RightAnswerFillsTheFirstMarkerAndTheNextGapIsTheFollowingOne
     EXPECT_EQ(quiz.answeredGaps().numbers(), std::vector<int>{1});
     // In the top right corner of the 640-pixel screen.
     EXPECT_EQ(ui.dialogs().at(0).opened.frame, (ui::Rect{640 - 320 - 10, 2, 320, 200}));
-    EXPECT_EQ(ui.dialogs().at(0).focus, 101);
+    EXPECT_EQ(ui.dialogs().at(0).focus, ABFRAGEDIALOG::answer);
     EXPECT_TRUE(ui.messages().empty());
 }
 
@@ -63,19 +68,22 @@ TEST_F(AnswersTest, AnswersAreComparedAsTheSettingsSay) {
         gapquiz::GapQuiz local_quiz(local, clock, bin.path() + "/", {dir.path()}, temporary.path());
         local.key("F3").chooseFile(dir.file("tiere.vwl"));
         local.key("Alt+L");
-        DialogScript& d = local.dialog("ABFRAGEDIALOG").type(101, c.answer).press(1);
-        if (!c.right) d.press(2);
+        DialogScript& d = local.dialog(ABFRAGEDIALOG::name)
+                              .type(ABFRAGEDIALOG::answer, c.answer)
+                              .press(ABFRAGEDIALOG::ok);
+        if (!c.right) d.press(ABFRAGEDIALOG::cancel);
         endingBalance(local, config);
         local_quiz.run();
-        const ControlState& field = local.dialogs().at(0).closed.control(101);
+        const ControlState& field = local.dialogs().at(0).closed.control(ABFRAGEDIALOG::answer);
         if (c.right) {
-            EXPECT_EQ(local.windowControls().text(gapquiz::textEdit).substr(0, 4 + c.answer.size()),
-                      "Der " + c.answer); // as typed
+            EXPECT_EQ(
+                local.windowControls().text(GAPQUIZ::clozeText).substr(0, 4 + c.answer.size()),
+                "Der " + c.answer); // as typed
             EXPECT_EQ(local_quiz.quiz().rightCount, 1);
             EXPECT_TRUE(local.messages().empty());
             ASSERT_FALSE(local.sounds().empty());
             EXPECT_NE(local.sounds()[0].path.find("richtig.wav"), std::string::npos);
-            EXPECT_EQ(local.dialogs().at(0).result, 1);
+            EXPECT_EQ(local.dialogs().at(0).result, ui::okButton);
         } else {
             EXPECT_EQ(local_quiz.quiz().wrongCount, 1);
             ASSERT_EQ(local.messages().size(), 1u);
@@ -114,11 +122,11 @@ TEST_F(AnswersTest, LinkGroupAcceptsTheSolutionsOfItsGapsNotYetAnswered) {
     open("obst.vwl");
     answer("Orange"); // at gap 4
     nextGap()
-        .press(102) // tip at gap 7: gap 4's solution
-        .type(101, "Orange")
-        .press(1) // already used in the group
-        .type(101, "Zitrone")
-        .press(1); // right
+        .press(ABFRAGEDIALOG::tip) // tip at gap 7: gap 4's solution
+        .type(ABFRAGEDIALOG::answer, "Orange")
+        .press(ABFRAGEDIALOG::ok) // already used in the group
+        .type(ABFRAGEDIALOG::answer, "Zitrone")
+        .press(ABFRAGEDIALOG::ok); // right
     run();
     EXPECT_EQ(shownText(), "Die Orange ist sauer, die Zitrone ist süß, " + marker(5) + ".");
     EXPECT_EQ(quiz.answeredGaps().numbers(), (std::vector<int>{7, 4}));
@@ -141,7 +149,12 @@ TEST_F(AnswersTest, TipsUncoverMoreUpToTheMaximumAndShortSolutionsNone) {
     writeText("schiff", marker(1) + " und " + marker(2),
               {{1, {"Donaudampfschiff"}}, {2, {"Kahn"}}});
     open("schiff.vwl");
-    nextGap().press(102).press(102).press(102).press(102).press(2);
+    nextGap()
+        .press(ABFRAGEDIALOG::tip)
+        .press(ABFRAGEDIALOG::tip)
+        .press(ABFRAGEDIALOG::tip)
+        .press(ABFRAGEDIALOG::tip)
+        .press(ABFRAGEDIALOG::cancel);
     run();
     std::vector<std::string> texts;
     for (const MessageRecord& m : ui.messages()) {
@@ -162,7 +175,7 @@ TEST_F(AnswersTest, TipsUncoverMoreUpToTheMaximumAndShortSolutionsNone) {
 TEST_F(AnswersTest, ShortSolutionsGetNoTipButEachTipBelowTheMaximumCounts) {
     open("tiere.vwl");
     answer("Hund");
-    nextGap().press(102).press(102).press(2);
+    nextGap().press(ABFRAGEDIALOG::tip).press(ABFRAGEDIALOG::tip).press(ABFRAGEDIALOG::cancel);
     run();
     ASSERT_EQ(ui.messages().size(), 2u);
     EXPECT_EQ(ui.messages()[1].text, "Auf so eine kurze Antwort kommen Sie auch ohne Tip !");
@@ -176,11 +189,12 @@ TEST_F(AnswersTest, SolutionsShownFillTheGapWithTheFirstOne) {
     config.soundSolutions = "loesung.wav";
     config.cancelCountsAsError = false;
     open("tiere.vwl");
-    nextGap().press(103);
-    ui.dialog("ZUSATZLOESUNGEN").press(1);
+    nextGap().press(ABFRAGEDIALOG::solution);
+    ui.dialog(ZUSATZLOESUNGEN::name).press(ZUSATZLOESUNGEN::ok);
     run();
     EXPECT_EQ(shownText().substr(0, 8), "Der Hund");
-    EXPECT_EQ(ui.dialogs().at(1).opened.items(102), (std::vector<std::string>{"Hund", "Köter"}));
+    EXPECT_EQ(ui.dialogs().at(1).opened.items(ZUSATZLOESUNGEN::solutionList),
+              (std::vector<std::string>{"Hund", "Köter"}));
     EXPECT_EQ(quiz.quiz().shownCount, 1);
     EXPECT_EQ(quiz.quiz().rightCount, 0);
     EXPECT_EQ(quiz.answeredGaps().numbers(), std::vector<int>{1});
@@ -209,7 +223,11 @@ TEST_F(AnswersTest, AnswerNotRecordedWhenTheTemporaryFileCannotBeWritten) {
 TEST_F(AnswersTest, MissingGapContentsCountNoWrongAnswer) {
     std::filesystem::remove(fsName(dir.file("tiere.vld")));
     open("tiere.vwl");
-    nextGap().type(101, "Hund").press(1).press(102).press(2);
+    nextGap()
+        .type(ABFRAGEDIALOG::answer, "Hund")
+        .press(ABFRAGEDIALOG::ok)
+        .press(ABFRAGEDIALOG::tip)
+        .press(ABFRAGEDIALOG::cancel);
     run();
     EXPECT_EQ(ui.captions(), (std::vector<std::string>{"Lückeninhalte laden", "Lückeninhalte laden",
                                                        "Ein Tip zur Lösung"}));

@@ -1,6 +1,16 @@
 // Counting, completing and ending a cloze quiz: the balance, the ranking list and
 // the balance file of the text.
 #include "gapquiz_fixture.h"
+#include "layout/common/BILANZDIALOG.h"
+#include "layout/common/RANGDIALOG.h"
+#include "layout/gapquiz/ABFRAGEDIALOG.h"
+#include "layout/gapquiz/HAUPTMENUE.h"
+#include "layout/gapquiz/ZUSATZLOESUNGEN.h"
+
+#include <gmock/gmock.h>
+
+using namespace vox::layout::common;
+using namespace vox::layout::gapquiz;
 
 namespace vox::test {
 namespace {
@@ -29,15 +39,20 @@ TEST_F(EndTest, CompletionShowsBalanceAndRankingAndWritesTheBalanceFile) {
     clock.set({1994, 7, 1, 10, 0, 0, 0});
     writeGaps("kapitel", 4);
     open("kapitel.vwl");
-    nextGap().press(102).type(101, "falsch").press(1).type(101, "Wort1").press(1);
-    nextGap().press(103);
-    ui.dialog("ZUSATZLOESUNGEN").press(1);
+    nextGap()
+        .press(ABFRAGEDIALOG::tip)
+        .type(ABFRAGEDIALOG::answer, "falsch")
+        .press(ABFRAGEDIALOG::ok)
+        .type(ABFRAGEDIALOG::answer, "Wort1")
+        .press(ABFRAGEDIALOG::ok);
+    nextGap().press(ABFRAGEDIALOG::solution);
+    ui.dialog(ZUSATZLOESUNGEN::name).press(ZUSATZLOESUNGEN::ok);
     answer("Wort3");
     ui.inMainWindow([this](ui::MainWindow&) { clock.set({1994, 7, 1, 10, 1, 0, 0}); });
     answer("wort4");
     ui.key("Alt+L"); // no gap left
-    ui.dialog("BILANZDIALOG").press(1);
-    ui.dialog("RANGDIALOG").press(1);
+    ui.dialog(BILANZDIALOG::name).press(BILANZDIALOG::ok);
+    ui.dialog(RANGDIALOG::name).press(RANGDIALOG::ok);
     ui.answer("Abfrage beenden", ui::Reply::Yes); // at the end: no second balance
     run(false);
 
@@ -51,16 +66,16 @@ TEST_F(EndTest, CompletionShowsBalanceAndRankingAndWritesTheBalanceFile) {
     // 100 - 25 - round(25 / 10) - round(25 / 3) = 64.
     ASSERT_EQ(ui.dialogs().size(), 7u);
     const DialogSnapshot& balance = ui.dialogs().at(5).opened;
-    EXPECT_EQ(ui.dialogs().at(5).layout, "BILANZDIALOG");
-    EXPECT_EQ(balance.text(101), dir.file("kapitel.vwl"));
-    EXPECT_EQ(balance.text(115), "64");
-    EXPECT_EQ(balance.text(116), "1");
-    EXPECT_EQ(balance.text(117), "1");
-    EXPECT_EQ(balance.text(118), "1 Min. (Max: 1 Min.)");
+    EXPECT_EQ(ui.dialogs().at(5).layout, BILANZDIALOG::name.text);
+    EXPECT_EQ(balance.text(BILANZDIALOG::lessonName), dir.file("kapitel.vwl"));
+    EXPECT_EQ(balance.text(BILANZDIALOG::currentPointsNumber), "64");
+    EXPECT_EQ(balance.text(BILANZDIALOG::currentUnknownNumber), "1");
+    EXPECT_EQ(balance.text(BILANZDIALOG::currentTipsNumber), "1");
+    EXPECT_EQ(balance.text(BILANZDIALOG::currentTimeNumber), "1 Min. (Max: 1 Min.)");
     const DialogSnapshot& ranking = ui.dialogs().at(6).opened;
-    EXPECT_EQ(ranking.text(101), "=>");
-    EXPECT_EQ(ranking.text(111), "Anna");
-    EXPECT_EQ(ranking.text(161), "64");
+    EXPECT_EQ(ranking.text(RANGDIALOG::rank1Marker), "=>");
+    EXPECT_EQ(ranking.text(RANGDIALOG::rank1Name), "Anna");
+    EXPECT_EQ(ranking.text(RANGDIALOG::rank1Points), "64");
 
     const std::vector<std::string> lines = balanceLines("kapitel");
     ASSERT_EQ(lines.size(), 68u);
@@ -86,17 +101,20 @@ TEST_F(EndTest, EndingEarlyCountsTheOpenGapsAsShownWhenTheSettingsSaySo) {
         for (int n = 1; n <= 7; ++n) {
             local.key("Alt+L");
             if (n <= 5) {
-                local.dialog("ABFRAGEDIALOG").type(101, "Wort" + std::to_string(n)).press(1);
+                local.dialog(ABFRAGEDIALOG::name)
+                    .type(ABFRAGEDIALOG::answer, "Wort" + std::to_string(n))
+                    .press(ABFRAGEDIALOG::ok);
             } else {
-                local.dialog("ABFRAGEDIALOG").press(103);
-                local.dialog("ZUSATZLOESUNGEN").press(1);
+                local.dialog(ABFRAGEDIALOG::name).press(ABFRAGEDIALOG::solution);
+                local.dialog(ZUSATZLOESUNGEN::name).press(ZUSATZLOESUNGEN::ok);
             }
         }
-        local.menu(107);
-        local.dialog("BILANZDIALOG").press(1);
+        local.menu(HAUPTMENUE::end);
+        local.dialog(BILANZDIALOG::name).press(BILANZDIALOG::ok);
         run.run();
         EXPECT_EQ(run.quiz().shownCount, countsAsError ? 5 : 2);
-        EXPECT_EQ(local.dialogs().back().opened.text(116), countsAsError ? "5" : "2");
+        EXPECT_EQ(local.dialogs().back().opened.text(BILANZDIALOG::currentUnknownNumber),
+                  countsAsError ? "5" : "2");
         EXPECT_EQ(dir.lines("zehn.vlb").at(3), countsAsError ? "5" : "2");
         EXPECT_TRUE(local.windowClosedByProgram());
         EXPECT_FALSE(run.quiz().finished);
@@ -114,16 +132,19 @@ TEST_F(EndTest, EndingAfterCompletionShowsNoSecondBalanceUnlessTheRankingWasNotS
         gapquiz::GapQuiz run(local, clock, bin.path() + "/", {dir.path()}, temporary.path());
         local.key("F3").chooseFile(dir.file("eins.vwl"));
         local.key("Alt+L");
-        local.dialog("ABFRAGEDIALOG").type(101, "Wort1").press(1);
+        local.dialog(ABFRAGEDIALOG::name)
+            .type(ABFRAGEDIALOG::answer, "Wort1")
+            .press(ABFRAGEDIALOG::ok);
         local.key("Alt+L");
-        local.dialog("BILANZDIALOG").press(1);
-        if (ranking) local.dialog("RANGDIALOG").press(1);
+        local.dialog(BILANZDIALOG::name).press(BILANZDIALOG::ok);
+        if (ranking) local.dialog(RANGDIALOG::name).press(RANGDIALOG::ok);
         local.answer("Abfrage beenden", ui::Reply::Yes);
-        if (!ranking) local.dialog("BILANZDIALOG").press(1); // shown and saved again
+        if (!ranking)
+            local.dialog(BILANZDIALOG::name).press(BILANZDIALOG::ok); // shown and saved again
         run.run();
-        EXPECT_EQ(local.layouts(),
-                  (std::vector<std::string>{"ABFRAGEDIALOG", "BILANZDIALOG",
-                                            ranking ? "RANGDIALOG" : "BILANZDIALOG"}));
+        EXPECT_THAT(local.layouts(),
+                    ::testing::ElementsAre(ABFRAGEDIALOG::name.text, BILANZDIALOG::name.text,
+                                           (ranking ? RANGDIALOG::name : BILANZDIALOG::name).text));
         EXPECT_EQ(local.messages().back().caption, "Abfrage beenden");
         EXPECT_EQ(local.messages().back().icon, ui::Icon::Question);
         EXPECT_EQ(run.quiz().finished, ranking);
@@ -134,7 +155,7 @@ TEST_F(EndTest, NoAnswerToTheQuestionKeepsTheQuizRunning) {
     config.withHints = true;
     writeGaps("zwei", 2);
     open("zwei.vwl");
-    ui.menu(107);
+    ui.menu(HAUPTMENUE::end);
     ui.answer("Abfrage beenden", ui::Reply::No);
     ui.answer("Abfrage beenden", ui::Reply::Yes);
     run();
@@ -161,12 +182,12 @@ TEST_F(EndTest, OpenGapsAreCountedAndTheTimeAllowedFollowsTheGaps) {
     open("zwoelf.vwl");
     ui.key("Alt+Z");
     answer("Wort1");
-    ui.menu(203);
-    nextGap().press(103); // a gap whose solutions were shown is no longer open
-    ui.dialog("ZUSATZLOESUNGEN").press(1);
+    ui.menu(HAUPTMENUE::countGaps);
+    nextGap().press(ABFRAGEDIALOG::solution); // a gap whose solutions were shown is no longer open
+    ui.dialog(ZUSATZLOESUNGEN::name).press(ZUSATZLOESUNGEN::ok);
     ui.key("Alt+Z");
     ui.key("F4");
-    ui.dialog("BILANZDIALOG").press(1);
+    ui.dialog(BILANZDIALOG::name).press(BILANZDIALOG::ok);
     run();
     ASSERT_EQ(ui.captions(),
               (std::vector<std::string>{"Zahl der Lücken", "Zahl der Lücken", "Zahl der Lücken"}));
@@ -198,7 +219,7 @@ TEST_F(EndTest, OpeningAnotherTextDropsTheRunningQuizWithoutBalance) {
     open("erst.vwl");
     answer("Wort1");
     ui.key("Alt+L");
-    ui.dialog("ABFRAGEDIALOG").press(102).press(2);
+    ui.dialog(ABFRAGEDIALOG::name).press(ABFRAGEDIALOG::tip).press(ABFRAGEDIALOG::cancel);
     open("dann.vwl");
     run();
     EXPECT_FALSE(dir.exists("erst.vlb"));

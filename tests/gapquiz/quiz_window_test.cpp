@@ -1,6 +1,14 @@
 // The cloze quiz's program: start-up, window, menu, toolbar and keys, choosing a
 // text, the protected markers and the picture viewer.
 #include "gapquiz_fixture.h"
+#include "layout/common/BILANZDIALOG.h"
+#include "layout/common/RANGDIALOG.h"
+#include "layout/gapquiz/GAPQUIZ.h"
+#include "layout/gapquiz/HAUPTMENUE.h"
+#include "layout/gapquiz/TASTEN.h"
+
+using namespace vox::layout::common;
+using namespace vox::layout::gapquiz;
 
 namespace vox::test {
 namespace {
@@ -33,26 +41,27 @@ TEST_F(WindowTest, WindowWithoutTextGreysWhatNeedsOne) {
     ui.key("Alt+L"); // nothing happens
     ui.key("F4");
     ui.key("Alt+Z");
-    ui.menu(301);
-    ui.inWindow().press(301);
+    ui.menu(HAUPTMENUE::help);
+    ui.inWindow().press(GAPQUIZ::help);
     run(false);
     const ui::MainWindowSpec& mainWindow = *ui.mainWindowSpec();
     EXPECT_EQ(mainWindow.windowClass, "GAPQUIZ");
     EXPECT_EQ(mainWindow.title, "Lückentexte abfragen");
-    EXPECT_EQ(mainWindow.menu, "HAUPTMENUE");
-    EXPECT_EQ(mainWindow.accelerators, "TASTEN");
+    EXPECT_EQ(mainWindow.layout, GAPQUIZ::name.text);
+    EXPECT_EQ(mainWindow.menu, HAUPTMENUE::name.text);
+    EXPECT_EQ(mainWindow.accelerators, TASTEN::name.text);
     EXPECT_EQ(mainWindow.icon, "gapquiz");
     EXPECT_TRUE(mainWindow.maximised);
     EXPECT_EQ(ui.loadedLibraries(), std::vector<std::string>{"balken"});
-    EXPECT_FALSE(ui.menuEnabled(201));
-    EXPECT_FALSE(ui.menuEnabled(202));
-    EXPECT_FALSE(ui.menuEnabled(203));
-    EXPECT_TRUE(ui.menuEnabled(102));
-    EXPECT_FALSE(ui.windowControls().enabled(201));
-    EXPECT_FALSE(ui.windowControls().enabled(202));
-    EXPECT_TRUE(ui.windowControls().enabled(102));
-    EXPECT_EQ(ui.windowControls().control(100).font.face, "Arial");
-    EXPECT_EQ(ui.windowControls().control(100).font.pointSize, 12);
+    EXPECT_FALSE(ui.menuEnabled(HAUPTMENUE::nextGap));
+    EXPECT_FALSE(ui.menuEnabled(HAUPTMENUE::balance));
+    EXPECT_FALSE(ui.menuEnabled(HAUPTMENUE::countGaps));
+    EXPECT_TRUE(ui.menuEnabled(HAUPTMENUE::open));
+    EXPECT_FALSE(ui.windowControls().enabled(GAPQUIZ::nextGap));
+    EXPECT_FALSE(ui.windowControls().enabled(GAPQUIZ::balance));
+    EXPECT_TRUE(ui.windowControls().enabled(GAPQUIZ::open));
+    EXPECT_EQ(ui.windowControls().control(GAPQUIZ::clozeText).font.face, "Arial");
+    EXPECT_EQ(ui.windowControls().control(GAPQUIZ::clozeText).font.pointSize, 12);
     EXPECT_TRUE(ui.messages().empty());
     EXPECT_TRUE(ui.dialogs().empty());
     EXPECT_EQ(ui.helpRequests(),
@@ -64,7 +73,7 @@ TEST_F(WindowTest, WindowWithoutTextGreysWhatNeedsOne) {
 }
 
 TEST_F(WindowTest, OpeningShowsTheTextAndEnablesTheQuizCommands) {
-    ui.inWindow().press(102);
+    ui.inWindow().press(GAPQUIZ::open);
     ui.chooseFile(dir.file("haus.vwl"));
     ui.openMenu(1);
     run();
@@ -72,11 +81,11 @@ TEST_F(WindowTest, OpeningShowsTheTextAndEnablesTheQuizCommands) {
     EXPECT_TRUE(ui.fileRequests().at(0).mustExist);
     EXPECT_EQ(ui.windowTitle(), "Lückentexte abfragen - [" + dir.file("haus.vwl") + "]");
     EXPECT_EQ(shownText(), "Das " + marker(1) + " steht. Bild: haus.bmp");
-    EXPECT_TRUE(ui.menuEnabled(201));
-    EXPECT_TRUE(ui.menuEnabled(203));
-    EXPECT_TRUE(ui.windowControls().enabled(201));
-    EXPECT_TRUE(ui.windowControls().enabled(202));
-    EXPECT_EQ(ui.windowControls().control(100).selectionTo, 0);
+    EXPECT_TRUE(ui.menuEnabled(HAUPTMENUE::nextGap));
+    EXPECT_TRUE(ui.menuEnabled(HAUPTMENUE::countGaps));
+    EXPECT_TRUE(ui.windowControls().enabled(GAPQUIZ::nextGap));
+    EXPECT_TRUE(ui.windowControls().enabled(GAPQUIZ::balance));
+    EXPECT_EQ(ui.windowControls().control(GAPQUIZ::clozeText).selectionTo, 0);
     EXPECT_EQ(quiz.quiz().gapCount, 1);
     EXPECT_TRUE(quiz.quiz().quizLoaded);
 }
@@ -112,12 +121,12 @@ TEST_F(WindowTest, TheLearnerCannotBreakAMarker) {
     const std::string text = "Das " + marker(1) + " steht. Bild: haus.bmp";
     std::string broken = text;
     broken.erase(10, 1);
-    ui.inWindow().type(100, broken);
-    ui.inWindow().type(100, "Das " + marker(1) + " steht fest. Bild: haus.bmp");
-    ui.inWindow().type(100, text + marker(2)); // nor make one
+    ui.inWindow().type(GAPQUIZ::clozeText, broken);
+    ui.inWindow().type(GAPQUIZ::clozeText, "Das " + marker(1) + " steht fest. Bild: haus.bmp");
+    ui.inWindow().type(GAPQUIZ::clozeText, text + marker(2)); // nor make one
     run();
     EXPECT_EQ(shownText(), "Das " + marker(1) + " steht fest. Bild: haus.bmp");
-    EXPECT_EQ(ui.windowControls().control(100).refusedChanges, 2);
+    EXPECT_EQ(ui.windowControls().control(GAPQUIZ::clozeText).refusedChanges, 2);
 }
 
 TEST_F(WindowTest, PictureNamedInTheTextIsShownBesideTheWindow) {
@@ -126,11 +135,11 @@ TEST_F(WindowTest, PictureNamedInTheTextIsShownBesideTheWindow) {
     open("haus.vwl");
     const std::string text = "Das " + marker(1) + " steht. Bild: ";
     const int at = static_cast<int>(text.size());
-    ui.inWindow().selectText(100, at, at + 8);
+    ui.inWindow().selectText(GAPQUIZ::clozeText, at, at + 8);
     ui.key("F5");
     ui.inMainWindow([this](ui::MainWindow& w) {
         // The right mouse button released over the text does the same.
-        quiz.notify(w, gapquiz::textEdit, ui::Notify::RightButtonUp);
+        quiz.notify(w, GAPQUIZ::clozeText, ui::Notify::RightButtonUp);
     });
     run();
     ASSERT_EQ(ui.startedPrograms().size(), 2u);
@@ -145,8 +154,8 @@ TEST_F(WindowTest, TheHubsCloseRequestEndsTheQuizWithItsBalance) {
     open("haus.vwl");
     ui.closeFromOutside();
     ui.answer("Abfrage beenden", ui::Reply::Yes);
-    ui.dialog("BILANZDIALOG").press(1);
-    ui.dialog("RANGDIALOG").press(1);
+    ui.dialog(BILANZDIALOG::name).press(BILANZDIALOG::ok);
+    ui.dialog(RANGDIALOG::name).press(RANGDIALOG::ok);
     run(false);
     EXPECT_TRUE(ui.windowClosedByProgram());
     EXPECT_EQ(dir.lines("haus.vlb").at(3), "1"); // the open gap counts as shown
