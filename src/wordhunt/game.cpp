@@ -3,11 +3,16 @@
 #include "core/files.h"
 #include "core/text.h"
 #include "game_dialogs.h"
+#include "layout/wordhunt/HUNTACC.h"
+#include "layout/wordhunt/WORTRATEN.h"
 #include "platform/messages.h"
 #include "shared/companion_startup.h"
 #include "shared/sound.h"
 
 namespace vox::wordhunt {
+
+using namespace vox::layout::wordhunt;
+
 namespace {
 
 enum Sound { LetterChosen = 1, WordGuessed, WordNotGuessed, WordTranslated, FirstPlace };
@@ -44,8 +49,8 @@ int Game::run() {
     return env_.ui.runMainWindow(
         {.windowClass = std::string(companionClass(Companion::WordHunt)),
          .title = std::string(gameTitle),
-         .layout = "WORTRATEN",
-         .accelerators = "HUNTACC",
+         .layout = std::string{WORTRATEN::name},
+         .accelerators = std::string{HUNTACC::name},
          .icon = "wordhunt",
          .placement = ui::Rect{40, 80, windowArea.width, windowArea.height}},
         *this);
@@ -66,13 +71,14 @@ void Game::sound(int which) {
 }
 
 void Game::command(ui::MainWindow& w, int id) {
-    if (id > firstLetterCommand && id <= firstLetterCommand + choosableLetters) {
-        GuessLetter(w, id - firstLetterCommand);
-    } else if (id == settingsCommand) {
+    // A letter's button and its key give the same command: letter 1 is letterA.
+    if (ui::inRange(ui::ControlId{id}, WORTRATEN::letterA, choosableLetters)) {
+        GuessLetter(w, ui::distance(WORTRATEN::letterA, ui::ControlId{id}) + 1);
+    } else if (id == WORTRATEN::settings) {
         ChangeSettings(w);
-    } else if (id == helpCommand || id == ui::IdHelp) {
+    } else if (id == WORTRATEN::help || id == ui::IdHelp) {
         env_.ui.showHelp(gameHelp);
-    } else if (id == endCommand) {
+    } else if (id == WORTRATEN::end) {
         QuitGame(w, true);
     }
 }
@@ -101,7 +107,7 @@ void Game::StartWord(ui::MainWindow& w) {
 void Game::GuessLetter(ui::MainWindow& w, int letter) {
     if (used_[static_cast<std::size_t>(letter)]) return;
     used_[static_cast<std::size_t>(letter)] = true;
-    w.setVisible(firstLetterCommand + letter, false);
+    w.setVisible(ui::offset(WORTRATEN::letterA, letter - 1), false);
     sound(LetterChosen);
     const char c = letterOf(letter);
     if (letterOccurs(matchWord_, c)) {
@@ -121,14 +127,15 @@ void Game::RefreshField(ui::MainWindow& w) {
     for (std::size_t i = 0; i < mask_.size(); ++i)
         backdrop_.drawLetter(static_cast<int>(i) + 1, letterNumber(mask_[i]));
     w.repaint();
-    w.setText(wordLanguageField,
+    w.setText(WORTRATEN::wordLanguage,
               cut(LanguageName(picked_.wordLanguage, true, env_.config), languageNameLimit));
     w.setText(
-        translationLanguageField,
+        WORTRATEN::translationLanguage,
         cut(LanguageName(picked_.translationLanguage, false, env_.config), languageNameLimit));
-    w.setText(pointsField, std::to_string(score_.points));
-    w.setText(roundField, std::to_string(round_) + " von " + std::to_string(settings_.rounds));
-    w.setText(attemptsBar,
+    w.setText(WORTRATEN::points, std::to_string(score_.points));
+    w.setText(WORTRATEN::round,
+              std::to_string(round_) + " von " + std::to_string(settings_.rounds));
+    w.setText(WORTRATEN::attemptsBar,
               std::to_string(attemptsPercent(score_.attemptsLeft, settings_.attempts)));
 }
 
@@ -221,7 +228,7 @@ void Game::restoreLetterButtons(ui::MainWindow& w) {
     for (int letter = 1; letter <= choosableLetters; ++letter) {
         if (!used_[static_cast<std::size_t>(letter)]) continue;
         used_[static_cast<std::size_t>(letter)] = false;
-        w.setVisible(firstLetterCommand + letter, true);
+        w.setVisible(ui::offset(WORTRATEN::letterA, letter - 1), true);
     }
 }
 

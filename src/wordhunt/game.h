@@ -21,13 +21,6 @@ namespace vox::wordhunt {
 inline constexpr std::string_view gameTitle = "Worte raten  - Das Spiel zum Vokari";
 inline constexpr std::string_view gameHelp = "Wortratespiel";
 
-// Commands: letters 1..30 are 101..130 (buttons and keys alike).
-inline constexpr int firstLetterCommand = 100;
-inline constexpr int settingsCommand = 131, helpCommand = 132, endCommand = 133;
-// The four value fields and the attempts bar of the window.
-inline constexpr int wordLanguageField = 140, translationLanguageField = 141, pointsField = 142,
-                     roundField = 143, attemptsBar = 144;
-
 // What the game needs from the program around it.
 struct GameEnvironment {
     ui::Ui& ui;

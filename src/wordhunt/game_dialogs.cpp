@@ -2,18 +2,31 @@
 #include "game_dialogs.h"
 
 #include "core/text.h"
+#include "layout/wordhunt/ABFRAGEDIALOG.h"
+#include "layout/wordhunt/OPTIONENDIALOG.h"
+#include "layout/wordhunt/RANGDIALOG.h"
 #include "platform/messages.h"
 #include "shared/directory_list.h"
 
 namespace vox::wordhunt {
+
+using namespace vox::layout::wordhunt;
+
 namespace {
 
-constexpr int languageButtons[] = {108, 101, 102, 103, 104, 105, 106}; // language 0..6
-constexpr int attemptButtons[] = {110, 111, 112};
+// Language 0..6.
+constexpr ui::ControlId languageButtons[] = {OPTIONENDIALOG::mixed,   OPTIONENDIALOG::german,
+                                             OPTIONENDIALOG::english, OPTIONENDIALOG::french,
+                                             OPTIONENDIALOG::spanish, OPTIONENDIALOG::italian,
+                                             OPTIONENDIALOG::latin};
+constexpr ui::ControlId attemptButtons[] = {OPTIONENDIALOG::attempts12, OPTIONENDIALOG::attempts15,
+                                            OPTIONENDIALOG::attempts20};
 constexpr int attemptValues[] = {12, 15, 20};
-constexpr int roundButtons[] = {120, 121, 122};
+constexpr ui::ControlId roundButtons[] = {OPTIONENDIALOG::rounds3, OPTIONENDIALOG::rounds5,
+                                          OPTIONENDIALOG::rounds8};
 constexpr int roundValues[] = {3, 5, 8};
-constexpr int directoryList = 130, directoryShown = 107, firstSound = 200;
+// The five sound fields in the order of GameSettings::sounds.
+constexpr ui::ControlId firstSound = OPTIONENDIALOG::letterChosenSound;
 
 class SettingsDialog final : public ui::DialogProcedure {
 public:
@@ -29,11 +42,11 @@ public:
         }
         showDirectory(d);
         for (int i = 0; i < 5; ++i)
-            d.setText(firstSound + i, settings_.sounds[static_cast<std::size_t>(i)]);
+            d.setText(ui::offset(firstSound, i), settings_.sounds[static_cast<std::size_t>(i)]);
     }
 
     bool command(ui::Dialog& d, int id, ui::Notify n) override {
-        if (id == directoryList && n == ui::Notify::DoubleClicked) {
+        if (id == OPTIONENDIALOG::directoryList && n == ui::Notify::DoubleClicked) {
             changeDirectory(d);
             return true;
         }
@@ -47,14 +60,14 @@ public:
 
 private:
     void showDirectory(ui::Dialog& d) {
-        fillDirectoryList(d, directoryList);
-        d.setText(directoryShown, shownDirectory());
+        fillDirectoryList(d, OPTIONENDIALOG::directoryList);
+        d.setText(OPTIONENDIALOG::directoryShown, shownDirectory());
     }
 
     void changeDirectory(ui::Dialog& d) {
-        const int entry = d.listSelection(directoryList);
+        const int entry = d.listSelection(OPTIONENDIALOG::directoryList);
         if (entry < 0) return;
-        const std::string name = d.listItem(directoryList, entry);
+        const std::string name = d.listItem(OPTIONENDIALOG::directoryList, entry);
         if (enterListedDirectory(name)) {
             showDirectory(d);
             return;
@@ -75,7 +88,7 @@ private:
         }
         for (int i = 0; i < 5; ++i)
             settings_.sounds[static_cast<std::size_t>(i)] =
-                cut(d.text(firstSound + i), soundNameLimit);
+                cut(d.text(ui::offset(firstSound, i)), soundNameLimit);
         settings_.gameDirectory = shownDirectory();
     }
 
@@ -91,14 +104,15 @@ public:
 
     void init(ui::Dialog& d) override {
         d.setHelpKeyword("Wortratespiel");
-        for (int k = 1; k <= 5; ++k)
-            d.setText(102 + k, meanings_[static_cast<std::size_t>(k - 1)]);
-        d.setFocus(102);
+        for (int k = 0; k < 5; ++k)
+            d.setText(ui::offset(ABFRAGEDIALOG::meaning1, k),
+                      meanings_[static_cast<std::size_t>(k)]);
+        d.setFocus(ABFRAGEDIALOG::translation);
     }
 
     bool command(ui::Dialog& d, int id, ui::Notify) override {
         if (id != ui::IdOk) return false;
-        checked_(cut(d.text(102), 100));
+        checked_(cut(d.text(ABFRAGEDIALOG::translation), 100));
         d.end(ui::IdOk);
         return true;
     }
@@ -115,12 +129,12 @@ public:
 
     void init(ui::Dialog& d) override {
         d.setHelpKeyword("Wortratespiel");
-        for (int i = 1; i <= 10; ++i) {
-            const TopTenEntry& e = list_[static_cast<std::size_t>(i - 1)];
-            d.setText(100 + i, i == place_ ? ">>" : "");
-            d.setText(110 + i, e.name);
-            d.setText(120 + i, e.date);
-            d.setText(130 + i, std::to_string(e.points));
+        for (int i = 0; i < 10; ++i) {
+            const TopTenEntry& e = list_[static_cast<std::size_t>(i)];
+            d.setText(ui::offset(RANGDIALOG::rank1Marker, i), i + 1 == place_ ? ">>" : "");
+            d.setText(ui::offset(RANGDIALOG::rank1Name, i), e.name);
+            d.setText(ui::offset(RANGDIALOG::rank1Date, i), e.date);
+            d.setText(ui::offset(RANGDIALOG::rank1Points, i), std::to_string(e.points));
         }
     }
 
@@ -136,19 +150,19 @@ private:
 
 bool RunSettingsDialog(ui::Ui& ui, GameSettings& settings) {
     SettingsDialog dialog(ui, settings);
-    return ui.runDialog("OPTIONENDIALOG", dialog) == ui::IdOk;
+    return ui.runDialog(OPTIONENDIALOG::name, dialog) == ui::IdOk;
 }
 
 void RunTranslationDialog(ui::Ui& ui, const std::array<std::string, 5>& meanings,
                           const std::function<void(const std::string&)>& checked) {
     TranslationDialog dialog(meanings, checked);
-    ui.runDialog("ABFRAGEDIALOG", dialog);
+    ui.runDialog(ABFRAGEDIALOG::name, dialog);
 }
 
 void RunTopTenDialog(ui::Ui& ui, const TopTen& list, int place,
                      const std::function<void()>& shown) {
     TopTenDialog dialog(list, place, shown);
-    ui.runDialog("RANGDIALOG", dialog);
+    ui.runDialog(RANGDIALOG::name, dialog);
 }
 
 } // namespace vox::wordhunt

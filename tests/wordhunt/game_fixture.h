@@ -4,6 +4,7 @@
 
 #include "core/configuration.h"
 #include "core/lesson_file.h"
+#include "layout/wordhunt/WORTRATEN.h"
 #include "support/fixtures.h"
 #include "support/records.h"
 #include "support/scripted_ui.h"
@@ -71,9 +72,9 @@ protected:
     // A step that checks the window's fields at that moment.
     void expectFields(std::string points, std::string round, std::string bar) {
         ui.inMainWindow([=](ui::MainWindow& w) {
-            EXPECT_EQ(w.text(pointsField), points);
-            EXPECT_EQ(w.text(roundField), round);
-            EXPECT_EQ(w.text(attemptsBar), bar);
+            EXPECT_EQ(w.text(layout::wordhunt::WORTRATEN::points), points);
+            EXPECT_EQ(w.text(layout::wordhunt::WORTRATEN::round), round);
+            EXPECT_EQ(w.text(layout::wordhunt::WORTRATEN::attemptsBar), bar);
         });
     }
     // Sounds played, by their names.

@@ -1,11 +1,15 @@
 // Whole games through the scripted platform: won, lost by attempts and by points,
 // attempts carried over, accented letters, an empty game directory.
 #include "game_fixture.h"
+#include "layout/wordhunt/ABFRAGEDIALOG.h"
+#include "layout/wordhunt/RANGDIALOG.h"
 
 #include <gmock/gmock.h>
 
 namespace vox::wordhunt {
 namespace {
+
+using namespace vox::layout::wordhunt;
 
 using ::testing::ElementsAre;
 
@@ -22,17 +26,17 @@ TEST_F(GameTest, AWonGameOfThreeWordsWithATranslationEntersTheTopTen) {
                               vocabulary("Baum", "tree")});
     random.draws = {0, 0, 0, 1, 0, 2}; // each word: the one lesson, then its record
     expectFields("40", "1 von 3", "100");
-    ui.inWindow().press(121); // the button "u"
+    ui.inWindow().press(WORTRATEN::letterU);
     keys("nd");
-    ui.dialog("ABFRAGEDIALOG").type(102, "DOG").press(1);
+    ui.dialog(ABFRAGEDIALOG::name).type(ABFRAGEDIALOG::translation, "DOG").press(ABFRAGEDIALOG::ok);
     expectFields("140", "2 von 3", "100");
     keys("axtze");
-    ui.dialog("ABFRAGEDIALOG").press(2);
+    ui.dialog(ABFRAGEDIALOG::name).press(ABFRAGEDIALOG::cancel);
     expectFields("175", "3 von 3", "92");
-    ui.inWindow().press(101); // "a" is back for the new word
+    ui.inWindow().press(WORTRATEN::letterA); // back for the new word
     keys("um");
-    ui.dialog("ABFRAGEDIALOG").type(102, "tre").press(1);
-    ui.dialog("RANGDIALOG").press(1);
+    ui.dialog(ABFRAGEDIALOG::name).type(ABFRAGEDIALOG::translation, "tre").press(ABFRAGEDIALOG::ok);
+    ui.dialog(RANGDIALOG::name).press(RANGDIALOG::ok);
     ui.answer("Noch ein Spiel", ui::Reply::No);
     play();
 
@@ -46,17 +50,17 @@ TEST_F(GameTest, AWonGameOfThreeWordsWithATranslationEntersTheTopTen) {
     EXPECT_EQ(ui.messages()[4].text,
               "Anna Maria, diese Antwort scheint nicht in Ordnung zu sein.\n Bekannt sind: "
               "\n\ntree\n\n\n\n");
-    EXPECT_EQ(ui.dialogs()[0].opened.text(103), "Hund");
-    EXPECT_EQ(ui.dialogs()[0].opened.text(104), "");
-    EXPECT_EQ(ui.dialogs()[0].focus, 102);
+    EXPECT_EQ(ui.dialogs()[0].opened.text(ABFRAGEDIALOG::meaning1), "Hund");
+    EXPECT_EQ(ui.dialogs()[0].opened.text(ABFRAGEDIALOG::meaning2), "");
+    EXPECT_EQ(ui.dialogs()[0].focus, ABFRAGEDIALOG::translation);
 
     const test::DialogSnapshot& ranking = ui.dialogs()[3].opened;
-    EXPECT_EQ(ranking.text(101), ">>");
-    EXPECT_EQ(ranking.text(102), "");
-    EXPECT_EQ(ranking.text(111), "Anna Maria");
-    EXPECT_EQ(ranking.text(121), "09.03.2024");
-    EXPECT_EQ(ranking.text(131), "175");
-    EXPECT_EQ(ranking.text(140), "10");
+    EXPECT_EQ(ranking.text(RANGDIALOG::rank1Marker), ">>");
+    EXPECT_EQ(ranking.text(RANGDIALOG::rank2Marker), "");
+    EXPECT_EQ(ranking.text(RANGDIALOG::rank1Name), "Anna Maria");
+    EXPECT_EQ(ranking.text(RANGDIALOG::rank1Date), "09.03.2024");
+    EXPECT_EQ(ranking.text(RANGDIALOG::rank1Points), "175");
+    EXPECT_EQ(ranking.text(RANGDIALOG::rank10Points), "10");
 
     const std::string rng = dir.read("wordhunt.rng");
     ASSERT_EQ(rng.size(), 440u);
@@ -75,7 +79,7 @@ TEST_F(GameTest, AWonGameOfThreeWordsWithATranslationEntersTheTopTen) {
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "s3.wav"), 1); // the wrong translation
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "s4.wav"), 1);
     EXPECT_EQ(sounds.back(), "s5.wav"); // first place, with the list on the screen
-    EXPECT_EQ(ui.sounds().back().dialogOnScreen, "RANGDIALOG");
+    EXPECT_EQ(ui.sounds().back().dialogOnScreen, RANGDIALOG::name.text);
     EXPECT_TRUE(ui.windowClosedByProgram());
 }
 
@@ -85,7 +89,7 @@ TEST_F(GameTest, ThirteenthWrongLetterLosesTheRound) {
         w.repaint();
         EXPECT_EQ(pictureAt(ui, 1), "bitmaps/A.png");
         EXPECT_EQ(pictureAt(ui, 18), "bitmaps/STRICH.png"); // 352 + 18 = 370
-        EXPECT_EQ(w.text(pointsField), "180");
+        EXPECT_EQ(w.text(WORTRATEN::points), "180");
     });
     keys("cefghjnopqtu"); // twelve wrong letters
     expectFields("120", "1 von 3", "0");
@@ -119,9 +123,9 @@ TEST_F(GameTest, AttemptsCarryOverFromWordToWord) {
     writeLesson("Tiere.vwd", {vocabulary("Hund", "dog"), vocabulary("Katze", "cat")});
     random.draws = {0, 0, 0, 1};
     keys("xyqvwund"); // five wrong letters, then the word
-    ui.dialog("ABFRAGEDIALOG").escape();
+    ui.dialog(ABFRAGEDIALOG::name).escape();
     expectFields("65", "2 von 3", "58"); // 40 - 25 + 50; 7 of 12 attempts left
-    ui.inWindow().press(124).press(117); // "x" and "q" are back
+    ui.inWindow().press(WORTRATEN::letterX).press(WORTRATEN::letterQ); // back again
     ui.answer("Beenden", ui::Reply::No);
     ui.closeFromOutside(); // kept running
     expectFields("55", "2 von 3", "42");
@@ -143,15 +147,17 @@ TEST_F(GameTest, AnEUncoversTheAccentedLetterOfCafe) {
         EXPECT_EQ(pictureAt(ui, 2), "bitmaps/STRICH.png");
         EXPECT_EQ(pictureAt(ui, 4), "bitmaps/E1.png");
         EXPECT_EQ(pictureAt(ui, 5), "");
-        EXPECT_EQ(w.text(wordLanguageField), "Französisch");
-        EXPECT_EQ(w.text(translationLanguageField), "Deutsch");
+        EXPECT_EQ(w.text(WORTRATEN::wordLanguage), "Französisch");
+        EXPECT_EQ(w.text(WORTRATEN::translationLanguage), "Deutsch");
     });
     keys("af");
-    ui.dialog("ABFRAGEDIALOG").type(102, "KAFFEE").press(1);
+    ui.dialog(ABFRAGEDIALOG::name)
+        .type(ABFRAGEDIALOG::translation, "KAFFEE")
+        .press(ABFRAGEDIALOG::ok);
     keys("hxq");
     ui.answer("Beenden", ui::Reply::Yes);
     play();
-    EXPECT_EQ(ui.dialogs()[0].opened.text(103), "café");
+    EXPECT_EQ(ui.dialogs()[0].opened.text(ABFRAGEDIALOG::meaning1), "café");
     EXPECT_THAT(ui.captions(), ElementsAre("Wort erraten", "Antwort richtig", "Beenden"));
 }
 
@@ -170,8 +176,8 @@ TEST_F(GameTest, AnEmptyGameDirectoryReportsItAtEveryNewWord) {
     EXPECT_TRUE(ui.messages()[0].beep);
     EXPECT_EQ(ui.messages()[1].text, "Hoppla Anna Maria, nach so vielen Versuchen sollten Sie "
                                      "das gesuchte Wörtchen aber kennen...\n\nEs lautet: ");
-    EXPECT_EQ(ui.windowControls().text(wordLanguageField), "Deutsch");
-    EXPECT_EQ(ui.windowControls().text(pointsField), "0");
+    EXPECT_EQ(ui.windowControls().text(WORTRATEN::wordLanguage), "Deutsch");
+    EXPECT_EQ(ui.windowControls().text(WORTRATEN::points), "0");
 }
 
 TEST_F(GameTest, AGameWithTooFewPointsGetsNoPlace) {
@@ -181,7 +187,7 @@ TEST_F(GameTest, AGameWithTooFewPointsGetsNoPlace) {
     dir.write("wordhunt.rng", formatTopTen(strong));
     for (int word = 0; word < 3; ++word) {
         keys("i");
-        ui.dialog("ABFRAGEDIALOG").press(2);
+        ui.dialog(ABFRAGEDIALOG::name).press(ABFRAGEDIALOG::cancel);
     }
     ui.answer("Noch ein Spiel", ui::Reply::No);
     play();

@@ -1,6 +1,8 @@
 // The start of the game and its settings: arguments, files, the game directory, the
 // window, the settings dialog with its directory list.
 #include "game_fixture.h"
+#include "layout/wordhunt/HUNTACC.h"
+#include "layout/wordhunt/OPTIONENDIALOG.h"
 
 #include <filesystem>
 #include <gmock/gmock.h>
@@ -9,6 +11,7 @@ namespace vox::wordhunt {
 namespace {
 
 using ::testing::ElementsAre;
+using namespace vox::layout::wordhunt;
 
 TEST_F(GameTest, WithoutArgumentsNothingStarts) {
     EXPECT_EQ(runWordHunt(ui, clock, random, {}), 1);
@@ -28,7 +31,7 @@ TEST_F(GameTest, StartsInThePartsOrder) {
     EXPECT_EQ(mainWindow.windowClass, "WordHunt");
     EXPECT_EQ(mainWindow.title, "Worte raten  - Das Spiel zum Vokari");
     EXPECT_EQ(mainWindow.placement, (ui::Rect{40, 80, 560, 275}));
-    EXPECT_EQ(mainWindow.accelerators, "HUNTACC");
+    EXPECT_EQ(mainWindow.accelerators, HUNTACC::name.text);
     EXPECT_THAT(ui.loadedLibraries(), ElementsAre("balken"));
     EXPECT_TRUE(ui.claimed("WordHunt"));
     EXPECT_FALSE(ui.windowClosedByProgram()); // closed by the user without a question
@@ -43,7 +46,7 @@ TEST_F(GameTest, MissingSettingsAndGameDirectoryAreReported) {
     EXPECT_EQ(ui.messages()[0].text, "Es wurden keine Einstellungen des Spiels gefunden, "
                                      "weswegen die Standardeinstellungen verwendet werden.");
     EXPECT_TRUE(ui.messages()[0].beep);
-    EXPECT_EQ(ui.windowControls().text(roundField), "1 von 3");
+    EXPECT_EQ(ui.windowControls().text(WORTRATEN::round), "1 von 3");
 
     test::ScriptedUi other("wordhunt");
     settings.gameDirectory = dir.path() + "/weg";
@@ -62,30 +65,31 @@ TEST_F(GameTest, SettingsChangeTheGameAndAreStored) {
     settings.sounds = {"", "", "", "", ""};
     ui.key("Alt+E");
     ui.answer("Einstellungen", ui::Reply::Yes);
-    ui.dialog("OPTIONENDIALOG")
-        .check(108)
-        .check(112)
-        .check(121)
-        .doubleClick(130, "[Worte]")
-        .type(200, "klick.wav")
-        .press(1);
+    ui.dialog(OPTIONENDIALOG::name)
+        .check(OPTIONENDIALOG::mixed)
+        .check(OPTIONENDIALOG::attempts20)
+        .check(OPTIONENDIALOG::rounds5)
+        .doubleClick(OPTIONENDIALOG::directoryList, "[Worte]")
+        .type(OPTIONENDIALOG::letterChosenSound, "klick.wav")
+        .press(OPTIONENDIALOG::ok);
     expectFields("30", "1 von 5", "100");
     ui.answer("Beenden", ui::Reply::Yes);
     random.draws = {0, 0, 3}; // the lesson, its record, side 2 ("dog")
     play();
 
     const test::DialogSnapshot& opened = ui.dialogs()[0].opened;
-    EXPECT_TRUE(opened.checked(101));
-    EXPECT_TRUE(opened.checked(110));
-    EXPECT_TRUE(opened.checked(120));
-    EXPECT_THAT(opened.items(130), ElementsAre("[..]", "[Leer]", "[Worte]"));
-    EXPECT_EQ(opened.text(107), dir.path());
-    EXPECT_EQ(ui.dialogs()[0].closed.text(107), dir.path() + "/Worte");
-    EXPECT_THAT(ui.dialogs()[0].closed.items(130), ElementsAre("[..]"));
+    EXPECT_TRUE(opened.checked(OPTIONENDIALOG::german));
+    EXPECT_TRUE(opened.checked(OPTIONENDIALOG::attempts12));
+    EXPECT_TRUE(opened.checked(OPTIONENDIALOG::rounds3));
+    EXPECT_THAT(opened.items(OPTIONENDIALOG::directoryList),
+                ElementsAre("[..]", "[Leer]", "[Worte]"));
+    EXPECT_EQ(opened.text(OPTIONENDIALOG::directoryShown), dir.path());
+    EXPECT_EQ(ui.dialogs()[0].closed.text(OPTIONENDIALOG::directoryShown), dir.path() + "/Worte");
+    EXPECT_THAT(ui.dialogs()[0].closed.items(OPTIONENDIALOG::directoryList), ElementsAre("[..]"));
     EXPECT_EQ(ui.dialogs()[0].helpKeyword, "Einstellungen beim Wortratespiel");
     EXPECT_THAT(dir.lines("wordhunt.cnf"),
                 ElementsAre("5", "20", "0", dir.path() + "/Worte", "klick.wav", "", "", "", ""));
-    EXPECT_EQ(ui.windowControls().text(wordLanguageField), "Englisch");
+    EXPECT_EQ(ui.windowControls().text(WORTRATEN::wordLanguage), "Englisch");
     EXPECT_THAT(ui.captions(), ElementsAre("Ratewort suchen", "Einstellungen", "Beenden"));
 }
 
@@ -98,14 +102,17 @@ TEST_F(GameTest, ValuesTheDialogDoesNotOfferAreHonouredAndKept) {
     expectFields("55", "1 von 4", "89"); // 8 of 9 attempts left
     ui.key("Alt+E");
     ui.answer("Einstellungen", ui::Reply::Yes);
-    ui.dialog("OPTIONENDIALOG").press(1);
+    ui.dialog(OPTIONENDIALOG::name).press(OPTIONENDIALOG::ok);
     expectFields("60", "1 von 4", "100");
     ui.answer("Beenden", ui::Reply::Yes);
     playAsIs();
 
-    EXPECT_EQ(ui.windowControls().text(wordLanguageField), "1.Sprache");
+    EXPECT_EQ(ui.windowControls().text(WORTRATEN::wordLanguage), "1.Sprache");
     const test::DialogSnapshot& opened = ui.dialogs()[0].opened;
-    for (int id : {101, 102, 103, 104, 105, 106, 108, 110, 111, 112, 120, 121, 122})
+    namespace D = OPTIONENDIALOG;
+    for (ui::ControlId id :
+         {D::german, D::english, D::french, D::spanish, D::italian, D::latin, D::mixed,
+          D::attempts12, D::attempts15, D::attempts20, D::rounds3, D::rounds5, D::rounds8})
         EXPECT_FALSE(opened.checked(id)) << id;
     EXPECT_THAT(dir.lines("wordhunt.cnf"),
                 ElementsAre("4", "9", "7", dir.path(), "", "", "", "", ""));
@@ -115,13 +122,13 @@ TEST_F(GameTest, ADirectoryChosenAndCancelledServesThisRunOnly) {
     dir.write("Worte/Tiere.vwd", formatRecord(vocabulary("Katze", "cat")));
     std::filesystem::create_directory(dir.fsPath() / "Weg");
     writeLesson("Hier.vwd", {vocabulary("Hund", "dog")});
-    ui.inWindow().press(131);
+    ui.inWindow().press(WORTRATEN::settings);
     ui.answer("Einstellungen", ui::Reply::Yes);
-    ui.dialog("OPTIONENDIALOG")
+    ui.dialog(OPTIONENDIALOG::name)
         .run([this](ui::Dialog&) { std::filesystem::remove(dir.fsPath() / "Weg"); })
-        .doubleClick(130, "[Weg]")
-        .doubleClick(130, "[Worte]")
-        .press(2);
+        .doubleClick(OPTIONENDIALOG::directoryList, "[Weg]")
+        .doubleClick(OPTIONENDIALOG::directoryList, "[Worte]")
+        .press(OPTIONENDIALOG::cancel);
     expectFields("50", "1 von 3", "100"); // "Katze" from the new directory
     ui.key("Alt+E");
     ui.answer("Einstellungen", ui::Reply::No);
@@ -134,12 +141,12 @@ TEST_F(GameTest, ADirectoryChosenAndCancelledServesThisRunOnly) {
                                      "Wörter kommen weiter aus " +
                                          dir.path() + ".");
     EXPECT_EQ(dir.read("wordhunt.cnf"), before);
-    EXPECT_EQ(ui.windowControls().text(pointsField), "50");
+    EXPECT_EQ(ui.windowControls().text(WORTRATEN::points), "50");
 }
 
 TEST_F(GameTest, HelpFromButtonAndKeys) {
     config.withHints = false;
-    ui.inWindow().press(132);
+    ui.inWindow().press(WORTRATEN::help);
     ui.key("Alt+H");
     ui.key("F1");
     ui.key("Alt+B");
