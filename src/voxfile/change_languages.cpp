@@ -1,6 +1,7 @@
 // The two languages of a vocabulary lesson, changed in the dialog SPRACHDIALOG and
 // written into every record.
 #include "core/lesson.h"
+#include "layout/voxfile/SPRACHDIALOG.h"
 #include "operations.h"
 #include "platform/messages.h"
 #include "shared/lesson_io.h"
@@ -8,18 +9,20 @@
 #include <memory>
 
 namespace vox::voxfile {
+
+using namespace vox::layout::voxfile;
+
 namespace {
 
-constexpr int lessonLanguage1 = 101;
-constexpr int lessonLanguage2 = 102;
-// Radio buttons with their language codes.
-constexpr int firstGroup = 103;  // 103..110: codes 1..8
-constexpr int secondGroup = 120; // 120..128: codes 1..10 without 8 (127 is 9, 128 is 10)
-constexpr int ownLanguage1 = 109;
-constexpr int ownLanguage2 = 126;
+// The radio buttons of the first language give codes 1..8 in their order (german1 to
+// sourceSentence), those of the second 1..10 without 8 (solution is 9, multipleChoice 10).
+constexpr ui::ControlId firstGroup = SPRACHDIALOG::german1;
+constexpr int firstGroupSize = 8;
+constexpr ui::ControlId secondGroup = SPRACHDIALOG::german2;
+constexpr int secondGroupSize = 9;
 
-int secondGroupCode(int button) {
-    int code = button - secondGroup + 1;
+int secondGroupCode(int k) {
+    int code = k + 1;
     return code >= 8 ? code + 1 : code;
 }
 
@@ -31,21 +34,21 @@ public:
     void init(ui::Dialog& d) override {
         d.setHelpKeyword(managerCaption);
         const LessonRecord& first = lesson_.record(1);
-        d.setText(lessonLanguage1, LanguageName(first.language1, true, config_));
-        d.setText(lessonLanguage2, LanguageName(first.language2, false, config_));
-        d.setText(ownLanguage1, config_.ownLanguageName1);
-        d.setText(ownLanguage2, config_.ownLanguageName2);
+        d.setText(SPRACHDIALOG::lessonLanguage1, LanguageName(first.language1, true, config_));
+        d.setText(SPRACHDIALOG::lessonLanguage2, LanguageName(first.language2, false, config_));
+        d.setText(SPRACHDIALOG::ownLanguage1, config_.ownLanguageName1);
+        d.setText(SPRACHDIALOG::ownLanguage2, config_.ownLanguageName2);
     }
 
     bool command(ui::Dialog& d, int id, ui::Notify) override {
         if (id != ui::IdOk) return false;
         LessonRecord& first = lesson_.record(1);
-        for (int button = firstGroup; button < firstGroup + 8; ++button)
-            if (d.isChecked(button))
-                first.language1 = static_cast<std::uint8_t>(button - firstGroup + 1);
-        for (int button = secondGroup; button < secondGroup + 9; ++button)
-            if (d.isChecked(button))
-                first.language2 = static_cast<std::uint8_t>(secondGroupCode(button));
+        for (int k = 0; k < firstGroupSize; ++k)
+            if (d.isChecked(ui::offset(firstGroup, k)))
+                first.language1 = static_cast<std::uint8_t>(k + 1);
+        for (int k = 0; k < secondGroupSize; ++k)
+            if (d.isChecked(ui::offset(secondGroup, k)))
+                first.language2 = static_cast<std::uint8_t>(secondGroupCode(k));
         for (int i = 2; i <= lesson_.recordCount; ++i) {
             lesson_.record(i).language1 = first.language1;
             lesson_.record(i).language2 = first.language2;
@@ -76,7 +79,7 @@ void ChangeLanguages(ui::Ui& ui, const Configuration& config, std::string_view n
     std::unique_ptr<Lesson> lesson = loadLessonFile(ui, file);
     if (!lesson) return;
     LanguagesDialog dialog(ui, config, *lesson);
-    ui.runDialog("SPRACHDIALOG", dialog);
+    ui.runDialog(SPRACHDIALOG::name, dialog);
 }
 
 } // namespace vox::voxfile

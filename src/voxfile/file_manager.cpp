@@ -1,6 +1,9 @@
 #include "file_manager.h"
 
 #include "core/files.h"
+#include "layout/voxfile/DATEIFENSTER.h"
+#include "layout/voxfile/HAUPTMENUE.h"
+#include "layout/voxfile/TASTEN.h"
 #include "operations.h"
 #include "platform/messages.h"
 #include "shared/directory_list.h"
@@ -8,22 +11,27 @@
 #include <algorithm>
 
 namespace vox::voxfile {
+
+using namespace vox::layout::voxfile;
+
 namespace {
 
 constexpr ui::Color lightGrey{192, 192, 192};
 
 // Commands that work on the Windows files, and those on the DOS files.
-constexpr int windowsCommands[] = {CmdCopy, CmdDelete, CmdRename, CmdLanguages, CmdExport};
-constexpr int dosCommands[] = {CmdConvertVocabulary, CmdConvertText};
+constexpr ui::ControlId windowsCommands[] = {HAUPTMENUE::copyFile, HAUPTMENUE::deleteFile,
+                                             HAUPTMENUE::renameFile, HAUPTMENUE::changeLanguages,
+                                             HAUPTMENUE::exportLesson};
+constexpr ui::ControlId dosCommands[] = {HAUPTMENUE::convertVocabulary, HAUPTMENUE::convertText};
 
 } // namespace
 
 ui::MainWindowSpec fileManagerWindow() {
     return {.windowClass = std::string(companionClass(Companion::VoxFile)),
             .title = "Datei-Bearbeitung",
-            .layout = "DATEIFENSTER",
-            .menu = "HAUPTMENUE",
-            .accelerators = "TASTEN",
+            .layout = std::string{DATEIFENSTER::name},
+            .menu = std::string{HAUPTMENUE::name},
+            .accelerators = std::string{TASTEN::name},
             .icon = "voxfile",
             .placement = ui::Rect{50, 50, 308, 390}};
 }
@@ -32,37 +40,37 @@ FileManager::FileManager(ui::Ui& ui, CompanionStart start, PlaceSources places)
     : ui_(ui), start_(std::move(start)), placeSources_(std::move(places)) {}
 
 void FileManager::RefreshLists(ui::MainWindow& w) {
-    fillDirectoryList(w, directoryList);
-    w.listClear(driveList);
+    fillDirectoryList(w, DATEIFENSTER::directoryList);
+    w.listClear(DATEIFENSTER::driveList);
     places_ = listPlaces(placeSources_);
     for (const Place& place : places_)
-        w.listAdd(driveList, place.entry);
-    w.listClear(fileList);
+        w.listAdd(DATEIFENSTER::driveList, place.entry);
+    w.listClear(DATEIFENSTER::fileList);
     const std::vector<std::string_view> patterns =
         showDosFiles_ ? std::vector<std::string_view>{"*.vda", "*.vgr", "*.vtx"}
                       : std::vector<std::string_view>{"*.vwd", "*.vwl"};
     for (std::string_view pattern : patterns)
         for (const std::string& name : listFiles(pattern, true))
-            w.listAdd(fileList, name);
-    w.setText(directoryLine, shownDirectory());
+            w.listAdd(DATEIFENSTER::fileList, name);
+    w.setText(DATEIFENSTER::directoryLine, shownDirectory());
     w.repaint();
 }
 
 std::optional<std::string> FileManager::selectedFile(ui::MainWindow& w) {
-    int index = w.listSelection(fileList);
+    int index = w.listSelection(DATEIFENSTER::fileList);
     if (index < 0) {
         ui::showError(ui_, managerCaption, "Bitte wählen Sie erst eine Datei aus.");
         return std::nullopt;
     }
-    return w.listItem(fileList, index);
+    return w.listItem(DATEIFENSTER::fileList, index);
 }
 
 void FileManager::setMenuStates(ui::MainWindow& w) {
-    for (int id : windowsCommands)
+    for (ui::ControlId id : windowsCommands)
         w.setMenuEnabled(id, !showDosFiles_);
-    for (int id : dosCommands)
+    for (ui::ControlId id : dosCommands)
         w.setMenuEnabled(id, showDosFiles_);
-    w.setMenuChecked(CmdShowDosFiles, showDosFiles_);
+    w.setMenuChecked(HAUPTMENUE::showDosFiles, showDosFiles_);
 }
 
 void FileManager::menuOpening(ui::MainWindow& w, int) {
@@ -82,46 +90,48 @@ void FileManager::command(ui::MainWindow& w, int id) {
     };
     if ((showDosFiles_ && among(windowsCommands)) || (!showDosFiles_ && among(dosCommands))) return;
     switch (id) {
-    case CmdExit:
+    case HAUPTMENUE::exit:
         w.destroy();
         return;
-    case CmdHelp:
+    case HAUPTMENUE::help:
         ui_.showHelp(helpKeyword);
         return;
-    case CmdShowDosFiles:
+    case HAUPTMENUE::showDosFiles:
         ToggleDosFiles(w);
         return;
-    case CmdConvertVocabulary:
-    case CmdConvertText:
-        if (ConvertDosFiles(ui_, id == CmdConvertVocabulary ? DosKind::Vocabulary : DosKind::Text))
+    case HAUPTMENUE::convertVocabulary:
+    case HAUPTMENUE::convertText:
+        if (ConvertDosFiles(ui_, id == HAUPTMENUE::convertVocabulary ? DosKind::Vocabulary
+                                                                     : DosKind::Text))
             RefreshLists(w);
         return;
     default:
         break;
     }
-    bool known = id == CmdCopy || id == CmdDelete || id == CmdRename || id == CmdLanguages ||
-                 id == CmdClearRanking || id == CmdExport;
+    bool known = id == HAUPTMENUE::copyFile || id == HAUPTMENUE::deleteFile ||
+                 id == HAUPTMENUE::renameFile || id == HAUPTMENUE::changeLanguages ||
+                 id == HAUPTMENUE::clearRanking || id == HAUPTMENUE::exportLesson;
     if (!known) return;
     std::optional<std::string> name = selectedFile(w);
     if (!name) return;
     bool refresh = false;
     switch (id) {
-    case CmdCopy:
+    case HAUPTMENUE::copyFile:
         refresh = CopyLesson(ui_, *name);
         break;
-    case CmdDelete:
+    case HAUPTMENUE::deleteFile:
         refresh = DeleteLesson(ui_, *name);
         break;
-    case CmdRename:
+    case HAUPTMENUE::renameFile:
         refresh = RenameLesson(ui_, *name);
         break;
-    case CmdLanguages:
+    case HAUPTMENUE::changeLanguages:
         ChangeLanguages(ui_, start_.store.config, *name);
         break;
-    case CmdClearRanking:
+    case HAUPTMENUE::clearRanking:
         ClearRanking(ui_, *name);
         break;
-    case CmdExport:
+    case HAUPTMENUE::exportLesson:
         ExportToDos(ui_, *name);
         break;
     default:
@@ -132,14 +142,14 @@ void FileManager::command(ui::MainWindow& w, int id) {
 
 void FileManager::notify(ui::MainWindow& w, int id, ui::Notify n) {
     if (n != ui::Notify::DoubleClicked) return;
-    if (id == directoryList) {
-        int index = w.listSelection(directoryList);
-        if (index >= 0) enterListedDirectory(w.listItem(directoryList, index));
+    if (id == DATEIFENSTER::directoryList) {
+        int index = w.listSelection(DATEIFENSTER::directoryList);
+        if (index >= 0) enterListedDirectory(w.listItem(DATEIFENSTER::directoryList, index));
         RefreshLists(w);
-    } else if (id == driveList) {
-        int index = w.listSelection(driveList);
+    } else if (id == DATEIFENSTER::driveList) {
+        int index = w.listSelection(DATEIFENSTER::driveList);
         if (index < 0) return;
-        std::string entry = w.listItem(driveList, index);
+        std::string entry = w.listItem(DATEIFENSTER::driveList, index);
         auto place = std::find_if(places_.begin(), places_.end(),
                                   [&](const Place& p) { return p.entry == entry; });
         if (place != places_.end()) changeDirectory(place->path);

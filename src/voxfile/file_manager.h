@@ -13,27 +13,6 @@
 
 namespace vox::voxfile {
 
-// Controls of the window layout.
-inline constexpr int fileList = 501;
-inline constexpr int directoryList = 502;
-inline constexpr int driveList = 503;
-inline constexpr int directoryLine = 504;
-
-// Menu commands.
-enum Command {
-    CmdCopy = 101,
-    CmdDelete = 102,
-    CmdRename = 103,
-    CmdLanguages = 104,
-    CmdExit = 105,
-    CmdClearRanking = 106,
-    CmdConvertVocabulary = 201,
-    CmdConvertText = 202,
-    CmdExport = 203,
-    CmdShowDosFiles = 204,
-    CmdHelp = 301,
-};
-
 inline constexpr std::string_view helpKeyword = "Datei-Bearbeitung";
 
 // The window description: class, title, layout, menu, keys, place and size.

@@ -3,6 +3,8 @@
 #include "core/cloze_text.h"
 #include "core/dos_lesson.h"
 #include "core/gap_contents.h"
+#include "layout/voxfile/DATEIFENSTER.h"
+#include "layout/voxfile/HAUPTMENUE.h"
 #include "voxfile_fixture.h"
 
 #include <gmock/gmock.h>
@@ -12,6 +14,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using Lines = std::vector<std::string>;
+using namespace vox::layout::voxfile;
 
 const std::string marker(dosMarker);
 
@@ -26,7 +29,9 @@ TEST_F(VoxFileTest, ConversionConvertsTheGoodDosLessonsAndLeavesDamagedOnesAlone
     dir.write("Kaputt.VWD", "alt");
     dir.write("leer.vda", crlf({marker, "0", "1"}));
     dir.write("text.vgr", crlf({marker, "7", "7", "Satz@", "Lösung@"}));
-    ui.menu(204).menu(201).answer("Konvertierung", ui::Reply::Yes);
+    ui.menu(HAUPTMENUE::showDosFiles)
+        .menu(HAUPTMENUE::convertVocabulary)
+        .answer("Konvertierung", ui::Reply::Yes);
     run();
     EXPECT_EQ(dir.read("Kaputt.VWD"), "alt");
     EXPECT_FALSE(dir.exists("leer.VWD")) << "no empty lesson is written";
@@ -64,7 +69,9 @@ TEST_F(VoxFileTest, ConversionWhoseFilesWereAllRejectedSaysSo) {
         here.write("kaputt.vda", crlf({"kein Vokari", "0", "1", "Haus@", "house@"}));
         if (c.files.size() > 1) here.write("leer.vda", crlf({marker, "0", "1"}));
         ScriptedUi u{"voxfile"};
-        u.menu(204).menu(201).answer("Konvertierung", ui::Reply::Yes);
+        u.menu(HAUPTMENUE::showDosFiles)
+            .menu(HAUPTMENUE::convertVocabulary)
+            .answer("Konvertierung", ui::Reply::Yes);
         voxfile::runVoxFile(u, {program.path()}, places);
         EXPECT_EQ(here.entries(), c.files);
         ASSERT_THAT(u.captions(), ElementsAre("Konvertierung", "Problem", "Datei Konvertierung"));
@@ -75,8 +82,10 @@ TEST_F(VoxFileTest, ConversionWhoseFilesWereAllRejectedSaysSo) {
 
 TEST_F(VoxFileTest, ConversionAskedNoOrWithoutDosFilesConvertsNothing) {
     dir.write("text.vgr", crlf({marker, "7", "7", "Satz@", "Lösung@"}));
-    ui.menu(204).menu(202).answer("Konvertierung", ui::Reply::No);
-    ui.menu(201).answer("Konvertierung", ui::Reply::Yes);
+    ui.menu(HAUPTMENUE::showDosFiles)
+        .menu(HAUPTMENUE::convertText)
+        .answer("Konvertierung", ui::Reply::No);
+    ui.menu(HAUPTMENUE::convertVocabulary).answer("Konvertierung", ui::Reply::Yes);
     run();
     EXPECT_THAT(dir.entries(), ElementsAre("text.vgr"));
     EXPECT_THAT(ui.captions(),
@@ -122,7 +131,7 @@ TEST_F(VoxFileTest, ExportWritesTheDosLinesOfEachRecord) {
     for (std::size_t k = 0; k < std::size(cases); ++k) {
         const std::string name = "l" + std::to_string(k);
         writeLesson(name + ".vwd", cases[k].records);
-        onFile(name + ".vwd", 203);
+        onFile(name + ".vwd", HAUPTMENUE::exportLesson);
         ui.chooseFile(dir.file(name + ".vda"));
     }
     run();
@@ -148,9 +157,9 @@ TEST_F(VoxFileTest, ExportRebuildsTheHintFile) {
     writeLesson("plain.vwd", {record({"a"}, {"b"}), record({"c"}, {"d"})});
     dir.write("P.VHW", std::string(434, 'x'));
     dir.write("H.vhw", std::string(3 * 434, 'x'));
-    onFile("hints.vwd", 203);
+    onFile("hints.vwd", HAUPTMENUE::exportLesson);
     ui.chooseFile(dir.file("H.VDA"));
-    onFile("plain.vwd", 203);
+    onFile("plain.vwd", HAUPTMENUE::exportLesson);
     ui.chooseFile(dir.file("P.VDA"));
     run();
 
@@ -175,9 +184,11 @@ TEST_F(VoxFileTest, ExportedLessonConvertsBackToTheSameLesson) {
     writeLesson("quelle.vwd",
                 {record({"Haus"}, {"house"}, "Bitte übersetzen Sie folgende Vokabel."), go,
                  record({"Straße"}, {"street", "road"}, "Neue Frage")});
-    onFile("quelle.vwd", 203);
+    onFile("quelle.vwd", HAUPTMENUE::exportLesson);
     ui.chooseFile(dir.file("ziel.vda"));
-    ui.menu(204).menu(201).answer("Konvertierung", ui::Reply::Yes);
+    ui.menu(HAUPTMENUE::showDosFiles)
+        .menu(HAUPTMENUE::convertVocabulary)
+        .answer("Konvertierung", ui::Reply::Yes);
     run();
     EXPECT_EQ(dir.read("ziel.VWD"), dir.read("quelle.vwd"));
     EXPECT_THAT(ui.captions(),
@@ -187,11 +198,11 @@ TEST_F(VoxFileTest, ExportedLessonConvertsBackToTheSameLesson) {
 TEST_F(VoxFileTest, ExportOfALessonWithoutRecordsSaysWhy) {
     dir.write("leer.vwd", "");
     dir.write("weg.vwd", "");
-    onFile("leer.vwd", 203);
+    onFile("leer.vwd", HAUPTMENUE::exportLesson);
     // A file gone since the list was filled: the load's message is enough.
-    ui.inWindow().select(voxfile::fileList, "weg.vwd");
+    ui.inWindow().select(DATEIFENSTER::fileList, "weg.vwd");
     ui.inMainWindow([&](ui::MainWindow&) { std::filesystem::remove(dir.fsPath() / "weg.vwd"); });
-    ui.menu(203);
+    ui.menu(HAUPTMENUE::exportLesson);
     run();
     EXPECT_TRUE(ui.fileRequests().empty());
     EXPECT_THAT(dir.entries(), ElementsAre("leer.vwd"));
@@ -204,9 +215,9 @@ TEST_F(VoxFileTest, ExportOfALessonWithoutRecordsSaysWhy) {
 TEST_F(VoxFileTest, ExportCancelledWritesNothing) {
     writeLesson("a.vwd", {record({"a"}, {"b"})});
     dir.write("t.vwl", "Text");
-    onFile("a.vwd", 203);
+    onFile("a.vwd", HAUPTMENUE::exportLesson);
     ui.cancelFile();
-    onFile("t.vwl", 203);
+    onFile("t.vwl", HAUPTMENUE::exportLesson);
     ui.cancelFile();
     run();
     EXPECT_THAT(dir.entries(), ElementsAre("a.vwd", "t.vwl"));
@@ -223,7 +234,7 @@ TEST_F(VoxFileTest, ClozeTextExportExpandsTheGapsAndBreaksTheLines) {
     dir.write("ohne.vwl", "Ein " + GapMarker(1) + ".");
     dir.write("leer.vwl", "");
     for (std::string name : {"lang", "tiere", "ohne", "leer"}) {
-        onFile(name + ".vwl", 203);
+        onFile(name + ".vwl", HAUPTMENUE::exportLesson);
         ui.chooseFile(dir.file(name + ".vtx"));
     }
     run();

@@ -1,6 +1,8 @@
 // Copying, deleting and renaming lessons and cloze texts with their companion files,
 // clearing a ranking list and changing the languages of a lesson.
 #include "core/text.h"
+#include "layout/voxfile/HAUPTMENUE.h"
+#include "layout/voxfile/SPRACHDIALOG.h"
 #include "voxfile_fixture.h"
 
 #include <gmock/gmock.h>
@@ -11,6 +13,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using Names = std::vector<std::string>;
+using namespace vox::layout::voxfile;
 
 constexpr std::string_view typeMessage =
     "Die Zieldatei muß vom gleichen Typ sein wie die Quelldatei, die Extensionen müssen also "
@@ -47,13 +50,13 @@ TEST_F(VoxFileTest, CopyTakesTheCompanionsAlong) {
         CurrentDirectory inside(here);
         writeAll(here, c.files);
         ScriptedUi u{"voxfile"};
-        u.inWindow().select(voxfile::fileList, c.source);
-        u.menu(101).chooseFile(here.file(c.target));
+        u.inWindow().select(DATEIFENSTER::fileList, c.source);
+        u.menu(HAUPTMENUE::copyFile).chooseFile(here.file(c.target));
         voxfile::runVoxFile(u, {program.path()}, places);
         EXPECT_THAT(here.entries(), ElementsAreArray(c.after));
         EXPECT_EQ(here.read(c.target), c.source);
         EXPECT_TRUE(u.messages().empty());
-        EXPECT_THAT(u.windowControls().items(voxfile::fileList), testing::Contains(c.target));
+        EXPECT_THAT(u.windowControls().items(DATEIFENSTER::fileList), testing::Contains(c.target));
         ASSERT_EQ(u.fileRequests().size(), 1u);
         EXPECT_FALSE(u.fileRequests()[0].open);
         EXPECT_FALSE(u.fileRequests()[0].overwritePrompt);
@@ -66,15 +69,15 @@ TEST_F(VoxFileTest, CopyOrRenameRefusesAnotherTypeOrAnExistingNameBeforeTouching
     writeAll(dir, {"A.VWD", "A.VVB", "C.VWL", "C.VLD", "b.vwd"});
     const Names before = dir.entries();
     struct Refusal {
-        int command;
+        ui::ControlId command;
         std::string source, target, caption;
     } cases[] = {
-        {101, "A.VWD", "B.VWL", "Datei-Bearbeitung"},
-        {101, "C.VWL", "D.VWD", "Datei-Bearbeitung"},
-        {101, "A.VWD", "D", "Datei-Bearbeitung"},
-        {101, "A.VWD", "B.VWD", "Neue Lektion anlegen"}, // b.vwd exists in another case
-        {103, "A.VWD", "B.VWL", "Datei-Bearbeitung"},
-        {103, "C.VWL", "c.vwl", "Neue Lektion anlegen"},
+        {HAUPTMENUE::copyFile, "A.VWD", "B.VWL", "Datei-Bearbeitung"},
+        {HAUPTMENUE::copyFile, "C.VWL", "D.VWD", "Datei-Bearbeitung"},
+        {HAUPTMENUE::copyFile, "A.VWD", "D", "Datei-Bearbeitung"},
+        {HAUPTMENUE::copyFile, "A.VWD", "B.VWD", "Neue Lektion anlegen"}, // b.vwd in another case
+        {HAUPTMENUE::renameFile, "A.VWD", "B.VWL", "Datei-Bearbeitung"},
+        {HAUPTMENUE::renameFile, "C.VWL", "c.vwl", "Neue Lektion anlegen"},
     };
     for (const Refusal& r : cases) {
         onFile(r.source, r.command);
@@ -95,10 +98,10 @@ TEST_F(VoxFileTest, CopyOrRenameRefusesAnotherTypeOrAnExistingNameBeforeTouching
 
 TEST_F(VoxFileTest, CancelledTargetEndsCopyOrRenameWithTheSelectionKept) {
     writeAll(dir, {"A.VWD", "A.VVB", "B.VWD"});
-    onFile("A.VWD", 101);
+    onFile("A.VWD", HAUPTMENUE::copyFile);
     ui.cancelFile();
-    ui.menu(103).cancelFile();
-    ui.menu(102).answer("Datei löschen", ui::Reply::No);
+    ui.menu(HAUPTMENUE::renameFile).cancelFile();
+    ui.menu(HAUPTMENUE::deleteFile).answer("Datei löschen", ui::Reply::No);
     run();
     EXPECT_THAT(dir.entries(), ElementsAre("A.VVB", "A.VWD", "B.VWD"));
     EXPECT_EQ(ui.fileRequests().size(), 2u);
@@ -108,9 +111,9 @@ TEST_F(VoxFileTest, CancelledTargetEndsCopyOrRenameWithTheSelectionKept) {
 
 TEST_F(VoxFileTest, CopyWhenTheTargetCannotBeWrittenShowsTheFailure) {
     writeAll(dir, {"A.VWD", "A.VVB"});
-    onFile("A.VWD", 101);
+    onFile("A.VWD", HAUPTMENUE::copyFile);
     ui.chooseFile(dir.file("fehlt/B.VWD"));
-    ui.menu(101).cancelFile();
+    ui.menu(HAUPTMENUE::copyFile).cancelFile();
     run();
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_EQ(ui.messages()[0].text, "Die gewünschte Dateioperation konnte nicht ausgeführt "
@@ -131,24 +134,24 @@ TEST_F(VoxFileTest, DeleteTakesTheCompanionsAlong) {
         CurrentDirectory inside(here);
         writeAll(here, c.files);
         ScriptedUi u{"voxfile"};
-        u.inWindow().select(voxfile::fileList, c.source);
-        u.menu(102).answer("Datei löschen", ui::Reply::Yes);
+        u.inWindow().select(DATEIFENSTER::fileList, c.source);
+        u.menu(HAUPTMENUE::deleteFile).answer("Datei löschen", ui::Reply::Yes);
         voxfile::runVoxFile(u, {program.path()}, places);
         EXPECT_THAT(here.entries(), ElementsAreArray(c.after));
         ASSERT_EQ(u.messages().size(), 1u);
         EXPECT_EQ(u.messages()[0].text, "Soll die Datei " + c.source + " gelöscht werden ?");
         EXPECT_EQ(u.messages()[0].icon, ui::Icon::Question);
-        EXPECT_THAT(u.windowControls().items(voxfile::fileList),
+        EXPECT_THAT(u.windowControls().items(DATEIFENSTER::fileList),
                     testing::Not(testing::Contains(c.source)));
     }
 }
 
 TEST_F(VoxFileTest, DeleteOrRenameAnsweredNoLeavesEverything) {
     writeAll(dir, {"A.VWL", "A.VLB", "A.VLD"});
-    onFile("A.VWL", 102);
+    onFile("A.VWL", HAUPTMENUE::deleteFile);
     ui.answer("Datei löschen", ui::Reply::No);
     // The lists were filled again: the file is selected anew.
-    onFile("A.VWL", 103);
+    onFile("A.VWL", HAUPTMENUE::renameFile);
     ui.chooseFile(dir.file("B.VWL")).answer("Datei umbenennen", ui::Reply::No);
     run();
     EXPECT_THAT(dir.entries(), ElementsAre("A.VLB", "A.VLD", "A.VWL"));
@@ -157,7 +160,7 @@ TEST_F(VoxFileTest, DeleteOrRenameAnsweredNoLeavesEverything) {
 TEST_F(VoxFileTest, RenameIntoASubdirectoryMovesTheCompanions) {
     writeAll(dir, {"A.VWL", "A.VLB", "a.vld", "A.VWD"});
     dir.write("Archiv/B.vlb", "stale");
-    onFile("A.VWL", 103);
+    onFile("A.VWL", HAUPTMENUE::renameFile);
     ui.chooseFile(dir.file("Archiv/B.VWL")).answer("Datei umbenennen", ui::Reply::Yes);
     run();
     EXPECT_THAT(dir.entries(), ElementsAre("A.VWD", "Archiv"));
@@ -167,15 +170,15 @@ TEST_F(VoxFileTest, RenameIntoASubdirectoryMovesTheCompanions) {
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_EQ(ui.messages()[0].text, "Soll die Datei " + dir.file("A.VWL") + " in " +
                                          dir.file("Archiv/B.VWL") + " umbenannt werden ?");
-    EXPECT_THAT(ui.windowControls().items(voxfile::fileList), ElementsAre("A.VWD"));
+    EXPECT_THAT(ui.windowControls().items(DATEIFENSTER::fileList), ElementsAre("A.VWD"));
 }
 
 TEST_F(VoxFileTest, ClearRankingDeletesTheRankingCompanionOnly) {
     writeAll(dir, {"a.vwd", "a.vvb", "b.vwl", "b.VLD", "c.vwd"});
-    onFile("a.vwd", 106);
+    onFile("a.vwd", HAUPTMENUE::clearRanking);
     ui.answer("Datei löschen", ui::Reply::Yes);
-    onFile("c.vwd", 106);
-    onFile("b.vwl", 106);
+    onFile("c.vwd", HAUPTMENUE::clearRanking);
+    onFile("b.vwl", HAUPTMENUE::clearRanking);
     run();
     EXPECT_THAT(dir.entries(), ElementsAre("a.vwd", "b.VLD", "b.vwl", "c.vwd"));
     EXPECT_THAT(ui.captions(), ElementsAre("Datei löschen", "Rangliste löschen",
@@ -194,18 +197,24 @@ TEST_F(VoxFileTest, ChangeLanguagesWritesTheNewCodesIntoEveryRecord) {
     program.write("voxlern.cfg", formatConfiguration(config));
     writeLesson("a.vwd", {record({"Haus"}, {"house"}), record({"Baum"}, {"tree"}),
                           record({"gehen"}, {"to go"})});
-    onFile("a.vwd", 104);
-    ui.dialog("SPRACHDIALOG").check(105).check(125).press(1);
+    onFile("a.vwd", HAUPTMENUE::changeLanguages);
+    ui.dialog(SPRACHDIALOG::name)
+        .check(SPRACHDIALOG::french1)
+        .check(SPRACHDIALOG::latin2)
+        .press(SPRACHDIALOG::ok);
     ui.answer("Speichern", ui::Reply::Yes);
     run();
     ASSERT_EQ(ui.dialogs().size(), 1u);
     const DialogSnapshot& opened = ui.dialogs()[0].opened;
-    EXPECT_EQ(opened.text(101), "Deutsch");
-    EXPECT_EQ(opened.text(102), "Englisch");
-    EXPECT_EQ(opened.text(109), "Dänisch");
-    EXPECT_EQ(opened.text(126), "Polnisch");
-    for (int id :
-         {103, 104, 105, 106, 107, 108, 109, 110, 120, 121, 122, 123, 124, 125, 126, 127, 128})
+    EXPECT_EQ(opened.text(SPRACHDIALOG::lessonLanguage1), "Deutsch");
+    EXPECT_EQ(opened.text(SPRACHDIALOG::lessonLanguage2), "Englisch");
+    EXPECT_EQ(opened.text(SPRACHDIALOG::ownLanguage1), "Dänisch");
+    EXPECT_EQ(opened.text(SPRACHDIALOG::ownLanguage2), "Polnisch");
+    namespace D = SPRACHDIALOG;
+    for (ui::ControlId id :
+         {D::german1, D::english1, D::french1, D::spanish1, D::italian1, D::latin1, D::ownLanguage1,
+          D::sourceSentence, D::german2, D::english2, D::french2, D::spanish2, D::italian2,
+          D::latin2, D::ownLanguage2, D::solution, D::multipleChoice})
         EXPECT_FALSE(opened.checked(id)) << id;
     const std::vector<std::string> lines = dir.lines("a.vwd");
     ASSERT_EQ(lines.size(), 3u * 18);
@@ -219,15 +228,23 @@ TEST_F(VoxFileTest, ChangeLanguagesWritesTheNewCodesIntoEveryRecord) {
 TEST_F(VoxFileTest, ChangeLanguagesButtonsGiveTheirCodes) {
     // Group 2 has no button for code 8: from "Lösung" on the codes are one ahead.
     struct ButtonCase {
-        int button1, button2, code1, code2;
+        ui::ControlId button1, button2;
+        int code1, code2;
     } cases[] = {
-        {103, 120, 1, 1}, {108, 125, 6, 6}, {109, 126, 7, 7}, {110, 127, 8, 9}, {106, 128, 4, 10},
+        {SPRACHDIALOG::german1, SPRACHDIALOG::german2, 1, 1},
+        {SPRACHDIALOG::latin1, SPRACHDIALOG::latin2, 6, 6},
+        {SPRACHDIALOG::ownLanguage1, SPRACHDIALOG::ownLanguage2, 7, 7},
+        {SPRACHDIALOG::sourceSentence, SPRACHDIALOG::solution, 8, 9},
+        {SPRACHDIALOG::spanish1, SPRACHDIALOG::multipleChoice, 4, 10},
     };
     for (std::size_t k = 0; k < std::size(cases); ++k) {
         const std::string name = "l" + std::to_string(k) + ".vwd";
         writeLesson(name, {record({"Haus"}, {"house"}), record({"Baum"}, {"tree"})});
-        onFile(name, 104);
-        ui.dialog("SPRACHDIALOG").check(cases[k].button1).check(cases[k].button2).press(1);
+        onFile(name, HAUPTMENUE::changeLanguages);
+        ui.dialog(SPRACHDIALOG::name)
+            .check(cases[k].button1)
+            .check(cases[k].button2)
+            .press(SPRACHDIALOG::ok);
         ui.answer("Speichern", ui::Reply::Yes);
     }
     run();
@@ -246,13 +263,16 @@ TEST_F(VoxFileTest, ChangeLanguagesOfAnEmptyLessonEndsAtTheRefusalToSave) {
     dir.write("zeilen.vwd", "\r\n\r\n");
     dir.write("weg.vwd", "");
     for (std::string name : {"leer.vwd", "zeilen.vwd"}) {
-        onFile(name, 104);
-        ui.dialog("SPRACHDIALOG").check(104).check(120).press(1);
+        onFile(name, HAUPTMENUE::changeLanguages);
+        ui.dialog(SPRACHDIALOG::name)
+            .check(SPRACHDIALOG::english1)
+            .check(SPRACHDIALOG::german2)
+            .press(SPRACHDIALOG::ok);
     }
     // A file gone since the list was filled: the load's message, and no dialog.
-    ui.inWindow().select(voxfile::fileList, "weg.vwd");
+    ui.inWindow().select(DATEIFENSTER::fileList, "weg.vwd");
     ui.inMainWindow([&](ui::MainWindow&) { std::filesystem::remove(dir.fsPath() / "weg.vwd"); });
-    ui.menu(104);
+    ui.menu(HAUPTMENUE::changeLanguages);
     run();
     EXPECT_EQ(ui.dialogs().size(), 2u);
     EXPECT_THAT(ui.captions(), ElementsAre("Speichern", "Speichern", "Datei laden"));
@@ -267,14 +287,14 @@ TEST_F(VoxFileTest, ChangeLanguagesOfOneGroupOrRefused) {
     writeLesson("a.vwd", {record({"Satz"}, {"Lösung"}), record({"Satz 2"}, {"Lösung 2"})});
     writeLesson("one.vwd", {record({"Haus"}, {"house"})});
     dir.write("t.vwl", "Text");
-    onFile("a.vwd", 104);
-    ui.dialog("SPRACHDIALOG").check(128).press(1);
+    onFile("a.vwd", HAUPTMENUE::changeLanguages);
+    ui.dialog(SPRACHDIALOG::name).check(SPRACHDIALOG::multipleChoice).press(SPRACHDIALOG::ok);
     ui.answer("Speichern", ui::Reply::Yes);
-    onFile("one.vwd", 104);
-    ui.dialog("SPRACHDIALOG").check(110).press(1);
-    onFile("t.vwl", 104);
-    onFile("a.vwd", 104);
-    ui.dialog("SPRACHDIALOG").check(103).press(2);
+    onFile("one.vwd", HAUPTMENUE::changeLanguages);
+    ui.dialog(SPRACHDIALOG::name).check(SPRACHDIALOG::sourceSentence).press(SPRACHDIALOG::ok);
+    onFile("t.vwl", HAUPTMENUE::changeLanguages);
+    onFile("a.vwd", HAUPTMENUE::changeLanguages);
+    ui.dialog(SPRACHDIALOG::name).check(SPRACHDIALOG::german1).press(SPRACHDIALOG::cancel);
     run();
     const std::vector<std::string> lines = dir.lines("a.vwd");
     EXPECT_EQ(lines[15], "1");
@@ -284,7 +304,7 @@ TEST_F(VoxFileTest, ChangeLanguagesOfOneGroupOrRefused) {
     EXPECT_THAT(ui.captions(), ElementsAre("Speichern", "Speichern", "Datei-Bearbeitung"));
     EXPECT_EQ(ui.messages()[2].text,
               "Es ist nur möglich, die Sprachen einer Lektion mit der Extension VWD zu ändern.");
-    EXPECT_EQ(ui.dialogs()[2].opened.text(102), "Lösungsvorschläge");
+    EXPECT_EQ(ui.dialogs()[2].opened.text(SPRACHDIALOG::lessonLanguage2), "Lösungsvorschläge");
 }
 
 } // namespace

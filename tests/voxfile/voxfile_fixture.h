@@ -4,6 +4,7 @@
 
 #include "core/configuration.h"
 #include "core/lesson_file.h"
+#include "layout/voxfile/DATEIFENSTER.h"
 #include "support/fixtures.h"
 #include "support/records.h"
 #include "support/scripted_ui.h"
@@ -43,8 +44,8 @@ protected:
         return names;
     }
     // Selects a file of the list, then runs a menu command.
-    void onFile(std::string_view name, int command) {
-        ui.inWindow().select(voxfile::fileList, name);
+    void onFile(std::string_view name, ui::ControlId command) {
+        ui.inWindow().select(layout::voxfile::DATEIFENSTER::fileList, name);
         ui.menu(command);
     }
 

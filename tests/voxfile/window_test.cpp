@@ -1,5 +1,8 @@
 // The file manager's start, its window with the three lists and the directory line,
 // moving between directories and places, the menu's enabling and the help key.
+#include "layout/voxfile/DATEIFENSTER.h"
+#include "layout/voxfile/HAUPTMENUE.h"
+#include "layout/voxfile/TASTEN.h"
 #include "voxfile/places.h"
 #include "voxfile_fixture.h"
 
@@ -10,10 +13,11 @@ namespace vox::test {
 namespace {
 
 using ::testing::ElementsAre;
-using voxfile::directoryLine;
-using voxfile::directoryList;
-using voxfile::driveList;
-using voxfile::fileList;
+using namespace vox::layout::voxfile;
+using DATEIFENSTER::directoryLine;
+using DATEIFENSTER::directoryList;
+using DATEIFENSTER::driveList;
+using DATEIFENSTER::fileList;
 
 TEST_F(VoxFileTest, WithoutArgumentsOrASecondTimeItDoesNotRun) {
     EXPECT_NE(voxfile::runVoxFile(ui, {}, places), 0);
@@ -41,8 +45,8 @@ TEST_F(VoxFileTest, WindowListsTheCurrentDirectorySortedOnGrey) {
     EXPECT_EQ(mainWindow.windowClass, "voxfile");
     EXPECT_EQ(ui.windowTitle(), "Datei-Bearbeitung");
     EXPECT_EQ(mainWindow.placement, (ui::Rect{50, 50, 308, 390}));
-    EXPECT_EQ(mainWindow.menu, "HAUPTMENUE");
-    EXPECT_EQ(mainWindow.accelerators, "TASTEN");
+    EXPECT_EQ(mainWindow.menu, HAUPTMENUE::name.text);
+    EXPECT_EQ(mainWindow.accelerators, TASTEN::name.text);
     EXPECT_EQ(mainWindow.icon, "voxfile");
 
     const DialogSnapshot& w = ui.windowControls();
@@ -102,7 +106,7 @@ TEST_F(VoxFileTest, MountedMediaAreOfferedAsPlaces) {
 }
 
 struct Enabling {
-    int id;
+    ui::ControlId id;
     bool windowsFiles, dosFiles;
 };
 
@@ -111,34 +115,42 @@ TEST_F(VoxFileTest, MenuFollowsTheFilesShownAndTheDosItemCarriesACheckMark) {
     dir.write("b.VDA", "");
     dir.write("c.vgr", "");
     dir.write("d.vtx", "");
-    const Enabling table[] = {{101, true, false}, {102, true, false}, {103, true, false},
-                              {104, true, false}, {106, true, true},  {105, true, true},
-                              {201, false, true}, {202, false, true}, {203, true, false},
-                              {204, true, true},  {301, true, true}};
+    namespace M = HAUPTMENUE;
+    const Enabling table[] = {{M::copyFile, true, false},
+                              {M::deleteFile, true, false},
+                              {M::renameFile, true, false},
+                              {M::changeLanguages, true, false},
+                              {M::clearRanking, true, true},
+                              {M::exit, true, true},
+                              {M::convertVocabulary, false, true},
+                              {M::convertText, false, true},
+                              {M::exportLesson, true, false},
+                              {M::showDosFiles, true, true},
+                              {M::help, true, true}};
     auto expectStates = [&](bool dos) {
         ui.inMainWindow([&, dos](ui::MainWindow&) {
             for (const Enabling& e : table)
                 EXPECT_EQ(ui.menuEnabled(e.id), dos ? e.dosFiles : e.windowsFiles)
                     << e.id << (dos ? " with DOS files" : "");
-            EXPECT_EQ(ui.menuChecked(204), dos);
+            EXPECT_EQ(ui.menuChecked(HAUPTMENUE::showDosFiles), dos);
         });
     };
     ui.openMenu(0).openMenu(1).openMenu(2);
     expectStates(false);
-    ui.menu(204).openMenu(0);
+    ui.menu(HAUPTMENUE::showDosFiles).openMenu(0);
     expectStates(true);
     ui.inMainWindow([&](ui::MainWindow& w) {
         EXPECT_EQ(w.listCount(fileList), 3);
         EXPECT_EQ(w.listItem(fileList, 0), "b.VDA");
     });
-    ui.menu(204);
+    ui.menu(HAUPTMENUE::showDosFiles);
     run();
-    EXPECT_FALSE(ui.menuChecked(204));
+    EXPECT_FALSE(ui.menuChecked(HAUPTMENUE::showDosFiles));
     EXPECT_THAT(ui.windowControls().items(fileList), ElementsAre("a.vwd"));
 }
 
 TEST_F(VoxFileTest, F1OpensTheHelpAndEndIsAtOnce) {
-    ui.key("F1").menu(301).menu(105);
+    ui.key("F1").menu(HAUPTMENUE::help).menu(HAUPTMENUE::exit);
     run();
     EXPECT_THAT(ui.helpRequests(), ElementsAre("Datei-Bearbeitung", "Datei-Bearbeitung"));
     EXPECT_TRUE(ui.windowClosedByProgram());
@@ -152,7 +164,9 @@ TEST_F(VoxFileTest, TheHubsCloseRequestEndsIt) {
 }
 
 TEST_F(VoxFileTest, FileCommandsWithoutASelectionAskForOne) {
-    for (int command : {101, 102, 103, 104, 106, 203})
+    for (ui::ControlId command :
+         {HAUPTMENUE::copyFile, HAUPTMENUE::deleteFile, HAUPTMENUE::renameFile,
+          HAUPTMENUE::changeLanguages, HAUPTMENUE::clearRanking, HAUPTMENUE::exportLesson})
         ui.menu(command);
     run();
     ASSERT_EQ(ui.messages().size(), 6u);
