@@ -2,6 +2,8 @@
 #include "balance.h"
 #include "core/files.h"
 #include "core/text.h"
+#include "layout/common/BILANZDIALOG.h"
+#include "layout/common/RANGDIALOG.h"
 #include "platform/messages.h"
 #include "sound.h"
 
@@ -9,6 +11,9 @@
 #include <utility>
 
 namespace vox {
+
+using namespace vox::layout::common;
+
 namespace {
 
 // The balance dialogs only fill their controls; "&OK" and "&Hilfe" need nothing more.
@@ -23,6 +28,20 @@ private:
 
 // One column of BILANZDIALOG: four bars (points, not known, tips, time) and the
 // numbers beside them.
+struct ColumnControls {
+    ui::ControlId pointsMeter, pointsNumber, unknownMeter, unknownNumber, tipsMeter, tipsNumber,
+        timeMeter, timeNumber;
+};
+constexpr ColumnControls lastColumn{BILANZDIALOG::lastPointsMeter,  BILANZDIALOG::lastPointsNumber,
+                                    BILANZDIALOG::lastUnknownMeter, BILANZDIALOG::lastUnknownNumber,
+                                    BILANZDIALOG::lastTipsMeter,    BILANZDIALOG::lastTipsNumber,
+                                    BILANZDIALOG::lastTimeMeter,    BILANZDIALOG::lastTimeNumber};
+constexpr ColumnControls currentColumn{
+    BILANZDIALOG::currentPointsMeter,  BILANZDIALOG::currentPointsNumber,
+    BILANZDIALOG::currentUnknownMeter, BILANZDIALOG::currentUnknownNumber,
+    BILANZDIALOG::currentTipsMeter,    BILANZDIALOG::currentTipsNumber,
+    BILANZDIALOG::currentTimeMeter,    BILANZDIALOG::currentTimeNumber};
+
 struct Column {
     int points = 0, unknownCount = 0, tipCount = 0, questionCount = 0;
     int elapsed = 0;
@@ -31,20 +50,20 @@ struct Column {
 
 constexpr std::size_t timeTextLimit = 22;
 
-// Fills bars firstMeter.. and numbers firstNumber..; true when the time row is shown.
-bool showColumn(ui::Dialog& dialog, int firstMeter, int firstNumber, const Column& c) {
+// Fills the bars and numbers of one column; true when the time row is shown.
+bool showColumn(ui::Dialog& dialog, const ColumnControls& to, const Column& c) {
     auto number = [](long n) { return std::to_string(n); };
-    dialog.setText(firstMeter, number(c.points));
-    dialog.setText(firstNumber, number(c.points));
-    dialog.setText(firstMeter + 1, number(percentOf(c.unknownCount, c.questionCount)));
-    dialog.setText(firstNumber + 1, number(c.unknownCount));
-    dialog.setText(firstMeter + 2, number(percentOf(c.tipCount, c.questionCount)));
-    dialog.setText(firstNumber + 2, number(c.tipCount));
+    dialog.setText(to.pointsMeter, number(c.points));
+    dialog.setText(to.pointsNumber, number(c.points));
+    dialog.setText(to.unknownMeter, number(percentOf(c.unknownCount, c.questionCount)));
+    dialog.setText(to.unknownNumber, number(c.unknownCount));
+    dialog.setText(to.tipsMeter, number(percentOf(c.tipCount, c.questionCount)));
+    dialog.setText(to.tipsNumber, number(c.tipCount));
     // Without a known time or a limit the row stays empty.
     if (c.elapsed < 0 || c.allowed <= 0) return false;
-    dialog.setText(firstMeter + 3, number(percentOf(c.elapsed, c.allowed)));
+    dialog.setText(to.timeMeter, number(percentOf(c.elapsed, c.allowed)));
     dialog.setText(
-        firstNumber + 3,
+        to.timeNumber,
         cut(number(c.elapsed) + " Min. (Max: " + number(c.allowed) + " Min.)", timeTextLimit));
     return true;
 }
@@ -61,7 +80,7 @@ void Balance::ShowBalance(const BalanceInput& input) {
     input_ = input;
     shown_ = true;
     FillOnOpen procedure([this](ui::Dialog& dialog) { fillBalanceDialog(dialog); });
-    ui_.runDialog("BILANZDIALOG", procedure);
+    ui_.runDialog(BILANZDIALOG::name, procedure);
 }
 
 void Balance::LoadBalance() {
@@ -81,24 +100,26 @@ void Balance::fillBalanceDialog(ui::Dialog& dialog) {
     if (computed.deduction != 0)
         ui::showWarning(ui_, "Punktabzug", deductionText(computed.deduction));
 
-    dialog.setText(101, input_.acrossLessons ? std::string("Verschiedene im Querbeet-Modus")
-                                             : input_.lessonName);
-    dialog.setText(102, config_.userName);
+    dialog.setText(BILANZDIALOG::lessonName, input_.acrossLessons
+                                                 ? std::string("Verschiedene im Querbeet-Modus")
+                                                 : input_.lessonName);
+    dialog.setText(BILANZDIALOG::userName, config_.userName);
     const LastBalance& last = file_.last;
     if (last.points != 0 || last.unknownCount != 0)
         ShowLastBalance(dialog);
     else
-        dialog.setText(120, "Letze Bearbeitung nicht ermittelbar.");
+        dialog.setText(BILANZDIALOG::lastBalanceGroup, "Letze Bearbeitung nicht ermittelbar.");
 
     Column now{points_, input_.unknownCount,  input_.tipCount, input_.questionCount,
                elapsed, input_.allowedMinutes};
-    if (showColumn(dialog, 107, 115, now)) playEventSound(ui_, config_, config_.soundBalance);
+    if (showColumn(dialog, currentColumn, now)) playEventSound(ui_, config_, config_.soundBalance);
 }
 
 void Balance::ShowLastBalance(ui::Dialog& dialog) const {
     const LastBalance& last = file_.last;
-    dialog.setText(120, cut("Bilanz vom " + last.date + ", " + last.time, 40));
-    showColumn(dialog, 103, 111,
+    dialog.setText(BILANZDIALOG::lastBalanceGroup,
+                   cut("Bilanz vom " + last.date + ", " + last.time, 40));
+    showColumn(dialog, lastColumn,
                {last.points, last.unknownCount, last.tipCount, last.questionCount,
                 last.elapsedMinutes, last.allowedMinutes});
 }
@@ -134,19 +155,20 @@ void Balance::EnterRanking() {
 
 void Balance::ShowRanking() {
     FillOnOpen procedure([this](ui::Dialog& dialog) { fillRankingDialog(dialog); });
-    ui_.runDialog("RANGDIALOG", procedure);
+    ui_.runDialog(RANGDIALOG::name, procedure);
 }
 
 void Balance::fillRankingDialog(ui::Dialog& dialog) const {
-    for (int place = 1; place <= 10; ++place) {
-        const RankingEntry& entry = file_.ranking[static_cast<std::size_t>(place - 1)];
-        if (place == rankPosition_) dialog.setText(100 + place, "=>");
-        dialog.setText(110 + place, entry.name);
-        dialog.setText(120 + place, entry.date);
-        dialog.setText(130 + place, entry.minutes);
-        dialog.setText(140 + place, std::to_string(entry.unknownCount));
-        dialog.setText(150 + place, std::to_string(entry.tipCount));
-        dialog.setText(160 + place, std::to_string(entry.points));
+    // Row k of the list holds place k + 1.
+    for (int k = 0; k < 10; ++k) {
+        const RankingEntry& entry = file_.ranking[static_cast<std::size_t>(k)];
+        if (k + 1 == rankPosition_) dialog.setText(ui::offset(RANGDIALOG::rank1Marker, k), "=>");
+        dialog.setText(ui::offset(RANGDIALOG::rank1Name, k), entry.name);
+        dialog.setText(ui::offset(RANGDIALOG::rank1Date, k), entry.date);
+        dialog.setText(ui::offset(RANGDIALOG::rank1Minutes, k), entry.minutes);
+        dialog.setText(ui::offset(RANGDIALOG::rank1Unknown, k), std::to_string(entry.unknownCount));
+        dialog.setText(ui::offset(RANGDIALOG::rank1Tips, k), std::to_string(entry.tipCount));
+        dialog.setText(ui::offset(RANGDIALOG::rank1Points, k), std::to_string(entry.points));
     }
     if (rankPosition_ == 1) playEventSound(ui_, config_, config_.soundFirstPlace);
 }

@@ -2,20 +2,25 @@
 
 #include "core/gap_contents.h"
 #include "core/text.h"
+#include "layout/gapedit/ZUSATZLOESUNGEN.h"
+#include "layout/gapquiz/ZUSATZLOESUNGEN.h"
 #include "password.h"
 #include "platform/messages.h"
 
 #include <vector>
 
 namespace vox {
-namespace {
 
-constexpr int newSolutionField = 101;
-constexpr int solutionList = 102;
-constexpr int deleteButton = 104;
-constexpr int saveButton = 105;
-
-} // namespace
+// The cloze editor and the cloze quiz show the same dialog from layouts of their own.
+using namespace vox::layout::gapedit;
+namespace quizSolutions = layout::gapquiz::ZUSATZLOESUNGEN;
+static_assert(ui::number(quizSolutions::newSolution) == ui::number(ZUSATZLOESUNGEN::newSolution));
+static_assert(ui::number(quizSolutions::solutionList) == ui::number(ZUSATZLOESUNGEN::solutionList));
+static_assert(ui::number(quizSolutions::saveSolution) == ui::number(ZUSATZLOESUNGEN::saveSolution));
+static_assert(ui::number(quizSolutions::deleteSolution) ==
+              ui::number(ZUSATZLOESUNGEN::deleteSolution));
+static_assert(ui::number(quizSolutions::ok) == ui::number(ZUSATZLOESUNGEN::ok));
+static_assert(quizSolutions::name.text == ZUSATZLOESUNGEN::name.text);
 
 void ShowGapContentsLoadProblem(ui::Ui& ui) {
     ui::showError(ui, "Lückeninhalte laden",
@@ -43,17 +48,17 @@ public:
             return;
         }
         for (const GapRecord& r : contents->records)
-            if (r.gapNumber == gap_) d.listAdd(solutionList, r.solution);
+            if (r.gapNumber == gap_) d.listAdd(ZUSATZLOESUNGEN::solutionList, r.solution);
     }
 
     bool command(ui::Dialog& d, int id, ui::Notify n) override {
         if (id == ui::IdCancel) return true; // only OK closes the dialog
         if (n != ui::Notify::Clicked) return false;
         switch (id) {
-        case saveButton:
+        case ZUSATZLOESUNGEN::saveSolution:
             if (passwordGuard(ui_, config_)) addEntry(d);
             return true;
-        case deleteButton:
+        case ZUSATZLOESUNGEN::deleteSolution:
             if (passwordGuard(ui_, config_)) deleteEntry(d);
             return true;
         case ui::IdOk:
@@ -66,26 +71,26 @@ public:
 
 private:
     void addEntry(ui::Dialog& d) {
-        std::string solution = cut(d.text(newSolutionField), countedMax);
-        if (!solution.empty()) d.listAdd(solutionList, solution);
-        d.setText(newSolutionField, "");
+        std::string solution = cut(d.text(ZUSATZLOESUNGEN::newSolution), countedMax);
+        if (!solution.empty()) d.listAdd(ZUSATZLOESUNGEN::solutionList, solution);
+        d.setText(ZUSATZLOESUNGEN::newSolution, "");
     }
 
     void deleteEntry(ui::Dialog& d) {
-        int selected = d.listSelection(solutionList);
+        int selected = d.listSelection(ZUSATZLOESUNGEN::solutionList);
         if (selected < 0) {
             ui::showWarning(ui_, "Lösung löschen",
                             "Bitte wählen Sie erst eine Lösung aus, die gelöscht werden soll");
             return;
         }
-        std::string solution = d.listItem(solutionList, selected);
-        d.listRemove(solutionList, selected);
+        std::string solution = d.listItem(ZUSATZLOESUNGEN::solutionList, selected);
+        d.listRemove(ZUSATZLOESUNGEN::solutionList, selected);
         // An entry added in this dialog has no record yet; nothing is written for it.
         if (!DeleteGapSolution(gapFile_, gap_, solution)) ShowGapContentsSaveProblem(ui_);
     }
 
     void store(ui::Dialog& d) {
-        int count = d.listCount(solutionList);
+        int count = d.listCount(ZUSATZLOESUNGEN::solutionList);
         if (count == 0) {
             ui::showError(ui_, "Lösungen speichern",
                           "Sie dürfen nicht alle Lösungen für eine Lücke löschen. Zu diesem "
@@ -95,7 +100,7 @@ private:
         }
         std::vector<std::string> entries;
         for (int i = 0; i < count; ++i)
-            entries.push_back(d.listItem(solutionList, i));
+            entries.push_back(d.listItem(ZUSATZLOESUNGEN::solutionList, i));
         // All entries in one replacement of the file: stored completely or not at all.
         Status stored = changeGapContents(gapFile_, IfMissing::Fail, [&](std::string& bytes) {
             std::vector<GapRecord> records = parseGapContents(bytes).records;
@@ -142,7 +147,7 @@ SolutionsOutcome EditSolutions(ui::Ui& ui, const Configuration& config,
         return SolutionsOutcome::NoGap;
     }
     SolutionsDialog procedure(ui, config, GapContentsFileName(clozeFileName), gapNumber);
-    ui.runDialog("ZUSATZLOESUNGEN", procedure);
+    ui.runDialog(ZUSATZLOESUNGEN::name, procedure);
     return SolutionsOutcome::Edited;
 }
 

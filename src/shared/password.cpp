@@ -2,25 +2,26 @@
 
 #include "configuration_io.h"
 #include "core/text.h"
+#include "layout/common/PASSWORTEINGABE.h"
 #include "platform/messages.h"
 
 #include <algorithm>
 
 namespace vox {
-namespace {
 
-constexpr int passwordField = 101;
-constexpr int passwordGroup = 102;
+using namespace vox::layout::common;
+
+namespace {
 
 // Characters the cipher uses as substitutes cannot stand in a password; they are
 // taken out again as they are typed.
 void dropForbidden(ui::Ui& ui, ui::Dialog& d) {
-    std::string text = d.text(passwordField);
+    std::string text = d.text(PASSWORTEINGABE::password);
     auto bad =
         std::remove_if(text.begin(), text.end(), [](char c) { return !passwordCharAllowed(c); });
     if (bad == text.end()) return;
     text.erase(bad, text.end());
-    d.setText(passwordField, text);
+    d.setText(PASSWORTEINGABE::password, text);
     ui.beep();
 }
 
@@ -29,7 +30,7 @@ class PasswordDialog : public ui::DialogProcedure {
 public:
     explicit PasswordDialog(ui::Ui& ui) : ui_(ui) {}
     bool command(ui::Dialog& d, int id, ui::Notify n) final {
-        if (id == passwordField && n == ui::Notify::EditChanged) {
+        if (id == PASSWORTEINGABE::password && n == ui::Notify::EditChanged) {
             dropForbidden(ui_, d);
             return true;
         }
@@ -50,17 +51,17 @@ public:
         : PasswordDialog(ui), password_(password) {}
     void init(ui::Dialog& d) override {
         d.setHelpKeyword("Paßwort abfragen");
-        d.setFocus(passwordField);
+        d.setFocus(PASSWORTEINGABE::password);
     }
     void accept(ui::Dialog& d) override {
-        if (d.text(passwordField) == password_) {
+        if (d.text(PASSWORTEINGABE::password) == password_) {
             d.end(ui::IdOk);
         } else {
             ui::showError(ui_, "Paßwort falsch",
                           "Sorry, aber diese Funktion kann nur über das richtige Paßwort erreicht "
                           "werden. Bitte wiederholen Sie ggf. Ihre Eingabe, vielleicht haben Sie "
                           "sich nur vertippt ?!");
-            d.setFocus(passwordField);
+            d.setFocus(PASSWORTEINGABE::password);
         }
     }
 
@@ -72,13 +73,13 @@ class NewPasswordDialog final : public PasswordDialog {
 public:
     NewPasswordDialog(ui::Ui& ui, ConfigStore& store) : PasswordDialog(ui), store_(store) {}
     void init(ui::Dialog& d) override {
-        d.setText(passwordGroup, "Neues Paßwort:");
+        d.setText(PASSWORTEINGABE::passwordGroup, "Neues Paßwort:");
         d.setHelpKeyword("Paßwort");
-        d.setFocus(passwordField);
+        d.setFocus(PASSWORTEINGABE::password);
     }
     void accept(ui::Dialog& d) override {
         Configuration& c = store_.config;
-        c.password = cut(d.text(passwordField), 30);
+        c.password = cut(d.text(PASSWORTEINGABE::password), 30);
         if (!c.password.empty()) {
             ui::showWarning(
                 ui_, "Paßwort eingeben",
@@ -104,7 +105,7 @@ private:
 void askNewPassword(ui::Ui& ui, ConfigStore& store) {
     store.config.password.clear();
     NewPasswordDialog dialog(ui, store);
-    if (ui.runDialog("PASSWORTEINGABE", dialog) != ui::IdOk) return;
+    if (ui.runDialog(PASSWORTEINGABE::name, dialog) != ui::IdOk) return;
     if (AskSaveConfiguration(ui, store)) SaveConfiguration(ui, store);
 }
 
@@ -128,7 +129,7 @@ bool removeCheckedPassword(ui::Ui& ui, Configuration& c, std::string_view captio
 
 bool CheckPassword(ui::Ui& ui, const Configuration& config) {
     CheckDialog dialog(ui, config.password);
-    return ui.runDialog("PASSWORTEINGABE", dialog) == ui::IdOk;
+    return ui.runDialog(PASSWORTEINGABE::name, dialog) == ui::IdOk;
 }
 
 void EnterPassword(ui::Ui& ui, ConfigStore& store) {

@@ -1,6 +1,8 @@
 // BILANZDIALOG, RANGDIALOG and the balance file through the scripted platform.
-#include "shared/balance.h"
 #include "core/files.h"
+#include "layout/common/BILANZDIALOG.h"
+#include "layout/common/RANGDIALOG.h"
+#include "shared/balance.h"
 #include "support/fixtures.h"
 #include "support/scripted_ui.h"
 
@@ -8,6 +10,8 @@
 
 namespace vox::test {
 namespace {
+
+using namespace vox::layout::common;
 
 LocalTime at(int hour, int minute) {
     LocalTime t;
@@ -45,7 +49,7 @@ protected:
     }
 
     void showBalance() {
-        ui.dialog("BILANZDIALOG").press(1);
+        ui.dialog(BILANZDIALOG::name).press(BILANZDIALOG::ok);
         balance.ShowBalance(input);
     }
     const DialogSnapshot& opened(std::size_t i) const { return ui.dialogs().at(i).opened; }
@@ -69,14 +73,23 @@ TEST_F(BalanceDialogTest, FirstBalanceFillsTheCurrentColumnOnly) {
     ASSERT_EQ(ui.dialogs().size(), 1u);
     const DialogSnapshot& d = opened(0);
     EXPECT_EQ(d.caption, "Bilanz");
-    EXPECT_EQ(d.text(101), dir.file("L1.vwd"));
-    EXPECT_EQ(d.text(102), "Anna");
-    EXPECT_EQ(d.text(120), "Letze Bearbeitung nicht ermittelbar.");
-    for (int id : {103, 104, 105, 106, 111, 112, 113, 114})
+    EXPECT_EQ(d.text(BILANZDIALOG::lessonName), dir.file("L1.vwd"));
+    EXPECT_EQ(d.text(BILANZDIALOG::userName), "Anna");
+    EXPECT_EQ(d.text(BILANZDIALOG::lastBalanceGroup), "Letze Bearbeitung nicht ermittelbar.");
+    namespace D = BILANZDIALOG;
+    for (ui::ControlId id :
+         {D::lastPointsMeter, D::lastUnknownMeter, D::lastTipsMeter, D::lastTimeMeter,
+          D::lastPointsNumber, D::lastUnknownNumber, D::lastTipsNumber, D::lastTimeNumber})
         EXPECT_EQ(d.text(id), "") << id;
-    const std::pair<int, const char*> current[] = {
-        {107, "68"}, {115, "68"}, {108, "25"}, {116, "5"},
-        {109, "20"}, {117, "4"},  {110, "75"}, {118, "9 Min. (Max: 12 Min.)"}};
+    const std::pair<ui::ControlId, const char*> current[] = {
+        {BILANZDIALOG::currentPointsMeter, "68"},
+        {BILANZDIALOG::currentPointsNumber, "68"},
+        {BILANZDIALOG::currentUnknownMeter, "25"},
+        {BILANZDIALOG::currentUnknownNumber, "5"},
+        {BILANZDIALOG::currentTipsMeter, "20"},
+        {BILANZDIALOG::currentTipsNumber, "4"},
+        {BILANZDIALOG::currentTimeMeter, "75"},
+        {BILANZDIALOG::currentTimeNumber, "9 Min. (Max: 12 Min.)"}};
     for (auto [id, text] : current)
         EXPECT_EQ(d.text(id), text) << id;
     EXPECT_TRUE(ui.messages().empty());
@@ -95,28 +108,29 @@ TEST_F(BalanceDialogTest, PreviousBalanceFillsTheLeftColumn) {
     dir.write("L1.vvb", balanceFile({"07.07.1994", "00:15", 40, 0, 0, -1, 20, 0}));
     showBalance();
 
-    const std::pair<int, const char*> first[] = {{120, "Bilanz vom 05.07.1994, 09:05"},
-                                                 {103, "55"},
-                                                 {111, "55"},
-                                                 {104, "15"},
-                                                 {112, "3"},
-                                                 {105, "10"},
-                                                 {113, "2"},
-                                                 {106, "70"},
-                                                 {114, "14 Min. (Max: 20 Min.)"}};
+    const std::pair<ui::ControlId, const char*> first[] = {
+        {BILANZDIALOG::lastBalanceGroup, "Bilanz vom 05.07.1994, 09:05"},
+        {BILANZDIALOG::lastPointsMeter, "55"},
+        {BILANZDIALOG::lastPointsNumber, "55"},
+        {BILANZDIALOG::lastUnknownMeter, "15"},
+        {BILANZDIALOG::lastUnknownNumber, "3"},
+        {BILANZDIALOG::lastTipsMeter, "10"},
+        {BILANZDIALOG::lastTipsNumber, "2"},
+        {BILANZDIALOG::lastTimeMeter, "70"},
+        {BILANZDIALOG::lastTimeNumber, "14 Min. (Max: 20 Min.)"}};
     for (auto [id, text] : first)
         EXPECT_EQ(opened(0).text(id), text) << id;
-    EXPECT_EQ(opened(1).text(120), "Bilanz vom 06.07.1994, 23:59");
-    EXPECT_EQ(opened(1).text(103), "0");
-    EXPECT_EQ(opened(1).text(104), "100");
-    EXPECT_EQ(opened(1).text(106), "12");
-    EXPECT_EQ(opened(1).text(114), "12345 Min. (Max: 99999");
-    EXPECT_EQ(opened(2).text(103), "40");
-    EXPECT_EQ(opened(2).text(104), "0"); // no questions: no quotient
-    EXPECT_EQ(opened(2).text(106), "");
-    EXPECT_EQ(opened(2).text(114), "");
+    EXPECT_EQ(opened(1).text(BILANZDIALOG::lastBalanceGroup), "Bilanz vom 06.07.1994, 23:59");
+    EXPECT_EQ(opened(1).text(BILANZDIALOG::lastPointsMeter), "0");
+    EXPECT_EQ(opened(1).text(BILANZDIALOG::lastUnknownMeter), "100");
+    EXPECT_EQ(opened(1).text(BILANZDIALOG::lastTimeMeter), "12");
+    EXPECT_EQ(opened(1).text(BILANZDIALOG::lastTimeNumber), "12345 Min. (Max: 99999");
+    EXPECT_EQ(opened(2).text(BILANZDIALOG::lastPointsMeter), "40");
+    EXPECT_EQ(opened(2).text(BILANZDIALOG::lastUnknownMeter), "0"); // no questions: no quotient
+    EXPECT_EQ(opened(2).text(BILANZDIALOG::lastTimeMeter), "");
+    EXPECT_EQ(opened(2).text(BILANZDIALOG::lastTimeNumber), "");
     // The current column does not depend on the file.
-    EXPECT_EQ(opened(2).text(107), "68");
+    EXPECT_EQ(opened(2).text(BILANZDIALOG::currentPointsMeter), "68");
 }
 
 TEST_F(BalanceDialogTest, OverTimeCostsPointsEachTimeTheDialogOpens) {
@@ -131,10 +145,10 @@ TEST_F(BalanceDialogTest, OverTimeCostsPointsEachTimeTheDialogOpens) {
         EXPECT_EQ(m.icon, ui::Icon::Warning);
         EXPECT_FALSE(m.beep);
     }
-    EXPECT_EQ(opened(1).text(107), "58");
-    EXPECT_EQ(opened(1).text(115), "58");
-    EXPECT_EQ(opened(1).text(110), "158");
-    EXPECT_EQ(opened(1).text(118), "19 Min. (Max: 12 Min.)");
+    EXPECT_EQ(opened(1).text(BILANZDIALOG::currentPointsMeter), "58");
+    EXPECT_EQ(opened(1).text(BILANZDIALOG::currentPointsNumber), "58");
+    EXPECT_EQ(opened(1).text(BILANZDIALOG::currentTimeMeter), "158");
+    EXPECT_EQ(opened(1).text(BILANZDIALOG::currentTimeNumber), "19 Min. (Max: 12 Min.)");
     EXPECT_EQ(balance.points(), 58);
 }
 
@@ -159,12 +173,12 @@ TEST_F(BalanceDialogTest, WithoutKnownTimeOrLimitTheTimeRowStaysEmpty) {
         input.startMinute = c.startMinute;
         input.allowedMinutes = c.allowed;
         clock.set(c.now);
-        caseUi.dialog("BILANZDIALOG").press(1);
+        caseUi.dialog(BILANZDIALOG::name).press(BILANZDIALOG::ok);
         caseBalance.ShowBalance(input);
         const DialogSnapshot& d = caseUi.dialogs().at(0).opened;
-        EXPECT_EQ(d.text(107), c.points) << c.what;
-        EXPECT_EQ(d.text(110), "") << c.what;
-        EXPECT_EQ(d.text(118), "") << c.what;
+        EXPECT_EQ(d.text(BILANZDIALOG::currentPointsMeter), c.points) << c.what;
+        EXPECT_EQ(d.text(BILANZDIALOG::currentTimeMeter), "") << c.what;
+        EXPECT_EQ(d.text(BILANZDIALOG::currentTimeNumber), "") << c.what;
         EXPECT_TRUE(caseUi.sounds().empty()) << c.what;
         ASSERT_EQ(caseUi.messages().size(), c.messages) << c.what;
         if (c.messages) {
@@ -180,9 +194,10 @@ TEST_F(BalanceDialogTest, QuerbeetReadsAndWritesNoFile) {
     dir.write("L1.vvb", old);
     input.acrossLessons = true;
     showBalance();
-    EXPECT_EQ(opened(0).text(101), "Verschiedene im Querbeet-Modus");
-    EXPECT_EQ(opened(0).text(120), "Letze Bearbeitung nicht ermittelbar.");
-    EXPECT_EQ(opened(0).text(107), "68");
+    EXPECT_EQ(opened(0).text(BILANZDIALOG::lessonName), "Verschiedene im Querbeet-Modus");
+    EXPECT_EQ(opened(0).text(BILANZDIALOG::lastBalanceGroup),
+              "Letze Bearbeitung nicht ermittelbar.");
+    EXPECT_EQ(opened(0).text(BILANZDIALOG::currentPointsMeter), "68");
     EXPECT_EQ(balance.file(), BalanceFile{});
     balance.EnterRanking();
     balance.SaveBalance();
@@ -202,17 +217,19 @@ TEST_F(BalanceDialogTest, SavedBeforeAndAfterTheRankingList) {
     clock.set(at(10, 10)); // the ranking takes the minutes at its own time
     balance.EnterRanking();
     EXPECT_EQ(balance.rankPosition(), 1);
-    ui.dialog("RANGDIALOG").press(998).press(1);
+    ui.dialog(RANGDIALOG::name).press(RANGDIALOG::help).press(RANGDIALOG::ok);
     balance.ShowRanking();
     balance.SaveBalance();
 
     const DialogSnapshot& r = opened(1);
     EXPECT_EQ(r.caption, "Rangliste");
-    const std::pair<int, const char*> top[] = {
-        {101, "=>"},         {111, "Anna"}, {121, "02.03.2024"},
-        {131, "10"},         {141, "5"},    {151, "4"},
-        {161, "68"},         {102, ""},     {112, "Mr.Unschlagbar"},
-        {122, "01.01.1901"}, {132, "1"},    {170, "1"}};
+    const std::pair<ui::ControlId, const char*> top[] = {
+        {RANGDIALOG::rank1Marker, "=>"},           {RANGDIALOG::rank1Name, "Anna"},
+        {RANGDIALOG::rank1Date, "02.03.2024"},     {RANGDIALOG::rank1Minutes, "10"},
+        {RANGDIALOG::rank1Unknown, "5"},           {RANGDIALOG::rank1Tips, "4"},
+        {RANGDIALOG::rank1Points, "68"},           {RANGDIALOG::rank2Marker, ""},
+        {RANGDIALOG::rank2Name, "Mr.Unschlagbar"}, {RANGDIALOG::rank2Date, "01.01.1901"},
+        {RANGDIALOG::rank2Minutes, "1"},           {RANGDIALOG::rank10Points, "1"}};
     for (auto [id, text] : top)
         EXPECT_EQ(r.text(id), text) << id;
     EXPECT_EQ(soundNames(), (std::vector<std::string>{"bilanz.wav", "erster.wav"}));
@@ -237,17 +254,17 @@ TEST_F(BalanceDialogTest, LowerPlacesShowTheMarkerThereWithoutFanfare) {
     showBalance();
     balance.EnterRanking();
     EXPECT_EQ(balance.rankPosition(), 5); // below 70, above 60
-    ui.dialog("RANGDIALOG").press(1);
+    ui.dialog(RANGDIALOG::name).press(RANGDIALOG::ok);
     balance.ShowRanking();
     balance.SaveBalance();
 
     const DialogSnapshot& r = opened(1);
-    for (int id = 101; id <= 110; ++id)
-        EXPECT_EQ(r.text(id), id == 105 ? "=>" : "") << id;
-    EXPECT_EQ(r.text(114), "P4");
-    EXPECT_EQ(r.text(115), "Anna");
-    EXPECT_EQ(r.text(116), "P5");
-    EXPECT_EQ(r.text(120), "P9");
+    for (int k = 0; k < 10; ++k)
+        EXPECT_EQ(r.text(ui::offset(RANGDIALOG::rank1Marker, k)), k + 1 == 5 ? "=>" : "") << k;
+    EXPECT_EQ(r.text(RANGDIALOG::rank4Name), "P4");
+    EXPECT_EQ(r.text(RANGDIALOG::rank5Name), "Anna");
+    EXPECT_EQ(r.text(RANGDIALOG::rank6Name), "P5");
+    EXPECT_EQ(r.text(RANGDIALOG::rank10Name), "P9");
     EXPECT_EQ(soundNames(), std::vector<std::string>{"bilanz.wav"});
 
     std::optional<BalanceFile> saved = parseBalanceFile(dir.read("L1.vvb"));
@@ -276,7 +293,8 @@ TEST_F(BalanceDialogTest, DamagedFileGivesDefaultsAndIsReplaced) {
     damaged.resize(damaged.size() - 3); // the last line cut
     dir.write("L1.vvb", damaged);
     showBalance();
-    EXPECT_EQ(opened(0).text(120), "Letze Bearbeitung nicht ermittelbar.");
+    EXPECT_EQ(opened(0).text(BILANZDIALOG::lastBalanceGroup),
+              "Letze Bearbeitung nicht ermittelbar.");
     EXPECT_EQ(balance.file(), BalanceFile{});
     balance.SaveBalance();
     EXPECT_EQ(dir.lines("L1.vvb").size(), 68u);
@@ -286,7 +304,7 @@ TEST_F(BalanceDialogTest, DamagedFileGivesDefaultsAndIsReplaced) {
 TEST_F(BalanceDialogTest, FileInAnotherCaseIsReadAndReplaced) {
     dir.write("L1.VVB", balanceFile({"05.07.1994", "09:05", 55, 3, 2, 14, 20, 20}));
     showBalance();
-    EXPECT_EQ(opened(0).text(120), "Bilanz vom 05.07.1994, 09:05");
+    EXPECT_EQ(opened(0).text(BILANZDIALOG::lastBalanceGroup), "Bilanz vom 05.07.1994, 09:05");
     balance.SaveBalance();
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"L1.VVB"});
     EXPECT_EQ(dir.lines("L1.VVB").at(1), "10:09");

@@ -1,5 +1,8 @@
 // ZUSATZLOESUNGEN and the first solution of a gap through the scripted platform.
 #include "core/gap_contents.h"
+#include "layout/common/PASSWORTEINGABE.h"
+#include "layout/gapedit/ZUSATZLOESUNGEN.h"
+#include "layout/gapquiz/ZUSATZLOESUNGEN.h"
 #include "shared/gap_solutions.h"
 #include "support/fixtures.h"
 #include "support/records.h"
@@ -9,6 +12,9 @@
 
 namespace vox::test {
 namespace {
+
+using namespace vox::layout::common;
+using namespace vox::layout::gapedit;
 
 class GapSolutionsTest : public ::testing::Test {
 protected:
@@ -28,14 +34,19 @@ protected:
 
 TEST_F(GapSolutionsTest, ListsTheGapsSolutionsAndAppendsNewOnesWithItsLinkNumber) {
     givenRecords({{1, 5, "Heim"}, {2, 0, "Maus"}, {1, 5, "Haus"}});
-    ui.dialog("ZUSATZLOESUNGEN").type(101, "Bau").press(105).press(1);
+    ui.dialog(ZUSATZLOESUNGEN::name)
+        .type(ZUSATZLOESUNGEN::newSolution, "Bau")
+        .press(ZUSATZLOESUNGEN::saveSolution)
+        .press(ZUSATZLOESUNGEN::ok);
     EXPECT_EQ(edit(1), SolutionsOutcome::Edited);
 
     EXPECT_EQ(dialog().opened.caption, "Zusatzlösungen");
-    EXPECT_EQ(dialog().opened.items(102), (std::vector<std::string>{"Haus", "Heim"}));
-    EXPECT_EQ(dialog().closed.items(102), (std::vector<std::string>{"Bau", "Haus", "Heim"}));
-    EXPECT_EQ(dialog().closed.text(101), "");
-    EXPECT_EQ(dialog().result, 1);
+    EXPECT_EQ(dialog().opened.items(ZUSATZLOESUNGEN::solutionList),
+              (std::vector<std::string>{"Haus", "Heim"}));
+    EXPECT_EQ(dialog().closed.items(ZUSATZLOESUNGEN::solutionList),
+              (std::vector<std::string>{"Bau", "Haus", "Heim"}));
+    EXPECT_EQ(dialog().closed.text(ZUSATZLOESUNGEN::newSolution), "");
+    EXPECT_EQ(dialog().result, ui::okButton);
     EXPECT_EQ(stored(),
               gapContentsBytes({{1, 5, "Heim"}, {2, 0, "Maus"}, {1, 5, "Haus"}, {1, 5, "Bau"}}));
     EXPECT_TRUE(ui.messages().empty());
@@ -43,65 +54,75 @@ TEST_F(GapSolutionsTest, ListsTheGapsSolutionsAndAppendsNewOnesWithItsLinkNumber
 
 TEST_F(GapSolutionsTest, EmptyFieldAddsNothingAndLongEntriesAreCut) {
     givenRecords({{1, 0, "a"}});
-    ui.dialog("ZUSATZLOESUNGEN").press(105).type(101, std::string(300, 'x')).press(105).press(1);
+    ui.dialog(ZUSATZLOESUNGEN::name)
+        .press(ZUSATZLOESUNGEN::saveSolution)
+        .type(ZUSATZLOESUNGEN::newSolution, std::string(300, 'x'))
+        .press(ZUSATZLOESUNGEN::saveSolution)
+        .press(ZUSATZLOESUNGEN::ok);
     edit(1);
-    EXPECT_EQ(dialog().closed.items(102), (std::vector<std::string>{"a", std::string(255, 'x')}));
+    EXPECT_EQ(dialog().closed.items(ZUSATZLOESUNGEN::solutionList),
+              (std::vector<std::string>{"a", std::string(255, 'x')}));
     EXPECT_EQ(stored(), gapContentsBytes({{1, 0, "a"}, {1, 0, std::string(255, 'x')}}));
 }
 
 TEST_F(GapSolutionsTest, GapWithOnlyDeletedRecordsHasNoListAndNewSolutionsNoLink) {
     givenRecords({{}, {2, 4, "b"}, {}});
-    ui.dialog("ZUSATZLOESUNGEN").type(101, "neu").press(105).press(1);
+    ui.dialog(ZUSATZLOESUNGEN::name)
+        .type(ZUSATZLOESUNGEN::newSolution, "neu")
+        .press(ZUSATZLOESUNGEN::saveSolution)
+        .press(ZUSATZLOESUNGEN::ok);
     edit(3);
-    EXPECT_TRUE(dialog().opened.items(102).empty());
+    EXPECT_TRUE(dialog().opened.items(ZUSATZLOESUNGEN::solutionList).empty());
     EXPECT_EQ(stored(), gapContentsBytes({{}, {2, 4, "b"}, {}, {3, 0, "neu"}}));
 }
 
 TEST_F(GapSolutionsTest, DeletingTouchesOnlyThisGapsFirstEqualRecordAndAtOnce) {
     givenRecords({{2, 0, "Tor"}, {1, 0, "Tor"}, {1, 0, "Tür"}, {1, 0, "Tor"}});
     std::string afterDelete;
-    ui.dialog("ZUSATZLOESUNGEN")
-        .select(102, "Tor")
-        .press(104)
+    ui.dialog(ZUSATZLOESUNGEN::name)
+        .select(ZUSATZLOESUNGEN::solutionList, "Tor")
+        .press(ZUSATZLOESUNGEN::deleteSolution)
         .run([&](ui::Dialog&) { afterDelete = stored(); })
-        .press(1);
+        .press(ZUSATZLOESUNGEN::ok);
     edit(1);
     std::string expected = gapContentsBytes({{2, 0, "Tor"}, {}, {1, 0, "Tür"}, {1, 0, "Tor"}});
     EXPECT_EQ(afterDelete, expected);
-    EXPECT_EQ(dialog().closed.items(102), (std::vector<std::string>{"Tor", "Tür"}));
+    EXPECT_EQ(dialog().closed.items(ZUSATZLOESUNGEN::solutionList),
+              (std::vector<std::string>{"Tor", "Tür"}));
     EXPECT_EQ(stored(), expected); // the second "Tor" still has its record
 }
 
 TEST_F(GapSolutionsTest, TwoEqualEntriesMakeOneRecordAndAnUnstoredEntryIsDeletedQuietly) {
     givenRecords({{1, 0, "a"}});
-    ui.dialog("ZUSATZLOESUNGEN")
-        .type(101, "Dach")
-        .press(105)
-        .type(101, "Dach")
-        .press(105)
-        .type(101, "weg")
-        .press(105)
-        .select(102, "weg")
-        .press(104)
+    ui.dialog(ZUSATZLOESUNGEN::name)
+        .type(ZUSATZLOESUNGEN::newSolution, "Dach")
+        .press(ZUSATZLOESUNGEN::saveSolution)
+        .type(ZUSATZLOESUNGEN::newSolution, "Dach")
+        .press(ZUSATZLOESUNGEN::saveSolution)
+        .type(ZUSATZLOESUNGEN::newSolution, "weg")
+        .press(ZUSATZLOESUNGEN::saveSolution)
+        .select(ZUSATZLOESUNGEN::solutionList, "weg")
+        .press(ZUSATZLOESUNGEN::deleteSolution)
         .run([&](ui::Dialog&) {
             EXPECT_EQ(stored(), gapContentsBytes({{1, 0, "a"}}));
         })
-        .press(1);
+        .press(ZUSATZLOESUNGEN::ok);
     edit(1);
-    EXPECT_EQ(dialog().closed.items(102), (std::vector<std::string>{"a", "Dach", "Dach"}));
+    EXPECT_EQ(dialog().closed.items(ZUSATZLOESUNGEN::solutionList),
+              (std::vector<std::string>{"a", "Dach", "Dach"}));
     EXPECT_EQ(stored(), gapContentsBytes({{1, 0, "a"}, {1, 0, "Dach"}}));
 }
 
 TEST_F(GapSolutionsTest, OkWithAnEmptyListKeepsTheDialogOpen) {
     givenRecords({{1, 0, "a"}});
-    ui.dialog("ZUSATZLOESUNGEN")
-        .select(102, 0)
-        .press(104)
-        .press(1)
+    ui.dialog(ZUSATZLOESUNGEN::name)
+        .select(ZUSATZLOESUNGEN::solutionList, 0)
+        .press(ZUSATZLOESUNGEN::deleteSolution)
+        .press(ZUSATZLOESUNGEN::ok)
         .escape() // no cancel: Esc does nothing either
-        .type(101, "b")
-        .press(105)
-        .press(1);
+        .type(ZUSATZLOESUNGEN::newSolution, "b")
+        .press(ZUSATZLOESUNGEN::saveSolution)
+        .press(ZUSATZLOESUNGEN::ok);
     edit(1);
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_EQ(message().caption, "Lösungen speichern");
@@ -115,7 +136,9 @@ TEST_F(GapSolutionsTest, OkWithAnEmptyListKeepsTheDialogOpen) {
 
 TEST_F(GapSolutionsTest, DeletingWithoutASelectionWarnsWithoutBeep) {
     givenRecords({{1, 0, "a"}});
-    ui.dialog("ZUSATZLOESUNGEN").press(104).press(1);
+    ui.dialog(ZUSATZLOESUNGEN::name)
+        .press(ZUSATZLOESUNGEN::deleteSolution)
+        .press(ZUSATZLOESUNGEN::ok);
     edit(1);
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_EQ(message().caption, "Lösung löschen");
@@ -126,7 +149,10 @@ TEST_F(GapSolutionsTest, DeletingWithoutASelectionWarnsWithoutBeep) {
 }
 
 TEST_F(GapSolutionsTest, MissingFileIsReportedOnOpeningAndOnOkWhichStillCloses) {
-    ui.dialog("ZUSATZLOESUNGEN").type(101, "neu").press(105).press(1);
+    ui.dialog(ZUSATZLOESUNGEN::name)
+        .type(ZUSATZLOESUNGEN::newSolution, "neu")
+        .press(ZUSATZLOESUNGEN::saveSolution)
+        .press(ZUSATZLOESUNGEN::ok);
     edit(1);
     EXPECT_EQ(ui.captions(),
               (std::vector<std::string>{"Lückeninhalte laden", "Lückeninhalte speichern"}));
@@ -139,29 +165,32 @@ TEST_F(GapSolutionsTest, MissingFileIsReportedOnOpeningAndOnOkWhichStillCloses) 
         EXPECT_EQ(m.icon, ui::Icon::Error);
         EXPECT_TRUE(m.beep);
     }
-    EXPECT_EQ(dialog().result, 1);
+    EXPECT_EQ(dialog().result, ui::okButton);
     EXPECT_FALSE(dir.exists("KAP1.vld"));
 }
 
 TEST_F(GapSolutionsTest, FileGoneWhileTheDialogIsOpen) {
     givenRecords({{1, 0, "a"}});
-    ui.dialog("ZUSATZLOESUNGEN")
+    ui.dialog(ZUSATZLOESUNGEN::name)
         .run([&](ui::Dialog&) { std::filesystem::remove(dir.fsPath() / "KAP1.vld"); })
-        .select(102, "a")
-        .press(104)
-        .type(101, "b")
-        .press(105)
-        .press(1);
+        .select(ZUSATZLOESUNGEN::solutionList, "a")
+        .press(ZUSATZLOESUNGEN::deleteSolution)
+        .type(ZUSATZLOESUNGEN::newSolution, "b")
+        .press(ZUSATZLOESUNGEN::saveSolution)
+        .press(ZUSATZLOESUNGEN::ok);
     edit(1);
     EXPECT_EQ(ui.captions(),
               (std::vector<std::string>{"Lückeninhalte speichern", "Lückeninhalte speichern"}));
-    EXPECT_EQ(dialog().result, 1);
+    EXPECT_EQ(dialog().result, ui::okButton);
     EXPECT_FALSE(dir.exists("KAP1.vld"));
 }
 
 TEST_F(GapSolutionsTest, GapFileFoundInAnyCase) {
     dir.write("kap1.VLD", gapContentsBytes({{1, 0, "a"}}));
-    ui.dialog("ZUSATZLOESUNGEN").type(101, "b").press(105).press(1);
+    ui.dialog(ZUSATZLOESUNGEN::name)
+        .type(ZUSATZLOESUNGEN::newSolution, "b")
+        .press(ZUSATZLOESUNGEN::saveSolution)
+        .press(ZUSATZLOESUNGEN::ok);
     edit(1);
     EXPECT_EQ(dir.read("kap1.VLD"), gapContentsBytes({{1, 0, "a"}, {1, 0, "b"}}));
     EXPECT_EQ(dir.entries(), (std::vector<std::string>{"kap1.VLD"}));
@@ -170,22 +199,27 @@ TEST_F(GapSolutionsTest, GapFileFoundInAnyCase) {
 TEST_F(GapSolutionsTest, PasswordGuardsSavingAndDeleting) {
     config.password = "Geheim";
     givenRecords({{1, 0, "a"}, {1, 0, "b"}});
-    ui.dialog("ZUSATZLOESUNGEN")
-        .type(101, "neu")
-        .press(105) // cancelled: nothing added, the field keeps its text
-        .press(104) // cancelled before the missing selection is noticed
-        .select(102, "a")
-        .press(104) // right password: deleted
-        .press(1);
-    ui.dialog("PASSWORTEINGABE").press(2);
-    ui.dialog("PASSWORTEINGABE").press(2);
-    ui.dialog("PASSWORTEINGABE").type(101, "Geheim").press(1);
+    ui.dialog(ZUSATZLOESUNGEN::name)
+        .type(ZUSATZLOESUNGEN::newSolution, "neu")
+        .press(ZUSATZLOESUNGEN::saveSolution) // cancelled: nothing added, the field keeps its text
+        .press(ZUSATZLOESUNGEN::deleteSolution) // cancelled before the missing selection is noticed
+        .select(ZUSATZLOESUNGEN::solutionList, "a")
+        .press(ZUSATZLOESUNGEN::deleteSolution) // right password: deleted
+        .press(ZUSATZLOESUNGEN::ok);
+    ui.dialog(PASSWORTEINGABE::name).press(PASSWORTEINGABE::cancel);
+    ui.dialog(PASSWORTEINGABE::name).press(PASSWORTEINGABE::cancel);
+    ui.dialog(PASSWORTEINGABE::name)
+        .type(PASSWORTEINGABE::password, "Geheim")
+        .press(PASSWORTEINGABE::ok);
     edit(1);
     EXPECT_TRUE(ui.messages().empty());
-    EXPECT_EQ(ui.layouts(), (std::vector<std::string>{"ZUSATZLOESUNGEN", "PASSWORTEINGABE",
-                                                      "PASSWORTEINGABE", "PASSWORTEINGABE"}));
-    EXPECT_EQ(dialog().closed.items(102), (std::vector<std::string>{"b"}));
-    EXPECT_EQ(dialog().closed.text(101), "neu");
+    EXPECT_EQ(ui.layouts(), (std::vector<std::string>{std::string(ZUSATZLOESUNGEN::name),
+                                                      std::string(PASSWORTEINGABE::name),
+                                                      std::string(PASSWORTEINGABE::name),
+                                                      std::string(PASSWORTEINGABE::name)}));
+    EXPECT_EQ(dialog().closed.items(ZUSATZLOESUNGEN::solutionList),
+              (std::vector<std::string>{"b"}));
+    EXPECT_EQ(dialog().closed.text(ZUSATZLOESUNGEN::newSolution), "neu");
     EXPECT_EQ(stored(), gapContentsBytes({{}, {1, 0, "b"}}));
 }
 
@@ -204,7 +238,7 @@ TEST_F(GapSolutionsTest, NoGapShowsTheMessageAndNoDialog) {
 
 TEST_F(GapSolutionsTest, HelpButtonOpensTheDialogsKeyword) {
     givenRecords({{1, 0, "a"}});
-    ui.dialog("ZUSATZLOESUNGEN").press(998).press(1);
+    ui.dialog(ZUSATZLOESUNGEN::name).press(ZUSATZLOESUNGEN::help).press(ZUSATZLOESUNGEN::ok);
     edit(1);
     EXPECT_EQ(ui.helpRequests(), (std::vector<std::string>{"Zusatzlösungen"}));
 }
@@ -222,11 +256,17 @@ TEST(GapSolutionsQuiz, TheQuizHasItsOwnLayout) {
     TempDir dir;
     dir.write("T.vld", formatGapRecord({4, 0, "x"}));
     ScriptedUi ui("gapquiz");
-    ui.dialog("ZUSATZLOESUNGEN").select(102, "x").press(104).type(101, "y").press(105).press(1);
+    namespace Q = layout::gapquiz::ZUSATZLOESUNGEN;
+    ui.dialog(Q::name)
+        .select(Q::solutionList, "x")
+        .press(Q::deleteSolution)
+        .type(Q::newSolution, "y")
+        .press(Q::saveSolution)
+        .press(Q::ok);
     EditSolutions(ui, Configuration{}, dir.file("T.vwl"), 4);
     const DialogSnapshot& d = ui.dialogs().at(0).closed;
     EXPECT_EQ(d.caption, "Lösungen ");
-    EXPECT_EQ(d.text(104), "&LÖschen");
+    EXPECT_EQ(d.text(Q::deleteSolution), "&LÖschen");
     EXPECT_EQ(dir.read("T.vld"), formatGapRecord({}) + formatGapRecord({4, 0, "y"}));
 }
 

@@ -1,5 +1,6 @@
 // A picture named in a cloze text, shown by the viewer program beside the main
 // window; and the programs found beside the running one.
+#include "platform/control_id.h"
 #include "shared/programs.h"
 #include "shared/show_picture.h"
 #include "support/fixtures.h"
@@ -20,15 +21,17 @@ constexpr std::string_view textWindow = R"(<?xml version="1.0" encoding="UTF-8"?
  </widget>
 </ui>
 )";
+// The edit control of the window above; the layout is this test's own.
+constexpr ui::ControlId textEdit{100};
 
 struct Window : ui::WindowProcedure {
     std::string text;
-    void created(ui::MainWindow& w) override { w.setText(100, text); }
+    void created(ui::MainWindow& w) override { w.setText(textEdit, text); }
     void command(ui::MainWindow&, int) override {}
 };
 
 std::pair<int, int> selected(const DialogSnapshot& window) {
-    const ControlState& edit = window.control(100);
+    const ControlState& edit = window.control(textEdit);
     return {edit.selectionFrom, edit.selectionTo};
 }
 
@@ -39,15 +42,15 @@ protected:
         windowSpec.windowClass = "gapedit";
         windowSpec.layout = "TEXT";
         windowSpec.maximised = true;
-        ui.setControlRect(100, {0, 40, 640, 290}); // bottom edge 330
-        bin.write("picshow", "");                  // the viewer, without ".EXE"
+        ui.setControlRect(textEdit, {0, 40, 640, 290}); // bottom edge 330
+        bin.write("picshow", "");                       // the viewer, without ".EXE"
     }
     // The window shows `text`; each selection [from, to) asks for its picture.
     void show(const std::string& text, std::vector<std::pair<int, int>> selections) {
         window.text = text;
         for (auto [from, to] : selections) {
-            ui.inWindow().selectText(100, from, to);
-            ui.inMainWindow([this](ui::MainWindow& w) { viewers.ShowPicture(w, 100); });
+            ui.inWindow().selectText(textEdit, from, to);
+            ui.inMainWindow([this](ui::MainWindow& w) { viewers.ShowPicture(w, textEdit); });
         }
         ui.runMainWindow(windowSpec, window);
     }
@@ -143,9 +146,9 @@ TEST(EditSelection, GapMarkerSelectedInTheControlAndItsBlanksDropped) {
     mainWindow.layout = "TEXT";
     Window window;
     window.text = "Ein @____________________#0012@  Text";
-    ui.inWindow().selectText(100, 4, 33);
+    ui.inWindow().selectText(textEdit, 4, 33);
     int gap = -1;
-    ui.inMainWindow([&](ui::MainWindow& w) { gap = GapNumberOfSelection(w, 100); });
+    ui.inMainWindow([&](ui::MainWindow& w) { gap = GapNumberOfSelection(w, textEdit); });
     ui.runMainWindow(mainWindow, window);
     EXPECT_EQ(gap, 12);
     EXPECT_EQ(selected(ui.windowControls()), std::pair(4, 31));
