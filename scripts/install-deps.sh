@@ -10,6 +10,8 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libqt6opengl6-dev libgl-dev libglx-dev libxkbcommon-dev
   libpugixml-dev libgtest-dev libgmock-dev fonts-dejavu-core poppler-utils xvfb xauth xdotool
+  librsvg2-bin dpkg-dev file lintian desktop-file-utils appstream libxml2-utils
+  shared-mime-info xdg-utils libfile-mimeinfo-perl
 )
 
 missing=()
