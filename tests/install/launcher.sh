@@ -123,6 +123,14 @@ for option in --hilfe --help -h; do
     [ -e "$tmp/voxlern.ran" ] && fail "vokari $option started the hub"
 done
 
+# Without the programs' folder: a message, no program.
+mv "$tmp/usr/$programs" "$tmp/weg"
+run ""
+status=$?
+[ $status -eq 1 ] || fail "without the programs: exit status $status"
+grep -q 'Die Programme des Vokari fehlen' "$tmp/err" || fail "without the programs: $(cat "$tmp/err")"
+mv "$tmp/weg" "$tmp/usr/$programs"
+
 # A program directory that cannot be made: a message, no program.
 run /dev/null/nirgends
 status=$?
