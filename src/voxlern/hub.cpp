@@ -4,6 +4,7 @@
 #include "core/files.h"
 #include "core/text.h"
 #include "editor.h"
+#include "layout/voxlern/HAUPTMENUE.h"
 #include "platform/messages.h"
 #include "print.h"
 #include "quiz_session.h"
@@ -16,6 +17,8 @@
 #include "shared/special_keys_io.h"
 
 namespace vox::hub {
+using namespace vox::layout::voxlern;
+
 namespace {
 
 constexpr ui::Color background{0, 128, 128};
@@ -29,7 +32,7 @@ int Hub::run() {
     if (!startUp()) return 1;
     return ctx_.ui.runMainWindow({.windowClass = "voxlern",
                                   .title = ctx_.title,
-                                  .menu = "HAUPTMENUE",
+                                  .menu = std::string{HAUPTMENUE::name},
                                   .icon = "denker",
                                   .maximised = true},
                                  *this);
@@ -101,62 +104,84 @@ void saveConfiguration(HubContext& ctx) {
 // The menu commands: a range of ids, whether the password comes first, and the action.
 using Action = void (*)(HubContext&, ui::MainWindow&, int id);
 struct MenuCommand {
-    int first, last;
+    ui::ControlId first, last;
     bool needsPassword;
     Action action;
 };
 
 constexpr MenuCommand menuCommands[] = {
-    {101, 104, true, [](HubContext& c, ui::MainWindow& w, int id) { lessonCommand(c, w, id); }},
-    {105, 105, true,
+    {HAUPTMENUE::newVocabularyLesson, HAUPTMENUE::editLesson, true,
+     [](HubContext& c, ui::MainWindow& w, int id) { lessonCommand(c, w, id); }},
+    {HAUPTMENUE::editClozeText, HAUPTMENUE::editClozeText, true,
      [](HubContext& c, ui::MainWindow&, int) { startCompanion(c, Companion::GapEdit); }},
-    {106, 106, true,
+    {HAUPTMENUE::fileManager, HAUPTMENUE::fileManager, true,
      [](HubContext& c, ui::MainWindow&, int) { startCompanion(c, Companion::VoxFile); }},
-    {201, 202, false,
-     [](HubContext& c, ui::MainWindow&, int id) { QuizSingleLesson(c, id == 202); }},
-    {203, 204, false,
-     [](HubContext& c, ui::MainWindow&, int id) { QuizSeveralLessons(c, id == 204); }},
-    {205, 205, false,
+    {HAUPTMENUE::quizLesson, HAUPTMENUE::quizLessonWithSuggestions, false,
+     [](HubContext& c, ui::MainWindow&, int id) {
+         QuizSingleLesson(c, id == HAUPTMENUE::quizLessonWithSuggestions);
+     }},
+    {HAUPTMENUE::quizSeveralLessons, HAUPTMENUE::quizSeveralLessonsWithSuggestions, false,
+     [](HubContext& c, ui::MainWindow&, int id) {
+         QuizSeveralLessons(c, id == HAUPTMENUE::quizSeveralLessonsWithSuggestions);
+     }},
+    {HAUPTMENUE::clozeQuiz, HAUPTMENUE::clozeQuiz, false,
      [](HubContext& c, ui::MainWindow&, int) { startCompanion(c, Companion::GapQuiz); }},
-    {206, 207, false, [](HubContext& c, ui::MainWindow&, int id) { ShowResults(c, id == 206); }},
-    {301, 307, false, [](HubContext& c, ui::MainWindow&, int id) { printCommand(c, id); }},
-    {401, 402, false,
-     [](HubContext& c, ui::MainWindow&, int id) { OpenSearchDialog(c, id == 402); }},
-    {403, 403, false, [](HubContext& c, ui::MainWindow&, int) { OpenDuplicateDialog(c); }},
-    {501, 501, true, [](HubContext& c, ui::MainWindow&, int) { editSynonyms(c); }},
-    {502, 502, false, [](HubContext& c, ui::MainWindow&, int) { EnterPassword(c.ui, c.settings); }},
-    {503, 503, false,
+    {HAUPTMENUE::resultsByPoints, HAUPTMENUE::resultsByDate, false,
+     [](HubContext& c, ui::MainWindow&, int id) {
+         ShowResults(c, id == HAUPTMENUE::resultsByPoints);
+     }},
+    {HAUPTMENUE::printLessonStacked, HAUPTMENUE::pageSetup, false,
+     [](HubContext& c, ui::MainWindow&, int id) { printCommand(c, id); }},
+    {HAUPTMENUE::searchLessons, HAUPTMENUE::searchClozeTexts, false,
+     [](HubContext& c, ui::MainWindow&, int id) {
+         OpenSearchDialog(c, id == HAUPTMENUE::searchClozeTexts);
+     }},
+    {HAUPTMENUE::findDuplicates, HAUPTMENUE::findDuplicates, false,
+     [](HubContext& c, ui::MainWindow&, int) { OpenDuplicateDialog(c); }},
+    {HAUPTMENUE::editSynonyms, HAUPTMENUE::editSynonyms, true,
+     [](HubContext& c, ui::MainWindow&, int) { editSynonyms(c); }},
+    {HAUPTMENUE::enterPassword, HAUPTMENUE::enterPassword, false,
+     [](HubContext& c, ui::MainWindow&, int) { EnterPassword(c.ui, c.settings); }},
+    {HAUPTMENUE::changePassword, HAUPTMENUE::changePassword, false,
      [](HubContext& c, ui::MainWindow&, int) { ChangePassword(c.ui, c.settings); }},
-    {504, 504, false,
+    {HAUPTMENUE::deletePassword, HAUPTMENUE::deletePassword, false,
      [](HubContext& c, ui::MainWindow&, int) { DeletePassword(c.ui, c.settings); }},
-    {505, 505, false,
+    {HAUPTMENUE::wordGame, HAUPTMENUE::wordGame, false,
      [](HubContext& c, ui::MainWindow&, int) { startCompanion(c, Companion::WordHunt); }},
-    {601, 601, true, [](HubContext& c, ui::MainWindow&, int) { editQuizSettings(c); }},
-    {602, 602, true, [](HubContext& c, ui::MainWindow&, int) { editLanguages(c); }},
-    {603, 603, true,
+    {HAUPTMENUE::editQuizSettings, HAUPTMENUE::editQuizSettings, true,
+     [](HubContext& c, ui::MainWindow&, int) { editQuizSettings(c); }},
+    {HAUPTMENUE::editLanguages, HAUPTMENUE::editLanguages, true,
+     [](HubContext& c, ui::MainWindow&, int) { editLanguages(c); }},
+    {HAUPTMENUE::chooseClozeFont, HAUPTMENUE::chooseClozeFont, true,
      [](HubContext& c, ui::MainWindow&, int) { chooseConfiguredFont(c, ConfiguredFont::Cloze); }},
-    {604, 604, true,
+    {HAUPTMENUE::choosePrintFont, HAUPTMENUE::choosePrintFont, true,
      [](HubContext& c, ui::MainWindow&, int) { chooseConfiguredFont(c, ConfiguredFont::Print); }},
-    {605, 605, false,
+    {HAUPTMENUE::loadConfiguration, HAUPTMENUE::loadConfiguration, false,
      [](HubContext& c, ui::MainWindow&, int) { LoadConfigurationWithDialog(c.ui, c.settings); }},
-    {606, 606, false, [](HubContext& c, ui::MainWindow&, int) { saveConfiguration(c); }},
-    {607, 607, false,
+    {HAUPTMENUE::saveConfiguration, HAUPTMENUE::saveConfiguration, false,
+     [](HubContext& c, ui::MainWindow&, int) { saveConfiguration(c); }},
+    {HAUPTMENUE::saveConfigurationAs, HAUPTMENUE::saveConfigurationAs, false,
      [](HubContext& c, ui::MainWindow&, int) { SaveConfigurationWithDialog(c.ui, c.settings); }},
-    {608, 608, true, [](HubContext& c, ui::MainWindow&, int) { editPaths(c); }},
-    {609, 609, false,
+    {HAUPTMENUE::editPaths, HAUPTMENUE::editPaths, true,
+     [](HubContext& c, ui::MainWindow&, int) { editPaths(c); }},
+    {HAUPTMENUE::resetClozeFont, HAUPTMENUE::resetClozeFont, false,
      [](HubContext& c, ui::MainWindow&, int) { resetConfiguredFont(c, ConfiguredFont::Cloze); }},
-    {610, 610, false,
+    {HAUPTMENUE::resetPrintFont, HAUPTMENUE::resetPrintFont, false,
      [](HubContext& c, ui::MainWindow&, int) { resetConfiguredFont(c, ConfiguredFont::Print); }},
-    {611, 611, true, [](HubContext& c, ui::MainWindow&, int) { editSpecialKeys(c); }},
-    {701, 701, false, [](HubContext& c, ui::MainWindow&, int) { c.ui.showHelpIndex(); }},
-    {703, 703, false, [](HubContext& c, ui::MainWindow&, int) { showInfoBox(c); }},
-    {998, 998, false, [](HubContext& c, ui::MainWindow&, int) { c.ui.showHelpIndex(); }},
+    {HAUPTMENUE::editSpecialKeys, HAUPTMENUE::editSpecialKeys, true,
+     [](HubContext& c, ui::MainWindow&, int) { editSpecialKeys(c); }},
+    {HAUPTMENUE::helpIndex, HAUPTMENUE::helpIndex, false,
+     [](HubContext& c, ui::MainWindow&, int) { c.ui.showHelpIndex(); }},
+    {HAUPTMENUE::programInfo, HAUPTMENUE::programInfo, false,
+     [](HubContext& c, ui::MainWindow&, int) { showInfoBox(c); }},
+    {ui::helpButton, ui::helpButton, false,
+     [](HubContext& c, ui::MainWindow&, int) { c.ui.showHelpIndex(); }},
 };
 
 } // namespace
 
 void Hub::command(ui::MainWindow& window, int id) {
-    if (id == 107) {
+    if (id == HAUPTMENUE::quit) {
         shutDown(window);
         return;
     }

@@ -12,7 +12,7 @@ namespace vox::hub {
 void JudgeAnswer(Quiz& quiz, ui::Dialog& d) {
     QuizSession& s = quiz.s;
     const Configuration& c = quiz.config();
-    s.answer = cut(d.text(110), maxTextLength);
+    s.answer = cut(d.text(quizIds::answer), maxTextLength);
     const AnswerRules rules{c.caseSensitive, c.useSynonyms, c.ignorePunctuation};
     const LessonRecord& r = quiz.shown();
     bool right = false;
@@ -26,8 +26,8 @@ void JudgeAnswer(Quiz& quiz, ui::Dialog& d) {
     } else {
         UnknownAnswer(quiz);
     }
-    if (!c.keepAnswerField) d.setText(110, "");
-    d.setFocus(110);
+    if (!c.keepAnswerField) d.setText(quizIds::answer, "");
+    d.setFocus(quizIds::answer);
 }
 
 void RightAnswer(Quiz& quiz, ui::Dialog& d) {

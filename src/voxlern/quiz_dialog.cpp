@@ -3,6 +3,8 @@
 #include "answer_check.h"
 #include "core/files.h"
 #include "core/text.h"
+#include "layout/voxlern/TEXTVORSCHLAG.h"
+#include "layout/voxlern/VOKABELVORSCHLAG.h"
 #include "platform/messages.h"
 #include "quiz_session.h"
 #include "shared/sound.h"
@@ -10,27 +12,46 @@
 namespace vox::hub {
 namespace {
 
-constexpr int questionField = 102;
-constexpr int language1Label = 103;
-constexpr int firstQuestionField = 104; // side 1 texts 104..108
-constexpr int language2Label = 109;
-constexpr int answerField = 110;
-constexpr int hintField = 112;
-constexpr int knownCountLabel = 113;
-constexpr int knownPercentLabel = 114;
-constexpr int unknownCountLabel = 115;
-constexpr int unknownPercentLabel = 116;
-constexpr int soundButton = 122;
-constexpr int openCountLabel = 123;
-constexpr int firstChoice = 200;
-constexpr int firstChoiceText = 205;
+// The three quiz layouts number their common controls alike; the code uses the names of
+// VOKABELABFRAGE and, for the suggestions, of VOKABELVORSCHLAG.
+namespace choiceIds = layout::voxlern::VOKABELVORSCHLAG;
+namespace textChoiceIds = layout::voxlern::TEXTVORSCHLAG;
+
+static_assert(choiceIds::question == quizIds::question &&
+              textChoiceIds::question == quizIds::question);
+static_assert(choiceIds::language1 == quizIds::language1 &&
+              textChoiceIds::language1 == quizIds::language1);
+static_assert(choiceIds::side1Text1 == quizIds::side1Text1 &&
+              textChoiceIds::side1Text1 == quizIds::side1Text1);
+static_assert(choiceIds::language2 == quizIds::language2);
+static_assert(choiceIds::hint == quizIds::hint && textChoiceIds::hint == quizIds::hint);
+static_assert(choiceIds::knownCount == quizIds::knownCount &&
+              textChoiceIds::knownCount == quizIds::knownCount);
+static_assert(choiceIds::knownPercent == quizIds::knownPercent &&
+              textChoiceIds::knownPercent == quizIds::knownPercent);
+static_assert(choiceIds::unknownCount == quizIds::unknownCount &&
+              textChoiceIds::unknownCount == quizIds::unknownCount);
+static_assert(choiceIds::unknownPercent == quizIds::unknownPercent &&
+              textChoiceIds::unknownPercent == quizIds::unknownPercent);
+static_assert(choiceIds::openCount == quizIds::openCount &&
+              textChoiceIds::openCount == quizIds::openCount);
+static_assert(choiceIds::solution == quizIds::solution &&
+              textChoiceIds::solution == quizIds::solution);
+static_assert(choiceIds::balance == quizIds::balance && textChoiceIds::balance == quizIds::balance);
+static_assert(choiceIds::sound == quizIds::sound && textChoiceIds::sound == quizIds::sound);
+static_assert(choiceIds::cancel == quizIds::cancel && textChoiceIds::cancel == quizIds::cancel);
+static_assert(textChoiceIds::choice1 == choiceIds::choice1 &&
+              textChoiceIds::choice1Text == choiceIds::choice1Text);
+// Choices are numbered in a run from choice1 on, their texts from choice1Text on.
+static_assert(choiceIds::choice5 == ui::offset(choiceIds::choice1, 4) &&
+              choiceIds::choice5Text == ui::offset(choiceIds::choice1Text, 4));
 
 void focusAnswer(ui::Dialog& d) {
-    if (d.hasControl(answerField)) d.setFocus(answerField);
+    if (d.hasControl(quizIds::answer)) d.setFocus(quizIds::answer);
 }
 
 void clearAnswerField(ui::Dialog& d) {
-    if (d.hasControl(answerField)) d.setText(answerField, "");
+    if (d.hasControl(quizIds::answer)) d.setText(quizIds::answer, "");
 }
 
 std::string percentText(int part, int whole) {
@@ -43,8 +64,8 @@ void showSuggestions(Quiz& quiz, ui::Dialog& d) {
     if (s.isVocabulary) {
         s.suggestions = vocabularySuggestions(ctx.lesson, ctx.random, ctx.clock);
         for (int k = 0; k < 5; ++k) {
-            d.setChecked(firstChoice + k, false);
-            d.setText(firstChoiceText + k,
+            d.setChecked(ui::offset(choiceIds::choice1, k), false);
+            d.setText(ui::offset(choiceIds::choice1Text, k),
                       s.suggestions.suggestions[static_cast<std::size_t>(k)].side2[0]);
         }
         return;
@@ -53,12 +74,13 @@ void showSuggestions(Quiz& quiz, ui::Dialog& d) {
     const int n = s.suggestions.optionCount;
     const LessonRecord& copy = s.suggestions.suggestions[0];
     for (int k = 0; k < 4; ++k) {
-        d.setChecked(firstChoice + k, false);
+        d.setChecked(ui::offset(choiceIds::choice1, k), false);
         // Options without an alternative cannot be chosen. A record without any
         // (side2[1] empty) is shown without choices; only "Lösung" ends it, and it
         // counts as not known.
-        d.setEnabled(firstChoice + k, k < n);
-        d.setText(firstChoiceText + k, k < n ? copy.side2[static_cast<std::size_t>(k)] : "");
+        d.setEnabled(ui::offset(choiceIds::choice1, k), k < n);
+        d.setText(ui::offset(choiceIds::choice1Text, k),
+                  k < n ? copy.side2[static_cast<std::size_t>(k)] : "");
     }
 }
 
@@ -109,33 +131,33 @@ public:
     bool command(ui::Dialog& d, int id, ui::Notify n) override {
         if (n != ui::Notify::Clicked) return false;
         switch (id) {
-        case ui::IdOk:
-            if (d.hasControl(answerField)) JudgeAnswer(quiz_, d);
+        case quizIds::checkAnswer:
+            if (d.hasControl(quizIds::answer)) JudgeAnswer(quiz_, d);
             return true;
-        case ui::IdCancel:
+        case quizIds::cancel:
             abortQuiz(quiz_, d);
             return true;
-        case 118:
+        case quizIds::solution:
             ShowSolution(quiz_, d);
             return true;
-        case 119:
+        case quizIds::tip:
             ShowTip(quiz_, d);
             return true;
-        case 120:
+        case quizIds::balance:
             ShowQuizBalance(quiz_);
             focusAnswer(d);
             return true;
-        case 122:
+        case quizIds::sound:
             PlayRecordSound(quiz_);
             focusAnswer(d);
             return true;
-        case ui::IdHelp:
+        case quizIds::help:
             quiz_.ctx.ui.showHelp("Abfragen");
             focusAnswer(d);
             return true;
         default:
-            if (id >= firstChoice && id < firstChoice + 5) {
-                chooseSuggestion(quiz_, d, id - firstChoice + 1);
+            if (ui::inRange(ui::ControlId{id}, choiceIds::choice1, 5)) {
+                chooseSuggestion(quiz_, d, ui::distance(choiceIds::choice1, ui::ControlId{id}) + 1);
                 return true;
             }
             return false;
@@ -150,9 +172,9 @@ private:
 
 void RunQuizDialog(Quiz& quiz) {
     QuizDialog dialog(quiz);
-    const char* layout = !quiz.s.withSuggestions ? "VOKABELABFRAGE"
-                         : quiz.s.isVocabulary   ? "VOKABELVORSCHLAG"
-                                                 : "TEXTVORSCHLAG";
+    const ui::LayoutName layout = !quiz.s.withSuggestions ? quizIds::name
+                                  : quiz.s.isVocabulary   ? choiceIds::name
+                                                          : textChoiceIds::name;
     quiz.ctx.ui.runDialog(layout, dialog);
 }
 
@@ -163,21 +185,22 @@ void ShowRecord(Quiz& quiz, ui::Dialog& d) {
     const Configuration& c = quiz.config();
     d.setCaption(lessonTitle(lesson, s.isVocabulary ? "Vokabeln abfragen" : "Kurztexte abfragen",
                              s.acrossLessons));
-    d.setText(openCountLabel, "Noch " + std::to_string(lesson.recordCount - lesson.currentRecord) +
-                                  " offene Fragen");
-    d.setText(knownCountLabel, "Gewußt: " + std::to_string(s.knownCount));
-    d.setText(unknownCountLabel, "Nicht gewußt: " + std::to_string(s.unknownCount));
-    d.setText(knownPercentLabel, percentText(s.knownCount, lesson.recordCount));
-    d.setText(unknownPercentLabel, percentText(s.unknownCount, lesson.recordCount));
+    d.setText(quizIds::openCount, "Noch " +
+                                      std::to_string(lesson.recordCount - lesson.currentRecord) +
+                                      " offene Fragen");
+    d.setText(quizIds::knownCount, "Gewußt: " + std::to_string(s.knownCount));
+    d.setText(quizIds::unknownCount, "Nicht gewußt: " + std::to_string(s.unknownCount));
+    d.setText(quizIds::knownPercent, percentText(s.knownCount, lesson.recordCount));
+    d.setText(quizIds::unknownPercent, percentText(s.unknownCount, lesson.recordCount));
     // The multiple-choice dialog has no place for the second language.
-    d.setText(language1Label, cut(LanguageName(r.language1, true, c), 30));
-    if (d.hasControl(language2Label))
-        d.setText(language2Label, cut(LanguageName(r.language2, false, c), 30));
-    d.setText(questionField, r.question);
+    d.setText(quizIds::language1, cut(LanguageName(r.language1, true, c), 30));
+    if (d.hasControl(quizIds::language2))
+        d.setText(quizIds::language2, cut(LanguageName(r.language2, false, c), 30));
+    d.setText(quizIds::question, r.question);
     for (int k = 0; k < s.questionFields; ++k)
-        d.setText(firstQuestionField + k, r.side1[static_cast<std::size_t>(k)]);
-    d.setText(hintField, HintDueNow(lesson, false, s.isVocabulary) ? r.hint : std::string());
-    d.setVisible(soundButton, !r.soundFile.empty() && (c.speechAlways || r.sidesSwapped));
+        d.setText(ui::offset(quizIds::side1Text1, k), r.side1[static_cast<std::size_t>(k)]);
+    d.setText(quizIds::hint, HintDueNow(lesson, false, s.isVocabulary) ? r.hint : std::string());
+    d.setVisible(quizIds::sound, !r.soundFile.empty() && (c.speechAlways || r.sidesSwapped));
     if (s.withSuggestions)
         showSuggestions(quiz, d);
     else if (!c.keepAnswerField)

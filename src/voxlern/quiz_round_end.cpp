@@ -1,6 +1,7 @@
 // The end of a round (ABFRAGEENDE): another round for the records not known, or
 // those records written to a file; and the lesson saved again when answers were
 // added as solutions.
+#include "layout/voxlern/ABFRAGEENDE.h"
 #include "platform/messages.h"
 #include "quiz_session.h"
 #include "shared/file_dialog.h"
@@ -10,24 +11,23 @@
 #include <algorithm>
 
 namespace vox::hub {
-namespace {
+using namespace vox::layout::voxlern;
 
-constexpr int repeatErrors = 4; // the standard retry button
-constexpr int writeErrors = 102;
+namespace {
 
 class RoundEndDialog final : public ui::DialogProcedure {
 public:
     explicit RoundEndDialog(ui::Ui& ui) : ui_(ui) {}
 
-    void init(ui::Dialog& d) override { d.setFocus(repeatErrors); }
+    void init(ui::Dialog& d) override { d.setFocus(ABFRAGEENDE::repeatErrors); }
 
     bool command(ui::Dialog& d, int id, ui::Notify n) override {
         if (n != ui::Notify::Clicked) return false;
-        if (id == repeatErrors || id == writeErrors) {
+        if (id == ABFRAGEENDE::repeatErrors || id == ABFRAGEENDE::writeErrors) {
             d.end(id);
             return true;
         }
-        if (id == ui::IdHelp) {
+        if (id == ABFRAGEENDE::help) {
             ui_.showHelp("Abfrage beenden");
             return true;
         }
@@ -54,9 +54,9 @@ void EndOfRound(Quiz& quiz) {
         return;
     }
     RoundEndDialog dialog(quiz.ctx.ui);
-    const int choice = quiz.ctx.ui.runDialog("ABFRAGEENDE", dialog);
-    s.endRequested = choice != repeatErrors;
-    if (choice == writeErrors) WriteUnknownRecords(quiz);
+    const int choice = quiz.ctx.ui.runDialog(ABFRAGEENDE::name, dialog);
+    s.endRequested = choice != ABFRAGEENDE::repeatErrors;
+    if (choice == ABFRAGEENDE::writeErrors) WriteUnknownRecords(quiz);
 }
 
 void WriteUnknownRecords(Quiz& quiz) {

@@ -6,6 +6,7 @@
 
 #include "core/synonyms.h"
 #include "hub.h"
+#include "layout/voxlern/VOKABELABFRAGE.h"
 #include "quiz_order.h"
 
 #include <cstdint>
@@ -13,6 +14,10 @@
 #include <vector>
 
 namespace vox::hub {
+
+// The quiz dialog's controls, named as VOKABELABFRAGE names them; the dialogs with
+// suggestions number the controls they share with it alike.
+namespace quizIds = layout::voxlern::VOKABELABFRAGE;
 
 struct QuizSession {
     bool withSuggestions = false;

@@ -1,13 +1,14 @@
 // The solution of the shown record (LOESUNGSDIALOG), and a typed answer stored as
 // a new solution.
+#include "layout/voxlern/LOESUNGSDIALOG.h"
 #include "platform/messages.h"
 #include "quiz_session.h"
 #include "shared/sound.h"
 
 namespace vox::hub {
-namespace {
+using namespace vox::layout::voxlern;
 
-constexpr int storeAnswer = 102;
+namespace {
 
 class SolutionDialog final : public ui::DialogProcedure {
 public:
@@ -19,39 +20,44 @@ public:
         const bool known = !r.selected || s.rightAnswerContext;
         // Querbeet quizzes and choices never change a lesson file.
         const bool canStore = !s.acrossLessons && !s.withSuggestions && !known;
-        d.setVisible(storeAnswer, canStore);
-        d.setVisible(402, canStore);
-        if (!r.question.empty()) d.setText(111, r.question);
+        d.setVisible(LOESUNGSDIALOG::storeAnswer, canStore);
+        d.setVisible(LOESUNGSDIALOG::storeAnswerLabel, canStore);
+        if (!r.question.empty()) d.setText(LOESUNGSDIALOG::question, r.question);
         for (int k = 0; k < 5; ++k)
             if (!r.side1[static_cast<std::size_t>(k)].empty())
-                d.setText(114 + k, r.side1[static_cast<std::size_t>(k)]);
-        d.setText(200, known ? "Außer Ihrer richtigen Antwort sind folgende Lösungen gespeichert:"
-                             : "Folgende Lösungen sind gespeichert:");
+                d.setText(ui::offset(LOESUNGSDIALOG::side1Text1, k),
+                          r.side1[static_cast<std::size_t>(k)]);
+        d.setText(LOESUNGSDIALOG::solutionsGroup,
+                  known ? "Außer Ihrer richtigen Antwort sind folgende Lösungen gespeichert:"
+                        : "Folgende Lösungen sind gespeichert:");
         if (known) {
-            d.setText(401, "War doch klar, daß ich das wußte !");
-            d.setVisible(400, false);
+            d.setText(LOESUNGSDIALOG::verdict, "War doch klar, daß ich das wußte !");
+            d.setVisible(LOESUNGSDIALOG::wrongPicture, false);
         }
         const bool onlyRight = !s.isVocabulary && s.withSuggestions;
         const int fields = onlyRight ? 1 : s.solutionFields;
         for (int k = 0; k < fields && k < 5; ++k)
-            d.setText(103 + k, r.side2[static_cast<std::size_t>(k)]);
-        d.setText(108, s.answer.empty() ? "Sie haben nichts eingegeben !" : s.answer);
-        d.setText(109, r.hint);
-        d.selectText(109, 0, 0);
-        d.setVisible(122, !r.soundFile.empty());
-        d.setFocus(ui::IdOk);
+            d.setText(ui::offset(LOESUNGSDIALOG::solution1, k),
+                      r.side2[static_cast<std::size_t>(k)]);
+        d.setText(LOESUNGSDIALOG::answer,
+                  s.answer.empty() ? "Sie haben nichts eingegeben !" : s.answer);
+        d.setText(LOESUNGSDIALOG::hint, r.hint);
+        d.selectText(LOESUNGSDIALOG::hint, 0, 0);
+        d.setVisible(LOESUNGSDIALOG::sound, !r.soundFile.empty());
+        d.setFocus(LOESUNGSDIALOG::ok);
         playEventSound(quiz_.ctx.ui, quiz_.config(), quiz_.config().soundSolutions);
     }
 
     bool command(ui::Dialog& d, int id, ui::Notify n) override {
         if (n != ui::Notify::Clicked) return false;
-        if (id == 122) {
+        if (id == LOESUNGSDIALOG::sound) {
             PlayRecordSound(quiz_);
             return true;
         }
-        if (id == storeAnswer && !quiz_.s.acrossLessons && !quiz_.s.withSuggestions) {
+        if (id == LOESUNGSDIALOG::storeAnswer && !quiz_.s.acrossLessons &&
+            !quiz_.s.withSuggestions) {
             SaveAnswerAsSolution(quiz_);
-            d.end(storeAnswer);
+            d.end(LOESUNGSDIALOG::storeAnswer);
             return true;
         }
         return false;
@@ -67,12 +73,12 @@ void ShowSolution(Quiz& quiz, ui::Dialog& d) {
     QuizSession& s = quiz.s;
     const Configuration& c = quiz.config();
     if (quiz.shown().selected && !(c.repeatWrongAnswers && s.repeating)) ++s.unknownCount;
-    d.setText(112, HintDueNow(quiz.ctx.lesson, true, s.isVocabulary) ? quiz.shown().hint
-                                                                     : std::string());
-    d.selectText(112, 0, 0);
+    d.setText(quizIds::hint, HintDueNow(quiz.ctx.lesson, true, s.isVocabulary) ? quiz.shown().hint
+                                                                               : std::string());
+    d.selectText(quizIds::hint, 0, 0);
     SolutionDialog dialog(quiz);
-    quiz.ctx.ui.runDialog("LOESUNGSDIALOG", dialog);
-    if (!c.keepAnswerField && d.hasControl(110)) d.setText(110, "");
+    quiz.ctx.ui.runDialog(LOESUNGSDIALOG::name, dialog);
+    if (!c.keepAnswerField && d.hasControl(quizIds::answer)) d.setText(quizIds::answer, "");
     if (quiz.shown().selected && !s.rightAnswerContext) {
         if (!c.repeatWrongAnswers || s.recordDone)
             NextOpenRecord(quiz, d);

@@ -3,12 +3,15 @@
 #include "answer_check.h"
 #include "core/files.h"
 #include "core/text.h"
+#include "layout/voxlern/ABFRAGERICHTUNG.h"
 #include "platform/messages.h"
 #include "quiz_session.h"
 #include "shared/file_dialog.h"
 #include "shared/lesson_io.h"
 
 namespace vox::hub {
+using namespace vox::layout::voxlern;
+
 namespace {
 
 constexpr std::size_t directionTextLength = 65;
@@ -22,17 +25,21 @@ public:
         const Configuration& c = quiz_.config();
         std::string name1 = LanguageName(first.language1, true, c);
         std::string name2 = LanguageName(first.language2, false, c);
-        d.setText(101, cut(name1 + " - " + name2 + " (&1)", directionTextLength));
-        d.setText(102, cut(name2 + " - " + name1 + " (&2)", directionTextLength));
-        d.setText(103, cut("Beide Sprachen gemischt (&3)", directionTextLength));
-        d.setVisible(103, !quiz_.s.withSuggestions);
-        d.setChecked(101, true);
-        d.setFocus(101);
+        d.setText(ABFRAGERICHTUNG::firstToSecond,
+                  cut(name1 + " - " + name2 + " (&1)", directionTextLength));
+        d.setText(ABFRAGERICHTUNG::secondToFirst,
+                  cut(name2 + " - " + name1 + " (&2)", directionTextLength));
+        d.setText(ABFRAGERICHTUNG::mixed, cut("Beide Sprachen gemischt (&3)", directionTextLength));
+        d.setVisible(ABFRAGERICHTUNG::mixed, !quiz_.s.withSuggestions);
+        d.setChecked(ABFRAGERICHTUNG::firstToSecond, true);
+        d.setFocus(ABFRAGERICHTUNG::firstToSecond);
     }
 
     bool command(ui::Dialog& d, int id, ui::Notify) override {
-        if (id != ui::IdOk) return false;
-        direction_ = d.isChecked(103) ? 3 : d.isChecked(102) ? 2 : 1;
+        if (id != ABFRAGERICHTUNG::ok) return false;
+        direction_ = d.isChecked(ABFRAGERICHTUNG::mixed)           ? 3
+                     : d.isChecked(ABFRAGERICHTUNG::secondToFirst) ? 2
+                                                                   : 1;
         d.end(ui::IdOk);
         return true;
     }
@@ -45,7 +52,7 @@ private:
 int askDirection(Quiz& quiz) {
     int direction = 0;
     DirectionDialog dialog(quiz, direction);
-    quiz.ctx.ui.runDialog("ABFRAGERICHTUNG", dialog);
+    quiz.ctx.ui.runDialog(ABFRAGERICHTUNG::name, dialog);
     return direction;
 }
 

@@ -1,10 +1,14 @@
 // The tip (TIPDIALOG), uncovering the beginning of the solutions, and the hint of
 // a record (HINWEISDIALOG).
 #include "answer_check.h"
+#include "layout/voxlern/HINWEISDIALOG.h"
+#include "layout/voxlern/TIPDIALOG.h"
 #include "quiz_session.h"
 #include "shared/sound.h"
 
 namespace vox::hub {
+using namespace vox::layout::voxlern;
+
 namespace {
 
 class TipDialog final : public ui::DialogProcedure {
@@ -15,9 +19,10 @@ public:
         const LessonRecord& r = quiz_.shown();
         for (int k = 0; k < quiz_.s.solutionFields && k < 5; ++k) {
             const std::string& solution = r.side2[static_cast<std::size_t>(k)];
-            if (!solution.empty()) d.setText(101 + k, TipLine(solution, quiz_.s.tipPercent));
+            if (!solution.empty())
+                d.setText(ui::offset(TIPDIALOG::tip1, k), TipLine(solution, quiz_.s.tipPercent));
         }
-        d.setFocus(ui::IdOk);
+        d.setFocus(TIPDIALOG::ok);
         playEventSound(quiz_.ctx.ui, quiz_.config(), quiz_.config().soundTip);
     }
 
@@ -30,9 +35,9 @@ public:
     explicit HintDialog(const std::string& hint) : hint_(hint) {}
 
     void init(ui::Dialog& d) override {
-        d.setText(101, hint_);
-        d.selectText(101, 0, 0);
-        d.setFocus(ui::IdOk);
+        d.setText(HINWEISDIALOG::hint, hint_);
+        d.selectText(HINWEISDIALOG::hint, 0, 0);
+        d.setFocus(HINWEISDIALOG::ok);
     }
 
 private:
@@ -48,15 +53,15 @@ void ShowTip(Quiz& quiz, ui::Dialog& d) {
         ++s.tipCount;
     }
     TipDialog dialog(quiz);
-    quiz.ctx.ui.runDialog("TIPDIALOG", dialog);
-    if (d.hasControl(110)) d.setFocus(110);
+    quiz.ctx.ui.runDialog(TIPDIALOG::name, dialog);
+    if (d.hasControl(quizIds::answer)) d.setFocus(quizIds::answer);
     if (quiz.config().rememberTips) quiz.shown().selected = true;
     s.tipUsed = true;
 }
 
 void ShowHint(Quiz& quiz) {
     HintDialog dialog(quiz.shown().hint);
-    quiz.ctx.ui.runDialog("HINWEISDIALOG", dialog);
+    quiz.ctx.ui.runDialog(HINWEISDIALOG::name, dialog);
 }
 
 } // namespace vox::hub

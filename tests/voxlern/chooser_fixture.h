@@ -3,8 +3,8 @@
 // chooser's steps directly. Record r of a lesson "X.vwd" carries "X.vwd#r" as its
 // first side-1 text, so a drawn record tells where it came from.
 
-#include "hub_fixture.h"
 #include "core/lesson_file.h"
+#include "hub_fixture.h"
 #include "voxlern/chooser.h"
 
 #include <memory>

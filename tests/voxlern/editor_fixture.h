@@ -2,8 +2,8 @@
 // The lesson editor's tests: a hub of a known user in a scratch directory, and
 // lessons written there as files.
 
-#include "hub_fixture.h"
 #include "core/lesson_file.h"
+#include "hub_fixture.h"
 
 #include <string>
 #include <string_view>

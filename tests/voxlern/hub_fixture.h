@@ -5,17 +5,27 @@
 #include "core/configuration.h"
 #include "core/lesson_file.h"
 #include "core/special_keys.h"
+#include "platform/control_id.h"
 #include "support/fixtures.h"
 #include "support/records.h"
 #include "support/scripted_ui.h"
 #include "voxlern/hub.h"
 
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace vox::test {
+
+// Layout names as the scripted backend lists the dialogs it ran.
+inline std::vector<std::string> layoutNames(std::initializer_list<ui::LayoutName> names) {
+    std::vector<std::string> list;
+    for (ui::LayoutName name : names)
+        list.emplace_back(name.text);
+    return list;
+}
 
 class HubTest : public ::testing::Test {
 protected:

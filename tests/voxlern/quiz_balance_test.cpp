@@ -1,7 +1,16 @@
 // The balance and ranking a lesson's quizzes leave behind.
+#include "layout/common/BILANZDIALOG.h"
+#include "layout/common/RANGDIALOG.h"
+#include "layout/voxlern/ABFRAGEENDE.h"
+#include "layout/voxlern/ABFRAGERICHTUNG.h"
+#include "layout/voxlern/LOESUNGSDIALOG.h"
+#include "layout/voxlern/VOKABELABFRAGE.h"
 #include "quiz_fixture.h"
 
 namespace vox::test {
+using namespace vox::layout::common;
+using namespace vox::layout::voxlern;
+
 namespace {
 
 using ui::Reply;
@@ -15,58 +24,60 @@ TEST_F(QuizTest, TwoQuizzesLeaveTheirBalanceAndRanking) {
     clock.set(at(10, 0));
 
     quizLesson("L1.vwd");
-    ui.dialog("ABFRAGERICHTUNG").press(1);
-    ui.dialog("VOKABELABFRAGE")
-        .type(110, "house")
-        .press(1)
-        .type(110, "tree")
-        .press(1)
-        .type(110, "dog")
-        .press(1);
-    ui.dialog("BILANZDIALOG").press(1); // all known: no "Ende der Abfrage"
-    ui.dialog("RANGDIALOG").press(1);
+    ui.dialog(ABFRAGERICHTUNG::name).press(ABFRAGERICHTUNG::ok);
+    ui.dialog(VOKABELABFRAGE::name)
+        .type(VOKABELABFRAGE::answer, "house")
+        .press(VOKABELABFRAGE::checkAnswer)
+        .type(VOKABELABFRAGE::answer, "tree")
+        .press(VOKABELABFRAGE::checkAnswer)
+        .type(VOKABELABFRAGE::answer, "dog")
+        .press(VOKABELABFRAGE::checkAnswer);
+    ui.dialog(BILANZDIALOG::name).press(BILANZDIALOG::ok); // all known: no "Ende der Abfrage"
+    ui.dialog(RANGDIALOG::name).press(RANGDIALOG::ok);
 
     quizLesson("L1.vwd");
-    ui.dialog("ABFRAGERICHTUNG").press(1);
-    ui.dialog("VOKABELABFRAGE")
-        .type(110, "house")
-        .press(1)
-        .press(120)
-        .press(998)
-        .type(110, "three")
-        .press(1)
-        .press(118)
-        .type(110, "dog")
-        .press(1);
-    ui.dialog("BILANZDIALOG").press(1);
+    ui.dialog(ABFRAGERICHTUNG::name).press(ABFRAGERICHTUNG::ok);
+    ui.dialog(VOKABELABFRAGE::name)
+        .type(VOKABELABFRAGE::answer, "house")
+        .press(VOKABELABFRAGE::checkAnswer)
+        .press(VOKABELABFRAGE::balance)
+        .press(VOKABELABFRAGE::help)
+        .type(VOKABELABFRAGE::answer, "three")
+        .press(VOKABELABFRAGE::checkAnswer)
+        .press(VOKABELABFRAGE::solution)
+        .type(VOKABELABFRAGE::answer, "dog")
+        .press(VOKABELABFRAGE::checkAnswer);
+    ui.dialog(BILANZDIALOG::name).press(BILANZDIALOG::ok);
     ui.answer("Unbekannte Antwort", Reply::Ok);
-    ui.dialog("LOESUNGSDIALOG").press(1);
-    ui.dialog("BILANZDIALOG").press(1);
-    ui.dialog("ABFRAGEENDE").press(2);
-    ui.dialog("RANGDIALOG").press(1);
+    ui.dialog(LOESUNGSDIALOG::name).press(LOESUNGSDIALOG::ok);
+    ui.dialog(BILANZDIALOG::name).press(BILANZDIALOG::ok);
+    ui.dialog(ABFRAGEENDE::name).press(ABFRAGEENDE::cancel);
+    ui.dialog(RANGDIALOG::name).press(RANGDIALOG::ok);
     runHub();
 
-    EXPECT_EQ(ui.layouts(), (std::vector<std::string>{
-                                "ABFRAGERICHTUNG", "VOKABELABFRAGE", "BILANZDIALOG", "RANGDIALOG",
-                                "ABFRAGERICHTUNG", "VOKABELABFRAGE", "BILANZDIALOG",
-                                "LOESUNGSDIALOG", "BILANZDIALOG", "ABFRAGEENDE", "RANGDIALOG"}));
+    EXPECT_EQ(ui.layouts(),
+              layoutNames({ABFRAGERICHTUNG::name, VOKABELABFRAGE::name, BILANZDIALOG::name,
+                           RANGDIALOG::name, ABFRAGERICHTUNG::name, VOKABELABFRAGE::name,
+                           BILANZDIALOG::name, LOESUNGSDIALOG::name, BILANZDIALOG::name,
+                           ABFRAGEENDE::name, RANGDIALOG::name}));
     EXPECT_EQ(ui.helpRequests(), std::vector<std::string>{"Abfragen"});
-    EXPECT_EQ(opened("BILANZDIALOG").opened.text(120), "Letze Bearbeitung nicht ermittelbar.");
-    EXPECT_EQ(opened("RANGDIALOG").opened.text(101), "=>");
+    EXPECT_EQ(opened(BILANZDIALOG::name).opened.text(BILANZDIALOG::lastBalanceGroup),
+              "Letze Bearbeitung nicht ermittelbar.");
+    EXPECT_EQ(opened(RANGDIALOG::name).opened.text(RANGDIALOG::rank1Marker), "=>");
 
     // "&Bilanz" during the second quiz: the counters so far, the first quiz as the last.
-    const DialogSnapshot& midway = opened("BILANZDIALOG", 1).opened;
-    EXPECT_EQ(midway.text(120), "Bilanz vom 01.07.1994, 10:00");
-    EXPECT_EQ(midway.text(111), "100");
-    EXPECT_EQ(midway.text(116), "0");
+    const DialogSnapshot& midway = opened(BILANZDIALOG::name, 1).opened;
+    EXPECT_EQ(midway.text(BILANZDIALOG::lastBalanceGroup), "Bilanz vom 01.07.1994, 10:00");
+    EXPECT_EQ(midway.text(BILANZDIALOG::lastPointsNumber), "100");
+    EXPECT_EQ(midway.text(BILANZDIALOG::currentUnknownNumber), "0");
 
     // 3 questions, 1 not known, 1 typed error: 100 - 33 - round(33 / 3) = 56 points.
-    EXPECT_EQ(opened("BILANZDIALOG", 2).opened.text(115), "56");
-    const DialogSnapshot& ranking = opened("RANGDIALOG", 1).opened;
-    EXPECT_EQ(ranking.text(101), "");
-    EXPECT_EQ(ranking.text(102), "=>");
-    EXPECT_EQ(ranking.text(161), "100");
-    EXPECT_EQ(ranking.text(162), "56");
+    EXPECT_EQ(opened(BILANZDIALOG::name, 2).opened.text(BILANZDIALOG::currentPointsNumber), "56");
+    const DialogSnapshot& ranking = opened(RANGDIALOG::name, 1).opened;
+    EXPECT_EQ(ranking.text(RANGDIALOG::rank1Marker), "");
+    EXPECT_EQ(ranking.text(RANGDIALOG::rank2Marker), "=>");
+    EXPECT_EQ(ranking.text(RANGDIALOG::rank1Points), "100");
+    EXPECT_EQ(ranking.text(RANGDIALOG::rank2Points), "56");
 
     std::vector<std::string> lines = dir.lines("L1.vvb");
     ASSERT_EQ(lines.size(), 68u);

@@ -1,11 +1,23 @@
 // Quizzes with suggested answers: vocabulary lessons with five suggestions drawn
 // from the lesson, multiple-choice lessons with their stored alternatives.
-#include "quiz_fixture.h"
 #include "core/comments.h"
+#include "layout/common/BILANZDIALOG.h"
+#include "layout/voxlern/ABFRAGEENDE.h"
+#include "layout/voxlern/ABFRAGERICHTUNG.h"
+#include "layout/voxlern/HAUPTMENUE.h"
+#include "layout/voxlern/HINWEISDIALOG.h"
+#include "layout/voxlern/LOESUNGSDIALOG.h"
+#include "layout/voxlern/TEXTVORSCHLAG.h"
+#include "layout/voxlern/VOKABELABFRAGE.h"
+#include "layout/voxlern/VOKABELVORSCHLAG.h"
+#include "quiz_fixture.h"
 
 #include <algorithm>
 
 namespace vox::test {
+using namespace vox::layout::common;
+using namespace vox::layout::voxlern;
+
 namespace {
 
 using ui::Reply;
@@ -65,8 +77,8 @@ TEST_F(QuizTest, VocabularySuggestionsFollowTheGenerator) {
         times.push_back(at(10, 0, 5 * i, 11 * i));
     clock.set(times[0]);
     quizLesson("L1.vwd", true);
-    ui.dialog("ABFRAGERICHTUNG").press(1);
-    DialogScript& quiz = ui.dialog("VOKABELVORSCHLAG");
+    ui.dialog(ABFRAGERICHTUNG::name).press(ABFRAGERICHTUNG::ok);
+    DialogScript& quiz = ui.dialog(VOKABELVORSCHLAG::name);
     for (int i = 0; i < 10; ++i) {
         const int right = vocabularyPosition(times[static_cast<std::size_t>(i)]);
         // Record 2 is answered wrongly.
@@ -74,32 +86,35 @@ TEST_F(QuizTest, VocabularySuggestionsFollowTheGenerator) {
         if (i + 1 < 10)
             quiz.run(
                 [this, t = times[static_cast<std::size_t>(i + 1)]](ui::Dialog&) { clock.set(t); });
-        quiz.check(199 + chosen);
+        quiz.check(ui::offset(VOKABELVORSCHLAG::choice1, chosen - 1));
     }
     ui.answer("Falsche Antwort", Reply::Ok);
-    ui.dialog("LOESUNGSDIALOG").press(1);
-    ui.dialog("BILANZDIALOG").press(1);
+    ui.dialog(LOESUNGSDIALOG::name).press(LOESUNGSDIALOG::ok);
+    ui.dialog(BILANZDIALOG::name).press(BILANZDIALOG::ok);
     runHub(); // one record not known: fewer than ten, so no "Ende der Abfrage"
 
-    EXPECT_FALSE(opened("ABFRAGERICHTUNG").opened.visible(103));
-    const DialogRecord& dialog = opened("VOKABELVORSCHLAG");
-    EXPECT_EQ(dialog.opened.text(103), "Deutsch");
-    EXPECT_EQ(dialog.opened.text(109), "Englisch");
+    EXPECT_FALSE(opened(ABFRAGERICHTUNG::name).opened.visible(ABFRAGERICHTUNG::mixed));
+    const DialogRecord& dialog = opened(VOKABELVORSCHLAG::name);
+    EXPECT_EQ(dialog.opened.text(VOKABELVORSCHLAG::language1), "Deutsch");
+    EXPECT_EQ(dialog.opened.text(VOKABELVORSCHLAG::language2), "Englisch");
     const int right = vocabularyPosition(times[0]);
     std::vector<int> others = distractors(times[0], 10, 1);
     // The right record replaces the suggestion drawn for its place.
     for (int k = 1; k <= 5; ++k) {
         int record = k == right ? 1 : others[static_cast<std::size_t>(k - 1)];
-        EXPECT_EQ(dialog.opened.text(204 + k), "s" + std::to_string(record)) << k;
-        EXPECT_FALSE(dialog.opened.checked(199 + k));
+        EXPECT_EQ(dialog.opened.text(ui::offset(VOKABELVORSCHLAG::choice1Text, k - 1)),
+                  "s" + std::to_string(record))
+            << k;
+        EXPECT_FALSE(dialog.opened.checked(ui::offset(VOKABELVORSCHLAG::choice1, k - 1)));
     }
     EXPECT_EQ(ui.captions(), std::vector<std::string>{"Falsche Antwort"});
-    const DialogRecord& solution = opened("LOESUNGSDIALOG");
-    EXPECT_EQ(solution.opened.text(103), "s2");
-    EXPECT_FALSE(solution.opened.visible(102)); // no storing with suggestions
-    EXPECT_EQ(dialog.closed.text(113), "Gewußt: 9");
+    const DialogRecord& solution = opened(LOESUNGSDIALOG::name);
+    EXPECT_EQ(solution.opened.text(LOESUNGSDIALOG::solution1), "s2");
+    EXPECT_FALSE(
+        solution.opened.visible(LOESUNGSDIALOG::storeAnswer)); // no storing with suggestions
+    EXPECT_EQ(dialog.closed.text(VOKABELVORSCHLAG::knownCount), "Gewußt: 9");
     // 80 points at most with suggestions, 10 lost for the record not known.
-    EXPECT_EQ(opened("BILANZDIALOG").opened.text(115), "70");
+    EXPECT_EQ(opened(BILANZDIALOG::name).opened.text(BILANZDIALOG::currentPointsNumber), "70");
 }
 
 TEST_F(QuizTest, TooFewRecordsForSuggestions) {
@@ -118,31 +133,33 @@ TEST_F(QuizTest, MultipleChoiceWithAGapAndWithoutAlternatives) {
     clock.set(at(9, 41, 17, 53));
     const auto [order, right] = choiceOrder(clock.now(), {"richtig", "falsch"});
     quizLesson("MC.vwd"); // always asked with choices
-    ui.dialog("TEXTVORSCHLAG").check(199 + right).press(118);
-    ui.dialog("LOESUNGSDIALOG").press(1);
-    ui.dialog("BILANZDIALOG").press(1);
-    ui.dialog("ABFRAGEENDE").press(2);
+    ui.dialog(TEXTVORSCHLAG::name)
+        .check(ui::offset(TEXTVORSCHLAG::choice1, right - 1))
+        .press(TEXTVORSCHLAG::solution);
+    ui.dialog(LOESUNGSDIALOG::name).press(LOESUNGSDIALOG::ok);
+    ui.dialog(BILANZDIALOG::name).press(BILANZDIALOG::ok);
+    ui.dialog(ABFRAGEENDE::name).press(ABFRAGEENDE::cancel);
     runHub();
 
-    const DialogRecord& dialog = opened("TEXTVORSCHLAG");
+    const DialogRecord& dialog = opened(TEXTVORSCHLAG::name);
     EXPECT_EQ(dialog.opened.caption, "Kurztexte abfragen -  [ " + dir.file("MC.vwd") + " ]");
-    EXPECT_EQ(dialog.opened.text(102), "Frage 1");
-    EXPECT_EQ(dialog.opened.text(103), "Lösungsvorschläge");
-    EXPECT_EQ(dialog.opened.text(205), order[0]);
-    EXPECT_EQ(dialog.opened.text(206), order[1]);
-    EXPECT_EQ(dialog.opened.text(207), "");
-    EXPECT_EQ(dialog.opened.text(208), "");
-    EXPECT_TRUE(dialog.opened.enabled(201));
-    EXPECT_FALSE(dialog.opened.enabled(202));
-    EXPECT_FALSE(dialog.opened.enabled(203));
+    EXPECT_EQ(dialog.opened.text(TEXTVORSCHLAG::question), "Frage 1");
+    EXPECT_EQ(dialog.opened.text(TEXTVORSCHLAG::language1), "Lösungsvorschläge");
+    EXPECT_EQ(dialog.opened.text(TEXTVORSCHLAG::choice1Text), order[0]);
+    EXPECT_EQ(dialog.opened.text(TEXTVORSCHLAG::choice2Text), order[1]);
+    EXPECT_EQ(dialog.opened.text(TEXTVORSCHLAG::choice3Text), "");
+    EXPECT_EQ(dialog.opened.text(TEXTVORSCHLAG::choice4Text), "");
+    EXPECT_TRUE(dialog.opened.enabled(TEXTVORSCHLAG::choice2));
+    EXPECT_FALSE(dialog.opened.enabled(TEXTVORSCHLAG::choice3));
+    EXPECT_FALSE(dialog.opened.enabled(TEXTVORSCHLAG::choice4));
     // The second record has no alternative: nothing to choose, only the solution.
-    for (int id = 200; id <= 203; ++id)
-        EXPECT_FALSE(dialog.closed.enabled(id));
-    EXPECT_EQ(dialog.closed.text(113), "Gewußt: 1");
-    EXPECT_EQ(dialog.closed.text(115), "Nicht gewußt: 1");
+    for (int k = 0; k < 4; ++k)
+        EXPECT_FALSE(dialog.closed.enabled(ui::offset(TEXTVORSCHLAG::choice1, k)));
+    EXPECT_EQ(dialog.closed.text(TEXTVORSCHLAG::knownCount), "Gewußt: 1");
+    EXPECT_EQ(dialog.closed.text(TEXTVORSCHLAG::unknownCount), "Nicht gewußt: 1");
     EXPECT_TRUE(ui.messages().empty()); // no solution after a right choice
-    EXPECT_EQ(opened("BILANZDIALOG").opened.text(115), "50");
-    EXPECT_TRUE(opened("LOESUNGSDIALOG").opened.visible(400));
+    EXPECT_EQ(opened(BILANZDIALOG::name).opened.text(BILANZDIALOG::currentPointsNumber), "50");
+    EXPECT_TRUE(opened(LOESUNGSDIALOG::name).opened.visible(LOESUNGSDIALOG::wrongPicture));
 }
 
 TEST_F(QuizTest, WrongChoiceShowsOnlyTheRightAlternative) {
@@ -151,18 +168,20 @@ TEST_F(QuizTest, WrongChoiceShowsOnlyTheRightAlternative) {
                            choiceRecord("G", {"ja", "nein"})});
     const auto [order, right] = choiceOrder(clock.now(), {"eins", "zwei", "drei", "vier"});
     const int second = choiceOrder(clock.now(), {"ja", "nein"}).second;
-    ui.menu(202).chooseFile(dir.file("MC.vwd"));
-    ui.dialog("TEXTVORSCHLAG").check(199 + right % 4 + 1).check(199 + second);
+    ui.menu(HAUPTMENUE::quizLessonWithSuggestions).chooseFile(dir.file("MC.vwd"));
+    ui.dialog(TEXTVORSCHLAG::name)
+        .check(ui::offset(TEXTVORSCHLAG::choice1, right % 4))
+        .check(ui::offset(TEXTVORSCHLAG::choice1, second - 1));
     ui.answer("Falsche Antwort", Reply::Ok);
-    ui.dialog("LOESUNGSDIALOG").press(1);
-    ui.dialog("BILANZDIALOG").press(1);
-    ui.dialog("ABFRAGEENDE").press(2);
+    ui.dialog(LOESUNGSDIALOG::name).press(LOESUNGSDIALOG::ok);
+    ui.dialog(BILANZDIALOG::name).press(BILANZDIALOG::ok);
+    ui.dialog(ABFRAGEENDE::name).press(ABFRAGEENDE::cancel);
     runHub();
-    const DialogSnapshot& solution = opened("LOESUNGSDIALOG").opened;
-    EXPECT_EQ(solution.text(103), "eins");
-    EXPECT_EQ(solution.text(104), "");
-    EXPECT_EQ(solution.text(108), order[static_cast<std::size_t>(right % 4)]);
-    EXPECT_EQ(opened("TEXTVORSCHLAG").opened.text(208), order[3]);
+    const DialogSnapshot& solution = opened(LOESUNGSDIALOG::name).opened;
+    EXPECT_EQ(solution.text(LOESUNGSDIALOG::solution1), "eins");
+    EXPECT_EQ(solution.text(LOESUNGSDIALOG::solution2), "");
+    EXPECT_EQ(solution.text(LOESUNGSDIALOG::answer), order[static_cast<std::size_t>(right % 4)]);
+    EXPECT_EQ(opened(TEXTVORSCHLAG::name).opened.text(TEXTVORSCHLAG::choice4Text), order[3]);
 }
 
 TEST_F(QuizTest, ShortTextLessonIgnoresTheRequestForSuggestions) {
@@ -185,11 +204,14 @@ TEST_F(QuizTest, ShortTextLessonIgnoresTheRequestForSuggestions) {
     const std::string comment = CommentText(random, clock.now(), "Anna");
 
     quizLesson("K.vwd", true);
-    ui.dialog("VOKABELABFRAGE").type(110, "hello").press(1);
+    ui.dialog(VOKABELABFRAGE::name)
+        .type(VOKABELABFRAGE::answer, "hello")
+        .press(VOKABELABFRAGE::checkAnswer);
     ui.answer("Richtige Antwort", Reply::Ok);
-    ui.dialog("HINWEISDIALOG").press(1);
-    ui.dialog("LOESUNGSDIALOG").press(1); // more than one solution: shown after a right answer
-    ui.dialog("BILANZDIALOG").press(1);
+    ui.dialog(HINWEISDIALOG::name).press(HINWEISDIALOG::ok);
+    ui.dialog(LOESUNGSDIALOG::name)
+        .press(LOESUNGSDIALOG::ok); // more than one solution: shown after a right answer
+    ui.dialog(BILANZDIALOG::name).press(BILANZDIALOG::ok);
     runHub();
 
     ASSERT_EQ(ui.messages().size(), 1u);
@@ -200,20 +222,20 @@ TEST_F(QuizTest, ShortTextLessonIgnoresTheRequestForSuggestions) {
     EXPECT_EQ(ui.sounds()[1].path, dir.file("loesung.wav"));
     EXPECT_FALSE(ui.sounds()[0].wait);
 
-    const DialogRecord& dialog = opened("VOKABELABFRAGE");
+    const DialogRecord& dialog = opened(VOKABELABFRAGE::name);
     EXPECT_EQ(dialog.opened.caption, "Kurztexte abfragen -  [ " + dir.file("K.vwd") + " ]");
-    EXPECT_EQ(dialog.opened.text(103), "Ausgangssatz");
-    EXPECT_EQ(dialog.opened.text(109), "Lösung");
-    EXPECT_EQ(dialog.opened.text(112), ""); // the hint belongs to the solution
-    EXPECT_EQ(opened("HINWEISDIALOG").opened.text(101), r.hint);
-    const DialogSnapshot& solution = opened("LOESUNGSDIALOG").opened;
-    EXPECT_EQ(solution.text(200),
+    EXPECT_EQ(dialog.opened.text(VOKABELABFRAGE::language1), "Ausgangssatz");
+    EXPECT_EQ(dialog.opened.text(VOKABELABFRAGE::language2), "Lösung");
+    EXPECT_EQ(dialog.opened.text(VOKABELABFRAGE::hint), ""); // the hint belongs to the solution
+    EXPECT_EQ(opened(HINWEISDIALOG::name).opened.text(HINWEISDIALOG::hint), r.hint);
+    const DialogSnapshot& solution = opened(LOESUNGSDIALOG::name).opened;
+    EXPECT_EQ(solution.text(LOESUNGSDIALOG::solutionsGroup),
               "Außer Ihrer richtigen Antwort sind folgende Lösungen gespeichert:");
-    EXPECT_EQ(solution.text(401), "War doch klar, daß ich das wußte !");
-    EXPECT_FALSE(solution.visible(400));
-    EXPECT_FALSE(solution.visible(102));
-    EXPECT_EQ(solution.text(104), "Hello");
-    EXPECT_EQ(solution.text(109), r.hint);
+    EXPECT_EQ(solution.text(LOESUNGSDIALOG::verdict), "War doch klar, daß ich das wußte !");
+    EXPECT_FALSE(solution.visible(LOESUNGSDIALOG::wrongPicture));
+    EXPECT_FALSE(solution.visible(LOESUNGSDIALOG::storeAnswer));
+    EXPECT_EQ(solution.text(LOESUNGSDIALOG::solution2), "Hello");
+    EXPECT_EQ(solution.text(LOESUNGSDIALOG::hint), r.hint);
 }
 
 } // namespace

@@ -2,12 +2,14 @@
 // Lessons on disk for the quiz's feature tests, and a configuration that keeps the
 // quiz predictable: no shuffling, no synonym list, no ranking list.
 
-#include "hub_fixture.h"
 #include "core/lesson_file.h"
 #include "core/quiz_random.h"
+#include "hub_fixture.h"
+#include "layout/voxlern/HAUPTMENUE.h"
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vox::test {
@@ -43,14 +45,15 @@ protected:
         return {lesson->records.begin() + 1, lesson->records.begin() + 1 + read.count};
     }
     // The n-th dialog of a layout opened in this run.
-    const DialogRecord& opened(const std::string& layout, int n = 0) {
+    const DialogRecord& opened(std::string_view layout, int n = 0) {
         for (const DialogRecord& d : ui.dialogs())
             if (d.layout == layout && n-- == 0) return d;
-        throw ScriptError("no dialog " + layout);
+        throw ScriptError("no dialog " + std::string(layout));
     }
-    // A quiz of one lesson with menu 201 or 202.
+    // A quiz of one lesson, with suggestions or without.
     void quizLesson(const std::string& name, bool withSuggestions = false) {
-        ui.menu(withSuggestions ? 202 : 201);
+        ui.menu(withSuggestions ? layout::voxlern::HAUPTMENUE::quizLessonWithSuggestions
+                                : layout::voxlern::HAUPTMENUE::quizLesson);
         ui.chooseFile(dir.file(name));
     }
     static LocalTime at(int hour, int minute, int second = 0, int hundredths = 0) {

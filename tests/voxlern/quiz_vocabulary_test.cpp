@@ -1,9 +1,20 @@
 // A vocabulary quiz through its dialogs: answers, tips, solutions, stored answers,
 // abort, repetition, Querbeet.
+#include "layout/common/BILANZDIALOG.h"
+#include "layout/common/PASSWORTEINGABE.h"
+#include "layout/voxlern/ABFRAGEENDE.h"
+#include "layout/voxlern/ABFRAGERICHTUNG.h"
+#include "layout/voxlern/HAUPTMENUE.h"
+#include "layout/voxlern/LOESUNGSDIALOG.h"
+#include "layout/voxlern/TIPDIALOG.h"
+#include "layout/voxlern/VOKABELABFRAGE.h"
 #include "quiz_fixture.h"
 #include "voxlern/quiz_session.h"
 
 namespace vox::test {
+using namespace vox::layout::common;
+using namespace vox::layout::voxlern;
+
 namespace {
 
 using ui::Icon;
@@ -19,28 +30,28 @@ TEST_F(QuizTest, RoundWithSynonymWrongAnswerTipAndStoredSolution) {
                 {vocabularyRecord("ein Auto", {"ein Wagen"}), vocabularyRecord("Baum", {"tree"}),
                  vocabularyRecord("weggehen", {"to go away", "leave", "", "depart"})});
     quizLesson("L1.vwd");
-    ui.dialog("ABFRAGERICHTUNG").press(1);
-    ui.dialog("VOKABELABFRAGE")
-        .type(110, "ein Auto")
-        .press(1) // right by the synonym list
-        .type(110, "trees")
-        .press(1)
-        .press(118)
-        .press(119)
-        .press(119)
-        .press(119)
-        .press(119) // the fourth tip uncovers no more
-        .type(110, "gehen")
-        .press(1)
-        .press(118);
+    ui.dialog(ABFRAGERICHTUNG::name).press(ABFRAGERICHTUNG::ok);
+    ui.dialog(VOKABELABFRAGE::name)
+        .type(VOKABELABFRAGE::answer, "ein Auto")
+        .press(VOKABELABFRAGE::checkAnswer) // right by the synonym list
+        .type(VOKABELABFRAGE::answer, "trees")
+        .press(VOKABELABFRAGE::checkAnswer)
+        .press(VOKABELABFRAGE::solution)
+        .press(VOKABELABFRAGE::tip)
+        .press(VOKABELABFRAGE::tip)
+        .press(VOKABELABFRAGE::tip)
+        .press(VOKABELABFRAGE::tip) // the fourth tip uncovers no more
+        .type(VOKABELABFRAGE::answer, "gehen")
+        .press(VOKABELABFRAGE::checkAnswer)
+        .press(VOKABELABFRAGE::solution);
     ui.answer("Unbekannte Antwort", Reply::Ok);
-    ui.dialog("LOESUNGSDIALOG").press(1);
+    ui.dialog(LOESUNGSDIALOG::name).press(LOESUNGSDIALOG::ok);
     for (int i = 0; i < 4; ++i)
-        ui.dialog("TIPDIALOG").press(1);
+        ui.dialog(TIPDIALOG::name).press(TIPDIALOG::ok);
     ui.answer("Unbekannte Antwort", Reply::Ok);
-    ui.dialog("LOESUNGSDIALOG").press(102);
-    ui.dialog("BILANZDIALOG").press(1);
-    ui.dialog("ABFRAGEENDE").press(2);
+    ui.dialog(LOESUNGSDIALOG::name).press(LOESUNGSDIALOG::storeAnswer);
+    ui.dialog(BILANZDIALOG::name).press(BILANZDIALOG::ok);
+    ui.dialog(ABFRAGEENDE::name).press(ABFRAGEENDE::cancel);
     ui.answer("Lektion aktualisieren", Reply::Ok);
     ui.answer("Speichern", Reply::Yes);
     runHub();
@@ -51,48 +62,50 @@ TEST_F(QuizTest, RoundWithSynonymWrongAnswerTipAndStoredSolution) {
     EXPECT_TRUE(ui.messages()[0].beep); // with prompts
     EXPECT_EQ(ui.messages()[2].icon, Icon::Information);
 
-    const DialogRecord& direction = opened("ABFRAGERICHTUNG");
-    EXPECT_EQ(direction.opened.text(101), "Deutsch - Englisch (&1)");
-    EXPECT_EQ(direction.opened.text(102), "Englisch - Deutsch (&2)");
-    EXPECT_TRUE(direction.opened.visible(103));
-    EXPECT_TRUE(direction.opened.checked(101));
+    const DialogRecord& direction = opened(ABFRAGERICHTUNG::name);
+    EXPECT_EQ(direction.opened.text(ABFRAGERICHTUNG::firstToSecond), "Deutsch - Englisch (&1)");
+    EXPECT_EQ(direction.opened.text(ABFRAGERICHTUNG::secondToFirst), "Englisch - Deutsch (&2)");
+    EXPECT_TRUE(direction.opened.visible(ABFRAGERICHTUNG::mixed));
+    EXPECT_TRUE(direction.opened.checked(ABFRAGERICHTUNG::firstToSecond));
 
-    const DialogRecord& quiz = opened("VOKABELABFRAGE");
+    const DialogRecord& quiz = opened(VOKABELABFRAGE::name);
     EXPECT_EQ(quiz.opened.caption, "Vokabeln abfragen -  [ " + dir.file("L1.vwd") + " ]");
-    EXPECT_EQ(quiz.opened.text(102), "Bitte übersetzen Sie folgende Vokabel.");
-    EXPECT_EQ(quiz.opened.text(103), "Deutsch");
-    EXPECT_EQ(quiz.opened.text(109), "Englisch");
-    EXPECT_EQ(quiz.opened.text(104), "ein Auto");
-    EXPECT_EQ(quiz.opened.text(123), "Noch 2 offene Fragen");
-    EXPECT_EQ(quiz.focus, 110);
+    EXPECT_EQ(quiz.opened.text(VOKABELABFRAGE::question), "Bitte übersetzen Sie folgende Vokabel.");
+    EXPECT_EQ(quiz.opened.text(VOKABELABFRAGE::language1), "Deutsch");
+    EXPECT_EQ(quiz.opened.text(VOKABELABFRAGE::language2), "Englisch");
+    EXPECT_EQ(quiz.opened.text(VOKABELABFRAGE::side1Text1), "ein Auto");
+    EXPECT_EQ(quiz.opened.text(VOKABELABFRAGE::openCount), "Noch 2 offene Fragen");
+    EXPECT_EQ(quiz.focus, VOKABELABFRAGE::answer);
     // Known: the synonym and the stored answer; not known: "trees".
-    EXPECT_EQ(quiz.closed.text(113), "Gewußt: 2");
-    EXPECT_EQ(quiz.closed.text(115), "Nicht gewußt: 1");
-    EXPECT_EQ(quiz.closed.text(114), "67");
-    EXPECT_EQ(quiz.closed.text(116), "33");
-    EXPECT_EQ(quiz.closed.text(123), "Noch 0 offene Fragen");
+    EXPECT_EQ(quiz.closed.text(VOKABELABFRAGE::knownCount), "Gewußt: 2");
+    EXPECT_EQ(quiz.closed.text(VOKABELABFRAGE::unknownCount), "Nicht gewußt: 1");
+    EXPECT_EQ(quiz.closed.text(VOKABELABFRAGE::knownPercent), "67");
+    EXPECT_EQ(quiz.closed.text(VOKABELABFRAGE::unknownPercent), "33");
+    EXPECT_EQ(quiz.closed.text(VOKABELABFRAGE::openCount), "Noch 0 offene Fragen");
 
-    const DialogRecord& wrong = opened("LOESUNGSDIALOG");
-    EXPECT_EQ(wrong.opened.text(200), "Folgende Lösungen sind gespeichert:");
-    EXPECT_EQ(wrong.opened.text(103), "tree");
-    EXPECT_EQ(wrong.opened.text(108), "trees");
-    EXPECT_EQ(wrong.opened.text(401), "Meine Antwort ist wirklich falsch !");
-    EXPECT_TRUE(wrong.opened.visible(102));
-    EXPECT_TRUE(wrong.opened.visible(400));
-    EXPECT_FALSE(wrong.opened.visible(122));
+    const DialogRecord& wrong = opened(LOESUNGSDIALOG::name);
+    EXPECT_EQ(wrong.opened.text(LOESUNGSDIALOG::solutionsGroup),
+              "Folgende Lösungen sind gespeichert:");
+    EXPECT_EQ(wrong.opened.text(LOESUNGSDIALOG::solution1), "tree");
+    EXPECT_EQ(wrong.opened.text(LOESUNGSDIALOG::answer), "trees");
+    EXPECT_EQ(wrong.opened.text(LOESUNGSDIALOG::verdict), "Meine Antwort ist wirklich falsch !");
+    EXPECT_TRUE(wrong.opened.visible(LOESUNGSDIALOG::storeAnswer));
+    EXPECT_TRUE(wrong.opened.visible(LOESUNGSDIALOG::wrongPicture));
+    EXPECT_FALSE(wrong.opened.visible(LOESUNGSDIALOG::sound));
 
     // 20, 30, 40 per cent, then 40 again.
     const char* firstLines[] = {"to go", "to go ", "to go a", "to go a"};
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(opened("TIPDIALOG", i).opened.text(101), firstLines[i]);
-    const DialogSnapshot& tip = opened("TIPDIALOG").opened;
-    EXPECT_EQ(tip.text(102), "Auf so ein kurzes Wort kommen Sie auch ohne Tip !");
-    EXPECT_EQ(tip.text(103), "");
-    EXPECT_EQ(tip.text(104), "d");
+        EXPECT_EQ(opened(TIPDIALOG::name, i).opened.text(TIPDIALOG::tip1), firstLines[i]);
+    const DialogSnapshot& tip = opened(TIPDIALOG::name).opened;
+    EXPECT_EQ(tip.text(TIPDIALOG::tip2), "Auf so ein kurzes Wort kommen Sie auch ohne Tip !");
+    EXPECT_EQ(tip.text(TIPDIALOG::tip3), "");
+    EXPECT_EQ(tip.text(TIPDIALOG::tip4), "d");
 
-    const DialogRecord& balance = opened("BILANZDIALOG");
-    EXPECT_EQ(balance.opened.text(116), "1"); // not known
-    EXPECT_EQ(balance.opened.text(117), "3"); // tips that uncovered more
+    const DialogRecord& balance = opened(BILANZDIALOG::name);
+    EXPECT_EQ(balance.opened.text(BILANZDIALOG::currentUnknownNumber), "1"); // not known
+    EXPECT_EQ(balance.opened.text(BILANZDIALOG::currentTipsNumber),
+              "3"); // tips that uncovered more
     EXPECT_TRUE(dir.exists("L1.vvb"));
 
     // The typed answer went into the first empty solution and the lesson was saved.
@@ -115,27 +128,31 @@ TEST_F(QuizTest, StoredSolutionKeepsTheLessonsOrder) {
         records.push_back(vocabularyRecord(word, {"s"}));
     writeLesson("L1.vwd", records);
     quizLesson("L1.vwd");
-    ui.dialog("ABFRAGERICHTUNG").press(1);
-    ui.dialog("VOKABELABFRAGE")
-        .type(110, "neu")
-        .press(1)
-        .press(118) // stored
-        .type(110, "s")
-        .press(1)
-        .press(118) // not known
-        .type(110, "s")
-        .press(1)
-        .type(110, "s")
-        .press(1)
-        .type(110, "s")
-        .press(1);
+    ui.dialog(ABFRAGERICHTUNG::name).press(ABFRAGERICHTUNG::ok);
+    ui.dialog(VOKABELABFRAGE::name)
+        .type(VOKABELABFRAGE::answer, "neu")
+        .press(VOKABELABFRAGE::checkAnswer)
+        .press(VOKABELABFRAGE::solution) // stored
+        .type(VOKABELABFRAGE::answer, "s")
+        .press(VOKABELABFRAGE::checkAnswer)
+        .press(VOKABELABFRAGE::solution) // not known
+        .type(VOKABELABFRAGE::answer, "s")
+        .press(VOKABELABFRAGE::checkAnswer)
+        .type(VOKABELABFRAGE::answer, "s")
+        .press(VOKABELABFRAGE::checkAnswer)
+        .type(VOKABELABFRAGE::answer, "s")
+        .press(VOKABELABFRAGE::checkAnswer);
     ui.answer("Unbekannte Antwort", Reply::Ok);
-    ui.dialog("LOESUNGSDIALOG").press(102);
-    ui.dialog("LOESUNGSDIALOG").press(1);
-    ui.dialog("BILANZDIALOG").press(1);
-    ui.dialog("ABFRAGEENDE").press(4);
-    ui.dialog("VOKABELABFRAGE").type(110, "s").press(1).type(110, "s").press(1);
-    ui.dialog("BILANZDIALOG").press(1);
+    ui.dialog(LOESUNGSDIALOG::name).press(LOESUNGSDIALOG::storeAnswer);
+    ui.dialog(LOESUNGSDIALOG::name).press(LOESUNGSDIALOG::ok);
+    ui.dialog(BILANZDIALOG::name).press(BILANZDIALOG::ok);
+    ui.dialog(ABFRAGEENDE::name).press(ABFRAGEENDE::repeatErrors);
+    ui.dialog(VOKABELABFRAGE::name)
+        .type(VOKABELABFRAGE::answer, "s")
+        .press(VOKABELABFRAGE::checkAnswer)
+        .type(VOKABELABFRAGE::answer, "s")
+        .press(VOKABELABFRAGE::checkAnswer);
+    ui.dialog(BILANZDIALOG::name).press(BILANZDIALOG::ok);
     ui.answer("Lektion aktualisieren", Reply::Ok);
     ui.answer("Speichern", Reply::Yes);
     runHub();
@@ -149,7 +166,7 @@ TEST_F(QuizTest, StoredSolutionKeepsTheLessonsOrder) {
     }
     EXPECT_EQ(stored, 1);
     // The quiz did ask in another order: otherwise this test proves nothing.
-    EXPECT_NE(opened("VOKABELABFRAGE").opened.text(104), "a");
+    EXPECT_NE(opened(VOKABELABFRAGE::name).opened.text(VOKABELABFRAGE::side1Text1), "a");
 }
 
 TEST_F(QuizTest, StoringFailsWhenAllSolutionsAreFilledOrTheAnswerIsEmpty) {
@@ -157,21 +174,22 @@ TEST_F(QuizTest, StoringFailsWhenAllSolutionsAreFilledOrTheAnswerIsEmpty) {
     writeLesson("L1.vwd",
                 {vocabularyRecord("a", {"1", "2", "3", "4", "5"}), vocabularyRecord("b", {"x"})});
     quizLesson("L1.vwd");
-    ui.dialog("ABFRAGERICHTUNG").press(1);
-    ui.dialog("VOKABELABFRAGE").press(118).press(118);
-    ui.dialog("LOESUNGSDIALOG").press(998).press(102);
+    ui.dialog(ABFRAGERICHTUNG::name).press(ABFRAGERICHTUNG::ok);
+    ui.dialog(VOKABELABFRAGE::name).press(VOKABELABFRAGE::solution).press(VOKABELABFRAGE::solution);
+    ui.dialog(LOESUNGSDIALOG::name).press(LOESUNGSDIALOG::help).press(LOESUNGSDIALOG::storeAnswer);
     ui.answer("Antwort speichern", Reply::Ok);
-    ui.dialog("LOESUNGSDIALOG").press(102);
+    ui.dialog(LOESUNGSDIALOG::name).press(LOESUNGSDIALOG::storeAnswer);
     ui.answer("Antwort speichern", Reply::Ok);
-    ui.dialog("BILANZDIALOG").press(1);
-    ui.dialog("ABFRAGEENDE").press(2);
+    ui.dialog(BILANZDIALOG::name).press(BILANZDIALOG::ok);
+    ui.dialog(ABFRAGEENDE::name).press(ABFRAGEENDE::cancel);
     runHub();
     ASSERT_EQ(ui.messages().size(), 2u);
     EXPECT_EQ(ui.messages()[0].text, "Ihre Antwort kann leider nicht gespeichert werden, da "
                                      "bereits alle Lösungsfelder  gefüllt sind.");
     EXPECT_EQ(ui.messages()[1].text, "Was bringt Ihnen das, eine leere Antwort zu speichern ? ");
-    EXPECT_EQ(opened("LOESUNGSDIALOG", 1).opened.text(108), "Sie haben nichts eingegeben !");
-    EXPECT_EQ(opened("BILANZDIALOG").opened.text(116), "2");
+    EXPECT_EQ(opened(LOESUNGSDIALOG::name, 1).opened.text(LOESUNGSDIALOG::answer),
+              "Sie haben nichts eingegeben !");
+    EXPECT_EQ(opened(BILANZDIALOG::name).opened.text(BILANZDIALOG::currentUnknownNumber), "2");
     EXPECT_EQ(ui.helpRequests(), std::vector<std::string>{"Abfragen"});
 }
 
@@ -182,22 +200,32 @@ TEST_F(QuizTest, CancelledErrorFileStillUpdatesTheLessonAfterThePassword) {
     writeLesson("L1.vwd",
                 {vocabularyRecord("Haus", {"house"}), vocabularyRecord("Baum", {"tree"})});
     quizLesson("L1.vwd");
-    ui.dialog("ABFRAGERICHTUNG").check(102).press(1); // asked from side 2
-    ui.dialog("VOKABELABFRAGE").type(110, "Heim").press(1).press(118).press(118);
+    ui.dialog(ABFRAGERICHTUNG::name)
+        .check(ABFRAGERICHTUNG::secondToFirst)
+        .press(ABFRAGERICHTUNG::ok); // asked from side 2
+    ui.dialog(VOKABELABFRAGE::name)
+        .type(VOKABELABFRAGE::answer, "Heim")
+        .press(VOKABELABFRAGE::checkAnswer)
+        .press(VOKABELABFRAGE::solution)
+        .press(VOKABELABFRAGE::solution);
     ui.answer("Unbekannte Antwort", Reply::Ok);
-    ui.dialog("LOESUNGSDIALOG").press(102);
-    ui.dialog("LOESUNGSDIALOG").press(1);
-    ui.dialog("BILANZDIALOG").press(1);
-    ui.dialog("ABFRAGEENDE").press(102);
-    ui.dialog("PASSWORTEINGABE").type(101, "pw").press(1);
+    ui.dialog(LOESUNGSDIALOG::name).press(LOESUNGSDIALOG::storeAnswer);
+    ui.dialog(LOESUNGSDIALOG::name).press(LOESUNGSDIALOG::ok);
+    ui.dialog(BILANZDIALOG::name).press(BILANZDIALOG::ok);
+    ui.dialog(ABFRAGEENDE::name).press(ABFRAGEENDE::writeErrors);
+    ui.dialog(PASSWORTEINGABE::name)
+        .type(PASSWORTEINGABE::password, "pw")
+        .press(PASSWORTEINGABE::ok);
     ui.cancelFile();
     ui.answer("Lektion aktualisieren", Reply::Ok);
-    ui.dialog("PASSWORTEINGABE").type(101, "pw").press(1);
+    ui.dialog(PASSWORTEINGABE::name)
+        .type(PASSWORTEINGABE::password, "pw")
+        .press(PASSWORTEINGABE::ok);
     ui.answer("Speichern", Reply::Yes);
     runHub();
 
     EXPECT_EQ(ui.fileRequests().size(), 2u);
-    EXPECT_EQ(opened("ABFRAGEENDE").result, 102);
+    EXPECT_EQ(opened(ABFRAGEENDE::name).result, ABFRAGEENDE::writeErrors);
     std::vector<LessonRecord> saved = readLesson("L1.vwd");
     ASSERT_EQ(saved.size(), 2u);
     // Stored on the side that was asked, then the sides exchanged back.
@@ -219,45 +247,47 @@ protected:
             records.push_back(vocabularyRecord("w" + std::to_string(i), {"s" + std::to_string(i)}));
         writeLesson("L1.vwd", records);
         quizLesson("L1.vwd");
-        ui.dialog("ABFRAGERICHTUNG").press(1);
-        ui.dialog("VOKABELABFRAGE")
-            .type(110, "s1")
-            .press(1)
-            .press(118)
-            .type(110, "s3")
-            .press(1)
-            .press(2)
-            .press(2);
-        ui.dialog("LOESUNGSDIALOG").press(1);
+        ui.dialog(ABFRAGERICHTUNG::name).press(ABFRAGERICHTUNG::ok);
+        ui.dialog(VOKABELABFRAGE::name)
+            .type(VOKABELABFRAGE::answer, "s1")
+            .press(VOKABELABFRAGE::checkAnswer)
+            .press(VOKABELABFRAGE::solution)
+            .type(VOKABELABFRAGE::answer, "s3")
+            .press(VOKABELABFRAGE::checkAnswer)
+            .press(VOKABELABFRAGE::cancel)
+            .press(VOKABELABFRAGE::cancel);
+        ui.dialog(LOESUNGSDIALOG::name).press(LOESUNGSDIALOG::ok);
         ui.answer("Abfrage beenden", Reply::No);
         ui.answer("Abfrage beenden", Reply::Yes);
-        ui.dialog("BILANZDIALOG").press(1);
+        ui.dialog(BILANZDIALOG::name).press(BILANZDIALOG::ok);
     }
 };
 
 TEST_F(AbortTest, CountingAsErrorOffersTheRestAgain) {
     abortAtFour(true);
-    ui.dialog("ABFRAGEENDE").press(4);
-    ui.dialog("VOKABELABFRAGE").press(2); // the next round: 8 records, no direction dialog
+    ui.dialog(ABFRAGEENDE::name).press(ABFRAGEENDE::repeatErrors);
+    ui.dialog(VOKABELABFRAGE::name)
+        .press(VOKABELABFRAGE::cancel); // the next round: 8 records, no direction dialog
     ui.answer("Abfrage beenden", Reply::Yes);
-    ui.dialog("BILANZDIALOG").press(1);
-    ui.dialog("ABFRAGEENDE").press(2);
+    ui.dialog(BILANZDIALOG::name).press(BILANZDIALOG::ok);
+    ui.dialog(ABFRAGEENDE::name).press(ABFRAGEENDE::cancel);
     runHub();
     EXPECT_EQ(ui.messages()[0].icon, Icon::Question);
     EXPECT_TRUE(ui.messages()[0].beep);
-    EXPECT_EQ(opened("BILANZDIALOG").opened.text(116), "8"); // 1 + 7
-    const DialogRecord& second = opened("VOKABELABFRAGE", 1);
-    EXPECT_EQ(second.opened.text(104), "w2");
-    EXPECT_EQ(second.opened.text(123), "Noch 7 offene Fragen");
-    EXPECT_EQ(second.opened.text(113), "Gewußt: 0");
+    EXPECT_EQ(opened(BILANZDIALOG::name).opened.text(BILANZDIALOG::currentUnknownNumber),
+              "8"); // 1 + 7
+    const DialogRecord& second = opened(VOKABELABFRAGE::name, 1);
+    EXPECT_EQ(second.opened.text(VOKABELABFRAGE::side1Text1), "w2");
+    EXPECT_EQ(second.opened.text(VOKABELABFRAGE::openCount), "Noch 7 offene Fragen");
+    EXPECT_EQ(second.opened.text(VOKABELABFRAGE::knownCount), "Gewußt: 0");
 }
 
 TEST_F(AbortTest, NotCountingDropsTheRestAndWritesOnlyTheError) {
     abortAtFour(false);
-    ui.dialog("ABFRAGEENDE").press(102);
+    ui.dialog(ABFRAGEENDE::name).press(ABFRAGEENDE::writeErrors);
     ui.chooseFile(dir.file("fehler.vwd"));
     runHub();
-    EXPECT_EQ(opened("BILANZDIALOG").opened.text(116), "1");
+    EXPECT_EQ(opened(BILANZDIALOG::name).opened.text(BILANZDIALOG::currentUnknownNumber), "1");
     ASSERT_EQ(ui.fileRequests().size(), 2u);
     EXPECT_FALSE(ui.fileRequests()[1].open);
     std::vector<LessonRecord> errors = readLesson("fehler.vwd");
@@ -274,28 +304,32 @@ TEST_F(QuizTest, RepetitionWithExchangedSidesAndTheRecordSound) {
     writeLesson("L1.vwd", {vocabularyRecord("Haus", {"house"}, "HAUS.WAV"),
                            vocabularyRecord("Baum", {"tree"}, "fehlt.wav")});
     quizLesson("L1.vwd");
-    ui.dialog("ABFRAGERICHTUNG").check(102).press(1);
-    ui.dialog("VOKABELABFRAGE")
-        .press(122)
-        .type(110, "Hütte")
-        .press(1)
-        .press(118)
-        .press(118)        // during the repetition: not counted again
-        .type(110, "Haus") // the repetition: right, but not counted
-        .press(1)
-        .press(122)
-        .type(110, "Baum")
-        .press(1);
+    ui.dialog(ABFRAGERICHTUNG::name)
+        .check(ABFRAGERICHTUNG::secondToFirst)
+        .press(ABFRAGERICHTUNG::ok);
+    ui.dialog(VOKABELABFRAGE::name)
+        .press(VOKABELABFRAGE::sound)
+        .type(VOKABELABFRAGE::answer, "Hütte")
+        .press(VOKABELABFRAGE::checkAnswer)
+        .press(VOKABELABFRAGE::solution)
+        .press(VOKABELABFRAGE::solution)      // during the repetition: not counted again
+        .type(VOKABELABFRAGE::answer, "Haus") // the repetition: right, but not counted
+        .press(VOKABELABFRAGE::checkAnswer)
+        .press(VOKABELABFRAGE::sound)
+        .type(VOKABELABFRAGE::answer, "Baum")
+        .press(VOKABELABFRAGE::checkAnswer);
     ui.answer("Unbekannte Antwort", Reply::Ok);
-    ui.dialog("LOESUNGSDIALOG").press(1);
-    ui.dialog("LOESUNGSDIALOG").press(1);
+    ui.dialog(LOESUNGSDIALOG::name).press(LOESUNGSDIALOG::ok);
+    ui.dialog(LOESUNGSDIALOG::name).press(LOESUNGSDIALOG::ok);
     ui.answer("Wiederholung", Reply::Ok);
     ui.answer("Wiederholung", Reply::Ok);
     ui.answer("Sound-Datei", Reply::Ok);
-    ui.dialog("BILANZDIALOG").press(1);
-    ui.dialog("ABFRAGEENDE").press(4);
-    ui.dialog("VOKABELABFRAGE").type(110, "Haus").press(1);
-    ui.dialog("BILANZDIALOG").press(1);
+    ui.dialog(BILANZDIALOG::name).press(BILANZDIALOG::ok);
+    ui.dialog(ABFRAGEENDE::name).press(ABFRAGEENDE::repeatErrors);
+    ui.dialog(VOKABELABFRAGE::name)
+        .type(VOKABELABFRAGE::answer, "Haus")
+        .press(VOKABELABFRAGE::checkAnswer);
+    ui.dialog(BILANZDIALOG::name).press(BILANZDIALOG::ok);
     runHub();
 
     EXPECT_EQ(ui.captions(), (std::vector<std::string>{"Unbekannte Antwort", "Wiederholung",
@@ -305,16 +339,17 @@ TEST_F(QuizTest, RepetitionWithExchangedSidesAndTheRecordSound) {
     EXPECT_TRUE(ui.sounds()[0].wait);
     EXPECT_EQ(ui.sounds()[0].path, dir.file("haus.wav"));
 
-    const DialogRecord& first = opened("VOKABELABFRAGE");
-    EXPECT_EQ(first.opened.text(104), "house"); // side 2 shown
-    EXPECT_EQ(first.opened.text(103), "Englisch");
-    EXPECT_TRUE(first.opened.visible(122)); // exchanged sides make the sound available
-    EXPECT_EQ(first.closed.text(113), "Gewußt: 1");
-    EXPECT_EQ(first.closed.text(115), "Nicht gewußt: 1");
+    const DialogRecord& first = opened(VOKABELABFRAGE::name);
+    EXPECT_EQ(first.opened.text(VOKABELABFRAGE::side1Text1), "house"); // side 2 shown
+    EXPECT_EQ(first.opened.text(VOKABELABFRAGE::language1), "Englisch");
+    EXPECT_TRUE(
+        first.opened.visible(VOKABELABFRAGE::sound)); // exchanged sides make the sound available
+    EXPECT_EQ(first.closed.text(VOKABELABFRAGE::knownCount), "Gewußt: 1");
+    EXPECT_EQ(first.closed.text(VOKABELABFRAGE::unknownCount), "Nicht gewußt: 1");
     // The second round keeps the sides and asks only the record not known.
-    const DialogRecord& second = opened("VOKABELABFRAGE", 1);
-    EXPECT_EQ(second.opened.text(104), "house");
-    EXPECT_EQ(second.closed.text(113), "Gewußt: 1");
+    const DialogRecord& second = opened(VOKABELABFRAGE::name, 1);
+    EXPECT_EQ(second.opened.text(VOKABELABFRAGE::side1Text1), "house");
+    EXPECT_EQ(second.closed.text(VOKABELABFRAGE::knownCount), "Gewußt: 1");
     EXPECT_EQ(readLesson("L1.vwd")[0].side1[0], "Haus"); // never saved
 }
 
@@ -333,18 +368,24 @@ TEST_F(QuizTest, QuerbeetWritesNoBalanceAndCannotStoreAnswers) {
     lesson.recordCount = lesson.loadedCount = 2;
     lesson.currentFileName = dir.file("L1.vwd");
 
-    ui.dialog("ABFRAGERICHTUNG").press(1);
-    ui.dialog("VOKABELABFRAGE").type(110, "x").press(1).press(118).type(110, "tree").press(1);
+    ui.dialog(ABFRAGERICHTUNG::name).press(ABFRAGERICHTUNG::ok);
+    ui.dialog(VOKABELABFRAGE::name)
+        .type(VOKABELABFRAGE::answer, "x")
+        .press(VOKABELABFRAGE::checkAnswer)
+        .press(VOKABELABFRAGE::solution)
+        .type(VOKABELABFRAGE::answer, "tree")
+        .press(VOKABELABFRAGE::checkAnswer);
     ui.answer("Unbekannte Antwort", Reply::Ok);
-    ui.dialog("LOESUNGSDIALOG").press(1);
-    ui.dialog("BILANZDIALOG").press(1);
-    ui.dialog("ABFRAGEENDE").press(2);
+    ui.dialog(LOESUNGSDIALOG::name).press(LOESUNGSDIALOG::ok);
+    ui.dialog(BILANZDIALOG::name).press(BILANZDIALOG::ok);
+    ui.dialog(ABFRAGEENDE::name).press(ABFRAGEENDE::cancel);
     hub::StartQuiz(ctx, false, 2);
 
-    EXPECT_EQ(opened("VOKABELABFRAGE").opened.caption, "Vokabeln abfragen im Querbeetmodus");
-    EXPECT_FALSE(opened("LOESUNGSDIALOG").opened.visible(102));
-    EXPECT_FALSE(opened("LOESUNGSDIALOG").opened.visible(402));
-    EXPECT_EQ(opened("BILANZDIALOG").opened.text(101), "Verschiedene im Querbeet-Modus");
+    EXPECT_EQ(opened(VOKABELABFRAGE::name).opened.caption, "Vokabeln abfragen im Querbeetmodus");
+    EXPECT_FALSE(opened(LOESUNGSDIALOG::name).opened.visible(LOESUNGSDIALOG::storeAnswer));
+    EXPECT_FALSE(opened(LOESUNGSDIALOG::name).opened.visible(LOESUNGSDIALOG::storeAnswerLabel));
+    EXPECT_EQ(opened(BILANZDIALOG::name).opened.text(BILANZDIALOG::lessonName),
+              "Verschiedene im Querbeet-Modus");
     EXPECT_FALSE(dir.exists("L1.vvb"));
 
     // An empty set has nothing to ask.
@@ -364,17 +405,17 @@ TEST_F(QuizTest, HugeSynonymListIsLeftOutWithAMessage) {
     writeLesson("L1.vwd",
                 {vocabularyRecord("ein Auto", {"ein Wagen"}), vocabularyRecord("Baum", {"tree"})});
     quizLesson("L1.vwd");
-    ui.dialog("ABFRAGERICHTUNG").press(1);
-    ui.dialog("VOKABELABFRAGE")
-        .type(110, "ein Auto")
-        .press(1) // wrong without the list
-        .press(118)
-        .type(110, "tree")
-        .press(1);
+    ui.dialog(ABFRAGERICHTUNG::name).press(ABFRAGERICHTUNG::ok);
+    ui.dialog(VOKABELABFRAGE::name)
+        .type(VOKABELABFRAGE::answer, "ein Auto")
+        .press(VOKABELABFRAGE::checkAnswer) // wrong without the list
+        .press(VOKABELABFRAGE::solution)
+        .type(VOKABELABFRAGE::answer, "tree")
+        .press(VOKABELABFRAGE::checkAnswer);
     ui.answer("Unbekannte Antwort", Reply::Ok);
-    ui.dialog("LOESUNGSDIALOG").press(1);
-    ui.dialog("BILANZDIALOG").press(1);
-    ui.dialog("ABFRAGEENDE").press(2);
+    ui.dialog(LOESUNGSDIALOG::name).press(LOESUNGSDIALOG::ok);
+    ui.dialog(BILANZDIALOG::name).press(BILANZDIALOG::ok);
+    ui.dialog(ABFRAGEENDE::name).press(ABFRAGEENDE::cancel);
     runHub();
     ASSERT_GE(ui.messages().size(), 2u);
     EXPECT_EQ(ui.messages()[0].caption, "Synoymdatei laden");
@@ -388,7 +429,7 @@ TEST_F(QuizTest, MissingOrEmptyLessons) {
     c.useSynonyms = true;
     writeConfig(c);
     dir.write("leer.vwd", "");
-    ui.menu(201).chooseFile(dir.file("fehlt.vwd"));
+    ui.menu(HAUPTMENUE::quizLesson).chooseFile(dir.file("fehlt.vwd"));
     quizLesson("leer.vwd");
     runHub();
     EXPECT_EQ(ui.captions(), (std::vector<std::string>{"Abfragen", "Synoymdatei laden"}));

@@ -2,8 +2,8 @@
 // The settings dialogs of the hub: a configuration written before the run and
 // the file compared line by line afterwards.
 
-#include "hub_fixture.h"
 #include "core/files.h"
+#include "hub_fixture.h"
 
 namespace vox::test {
 
