@@ -6,9 +6,9 @@
 
 namespace vox::hub {
 
-// Main menu 101-103 (a new lesson of the command's kind) and 104 (an existing
-// lesson): the file dialog, the refusal of an existing name for a new lesson,
-// then the editor. The caller has passed the password guard.
+// The main menu's new lesson of each kind and its editing of an existing lesson: the
+// file dialog, the refusal of an existing name for a new lesson, then the editor. The caller has
+// passed the password guard.
 void lessonCommand(HubContext& ctx, ui::MainWindow& window, int command);
 
 // Edits the lesson named by ctx.lesson.currentFileName; `openExisting` loads it

@@ -1,15 +1,44 @@
 // VOKABELDIALOG and TEXTDIALOG: showing and storing the record, and the commands
 // of the buttons, the Alt keys and the menu.
+#include "core/text.h"
 #include "editor_state.h"
+#include "layout/voxlern/EINGABEMENUE.h"
+#include "layout/voxlern/TEXTDIALOG.h"
+#include "layout/voxlern/VOKABELDIALOG.h"
 #include "platform/messages.h"
 #include "shared/lesson_io.h"
-#include "core/text.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace vox::hub::editor {
+using namespace vox::layout::voxlern;
+
+// TEXTDIALOG numbers the controls it shares with VOKABELDIALOG alike; the editor uses
+// the names of VOKABELDIALOG for both, and the buttons send the menu's commands.
+static_assert(TEXTDIALOG::question == VOKABELDIALOG::question &&
+              TEXTDIALOG::side1Text1 == VOKABELDIALOG::side1Text1 &&
+              TEXTDIALOG::side2Text1 == VOKABELDIALOG::side2Text1 &&
+              TEXTDIALOG::hint == VOKABELDIALOG::hint &&
+              TEXTDIALOG::status == VOKABELDIALOG::status);
+static_assert(TEXTDIALOG::questionGroup ==
+                  VOKABELDIALOG::questionGroup &&
+              TEXTDIALOG::side1Group == VOKABELDIALOG::side1Group &&
+              TEXTDIALOG::side2Group == VOKABELDIALOG::side2Group &&
+              TEXTDIALOG::hintLabel == VOKABELDIALOG::hintLabel);
+static_assert(TEXTDIALOG::appendButton == VOKABELDIALOG::appendButton &&
+              TEXTDIALOG::endButton == VOKABELDIALOG::endButton);
+static_assert(VOKABELDIALOG::next == EINGABEMENUE::next &&
+              VOKABELDIALOG::previous == EINGABEMENUE::previous &&
+              TEXTDIALOG::next == EINGABEMENUE::next &&
+              TEXTDIALOG::previous == EINGABEMENUE::previous);
+// The edit fields run from the question to the hint; the sides' texts are numbered in runs.
+static_assert(VOKABELDIALOG::side1Text5 == ui::offset(VOKABELDIALOG::side1Text1, 4) &&
+              VOKABELDIALOG::side2Text5 == ui::offset(VOKABELDIALOG::side2Text1, 4) &&
+              VOKABELDIALOG::question < VOKABELDIALOG::side1Text1 &&
+              VOKABELDIALOG::side2Text5 < VOKABELDIALOG::hint);
+
 namespace {
 
 constexpr std::size_t hintLabelLength = 60;
@@ -27,7 +56,7 @@ constexpr std::string_view hintTooLong =
 
 // One edit control and the record text it shows.
 struct Field {
-    int id;
+    ui::ControlId id;
     std::string* text;
     std::size_t limit;
     std::string_view tooLong;
@@ -35,19 +64,26 @@ struct Field {
 
 // The edited fields in the order they are stored.
 std::vector<Field> fieldsOf(LessonRecord& r, const EditorState& s) {
-    std::vector<Field> fields{{questionField, &r.question, maxTextLength, questionTooLong}};
+    std::vector<Field> fields{
+        {VOKABELDIALOG::question, &r.question, maxTextLength, questionTooLong}};
     for (int i = 0; i < s.side1Count; ++i)
-        fields.push_back({firstSide1Field + i, &r.side1[static_cast<std::size_t>(i)], maxTextLength,
-                          sideTooLong});
+        fields.push_back({ui::offset(VOKABELDIALOG::side1Text1, i),
+                          &r.side1[static_cast<std::size_t>(i)], maxTextLength, sideTooLong});
     for (int i = 0; i < s.side2Count; ++i)
-        fields.push_back({firstSide2Field + i, &r.side2[static_cast<std::size_t>(i)], maxTextLength,
-                          sideTooLong});
-    fields.push_back({hintField, &r.hint, maxHintLength, hintTooLong});
+        fields.push_back({ui::offset(VOKABELDIALOG::side2Text1, i),
+                          &r.side2[static_cast<std::size_t>(i)], maxTextLength, sideTooLong});
+    fields.push_back({VOKABELDIALOG::hint, &r.hint, maxHintLength, hintTooLong});
     return fields;
 }
 
+// The bit of an edit field in LessonEditor::typedInto_.
+std::size_t fieldBit(int id) {
+    return static_cast<std::size_t>(ui::distance(VOKABELDIALOG::question, ui::ControlId{id}));
+}
+
 bool isEditField(int id) {
-    return id >= questionField && id <= hintField;
+    return ui::inRange(ui::ControlId{id}, VOKABELDIALOG::question,
+                       ui::distance(VOKABELDIALOG::question, VOKABELDIALOG::hint) + 1);
 }
 
 } // namespace
@@ -55,7 +91,7 @@ bool isEditField(int id) {
 void LessonEditor::init(ui::Dialog& d) {
     show(d);
     // A new vocabulary lesson comes with its question: typing starts at the word.
-    d.setFocus(e_.shown().question.empty() ? questionField : firstSide1Field);
+    d.setFocus(e_.shown().question.empty() ? VOKABELDIALOG::question : VOKABELDIALOG::side1Text1);
 }
 
 void LessonEditor::show(ui::Dialog& d) {
@@ -66,22 +102,23 @@ void LessonEditor::show(ui::Dialog& d) {
 
     d.setCaption(lessonTitle(l, "Lektion bearbeiten", false));
     if (vocabulary)
-        ShowLanguageCaptions(d, config, r.language1, r.language2, side1Group, side2Group, true);
+        ShowLanguageCaptions(d, config, r.language1, r.language2, VOKABELDIALOG::side1Group,
+                             VOKABELDIALOG::side2Group, true);
 
     std::string label = r.hintWithSolution ? "&4. Hinweis: (zur Lösung" : "&4. Hinweis: (zur Frage";
     if (vocabulary)
         label += " und zu " + (r.hintForSide1 ? LanguageName(r.language1, true, config)
                                               : LanguageName(r.language2, false, config));
     label += ")";
-    d.setText(hintLabel, cut(label, hintLabelLength));
+    d.setText(VOKABELDIALOG::hintLabel, cut(label, hintLabelLength));
 
-    d.setText(questionField, r.question);
+    d.setText(VOKABELDIALOG::question, r.question);
     for (int i = 0; i < e_.state.side1Count; ++i)
-        d.setText(firstSide1Field + i, r.side1[static_cast<std::size_t>(i)]);
+        d.setText(ui::offset(VOKABELDIALOG::side1Text1, i), r.side1[static_cast<std::size_t>(i)]);
     for (int i = 0; i < e_.state.side2Count; ++i)
-        d.setText(firstSide2Field + i, r.side2[static_cast<std::size_t>(i)]);
-    d.setText(hintField, r.hint);
-    if (vocabulary) d.setChecked(verbBox, r.isVerb);
+        d.setText(ui::offset(VOKABELDIALOG::side2Text1, i), r.side2[static_cast<std::size_t>(i)]);
+    d.setText(VOKABELDIALOG::hint, r.hint);
+    if (vocabulary) d.setChecked(VOKABELDIALOG::verb, r.isVerb);
     showStatus(d);
     // What the controls show now is the record; only later typing counts as a change.
     typedInto_.reset();
@@ -94,14 +131,14 @@ void LessonEditor::showStatus(ui::Dialog& d) {
         "Satz " + std::to_string(l.currentRecord) + " von " + std::to_string(l.recordCount);
     if (r.selected) status += "      SATZ IST MARKIERT";
     if (!r.soundFile.empty()) status += "                    zugehöriger Sound:" + r.soundFile;
-    d.setText(statusLine, cut(status, statusLength));
-    d.setMenuChecked(MarkCommand, r.selected);
+    d.setText(VOKABELDIALOG::status, cut(status, statusLength));
+    d.setMenuChecked(EINGABEMENUE::mark, r.selected);
 }
 
 bool LessonEditor::store(ui::Dialog& d) {
     LessonRecord& r = e_.shown();
     for (const Field& f : fieldsOf(r, e_.state)) {
-        if (typedInto_.test(static_cast<std::size_t>(f.id - 100))) e_.state.changed = true;
+        if (typedInto_.test(fieldBit(f.id))) e_.state.changed = true;
         std::string text = d.text(f.id);
         if (text.size() > f.limit) {
             e_.ui().message({ui::Icon::Information, "Hinweis", std::string(f.tooLong), true});
@@ -113,7 +150,7 @@ bool LessonEditor::store(ui::Dialog& d) {
         *f.text = std::move(text);
     }
     if (e_.state.isVocabulary) {
-        const bool verb = d.isChecked(verbBox);
+        const bool verb = d.isChecked(VOKABELDIALOG::verb);
         if (verb != r.isVerb) e_.state.changed = true;
         r.isVerb = verb;
     }
@@ -123,32 +160,32 @@ bool LessonEditor::store(ui::Dialog& d) {
 void LessonEditor::append(ui::Dialog& d) {
     const bool appended = AppendRecord(e_);
     show(d);
-    if (appended) d.setFocus(firstSide1Field);
+    if (appended) d.setFocus(VOKABELDIALOG::side1Text1);
 }
 
 void LessonEditor::finish(ui::Dialog& d) {
     if (!store(d)) return;
     FinishEditing(e_);
-    d.end(EndCommand);
+    d.end(EINGABEMENUE::end);
 }
 
 void LessonEditor::move(ui::Dialog& d, int command) {
     if (!store(d)) return;
     Lesson& l = e_.lesson();
     switch (command) {
-    case NextCommand:
+    case EINGABEMENUE::next:
         if (l.currentRecord < l.recordCount)
             ++l.currentRecord;
         else
             e_.ui().beep();
         break;
-    case PreviousCommand:
+    case EINGABEMENUE::previous:
         if (l.currentRecord >= 2)
             --l.currentRecord;
         else
             e_.ui().beep();
         break;
-    case LastCommand:
+    case EINGABEMENUE::last:
         l.currentRecord = l.recordCount;
         break;
     default:
@@ -167,46 +204,45 @@ void LessonEditor::toggleMark(ui::Dialog& d) {
 
 void LessonEditor::focusGroup(ui::Dialog& d, int group) {
     switch (group) {
-    case side1Group:
-        d.setFocus(firstSide1Field);
+    case VOKABELDIALOG::side1Group:
+        d.setFocus(VOKABELDIALOG::side1Text1);
         break;
-    case side2Group:
-        d.setFocus(firstSide2Field);
+    case VOKABELDIALOG::side2Group:
+        d.setFocus(VOKABELDIALOG::side2Text1);
         break;
-    case hintLabel:
-        d.setFocus(hintField);
+    case VOKABELDIALOG::hintLabel:
+        d.setFocus(VOKABELDIALOG::hint);
         break;
-    case questionGroup:
-        d.setFocus(questionField);
+    case VOKABELDIALOG::questionGroup:
+        d.setFocus(VOKABELDIALOG::question);
         break;
     default:
-        if (e_.state.isVocabulary) d.setFocus(verbBox);
         break;
     }
 }
 
 bool LessonEditor::command(ui::Dialog& d, int id, ui::Notify notify) {
     if (notify == ui::Notify::EditChanged && isEditField(id)) {
-        typedInto_.set(static_cast<std::size_t>(id - 100));
+        typedInto_.set(fieldBit(id));
         return true;
     }
     if (notify != ui::Notify::Clicked) return false;
     switch (id) {
-    case AppendButton:
-    case AppendCommand:
+    case VOKABELDIALOG::appendButton:
+    case EINGABEMENUE::append:
         if (store(d)) append(d);
         return true;
-    case EndButton:
-    case EndCommand:
+    case VOKABELDIALOG::endButton:
+    case EINGABEMENUE::end:
         finish(d);
         return true;
-    case NextCommand:
-    case PreviousCommand:
-    case LastCommand:
-    case FirstCommand:
+    case EINGABEMENUE::next:
+    case EINGABEMENUE::previous:
+    case EINGABEMENUE::last:
+    case EINGABEMENUE::first:
         move(d, id);
         return true;
-    case DeleteCommand:
+    case EINGABEMENUE::deleteRecord:
         // The shown texts are not stored first: the record is about to go. When it
         // stays, what was typed stays in the fields.
         if (DeleteRecord(e_.ui(), e_.lesson(), e_.lesson().currentRecord, e_.config().withHints)) {
@@ -214,24 +250,23 @@ bool LessonEditor::command(ui::Dialog& d, int id, ui::Notify notify) {
             show(d);
         }
         return true;
-    case side1Group:
-    case side2Group:
-    case hintLabel:
-    case questionGroup:
-    case verbMnemonic:
+    case VOKABELDIALOG::side1Group:
+    case VOKABELDIALOG::side2Group:
+    case VOKABELDIALOG::hintLabel:
+    case VOKABELDIALOG::questionGroup:
         focusGroup(d, id);
         return true;
-    case MarkCommand:
+    case EINGABEMENUE::mark:
         toggleMark(d);
         return true;
-    case HelpCommand:
+    case EINGABEMENUE::help:
         e_.ui().showHelp(helpKeyword);
         return true;
-    case HintOptionsCommand:
-    case SearchCommand:
-    case AssignSoundCommand:
-    case PlaySoundCommand:
-    case RemoveSoundCommand:
+    case EINGABEMENUE::hintOptions:
+    case EINGABEMENUE::search:
+    case EINGABEMENUE::assignSound:
+    case EINGABEMENUE::playSound:
+    case EINGABEMENUE::removeSound:
         if (store(d)) onStoredRecord(d, id);
         return true;
     default:
@@ -241,16 +276,16 @@ bool LessonEditor::command(ui::Dialog& d, int id, ui::Notify notify) {
 
 void LessonEditor::onStoredRecord(ui::Dialog& d, int command) {
     switch (command) {
-    case HintOptionsCommand:
+    case EINGABEMENUE::hintOptions:
         EditHintOptions(e_);
         break;
-    case SearchCommand:
+    case EINGABEMENUE::search:
         QuickSearch(e_);
         break;
-    case AssignSoundCommand:
+    case EINGABEMENUE::assignSound:
         AssignSound(e_);
         break;
-    case PlaySoundCommand:
+    case EINGABEMENUE::playSound:
         PlayRecordSound(e_);
         break;
     default:

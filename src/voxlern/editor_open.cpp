@@ -3,20 +3,24 @@
 #include "core/files.h"
 #include "editor.h"
 #include "editor_state.h"
+#include "layout/voxlern/HAUPTMENUE.h"
+#include "layout/voxlern/TEXTDIALOG.h"
+#include "layout/voxlern/VOKABELDIALOG.h"
 #include "platform/messages.h"
 #include "shared/file_dialog.h"
 #include "shared/lesson_io.h"
 
 namespace vox::hub {
+using namespace vox::layout::voxlern;
 
 void lessonCommand(HubContext& ctx, ui::MainWindow& window, int command) {
-    const bool existing = command == 104;
+    const bool existing = command == HAUPTMENUE::editLesson;
     LessonKind kind = LessonKind::Vocabulary;
     FileKind fileKind = FileKind::VocabularyLesson;
-    if (command == 102) {
+    if (command == HAUPTMENUE::newShortTextLesson) {
         kind = LessonKind::ShortText;
         fileKind = FileKind::ShortTextLesson;
-    } else if (command == 103) {
+    } else if (command == HAUPTMENUE::newMultipleChoiceLesson) {
         kind = LessonKind::MultipleChoice;
         fileKind = FileKind::MultipleChoiceLesson;
     }
@@ -68,7 +72,7 @@ void EditLesson(HubContext& ctx, ui::MainWindow& window, bool openExisting, Less
         e.state.side1Count = e.state.isVocabulary ? 5 : 2;
         e.state.side2Count = e.state.isVocabulary ? 5 : 4;
         editor::LessonEditor procedure(e);
-        ctx.ui.runDialog(e.state.isVocabulary ? "VOKABELDIALOG" : "TEXTDIALOG", procedure);
+        ctx.ui.runDialog(e.state.isVocabulary ? VOKABELDIALOG::name : TEXTDIALOG::name, procedure);
     }
     window.setTitle(ctx.title);
     FreeRecords(l);

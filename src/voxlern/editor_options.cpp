@@ -1,17 +1,14 @@
 // OPTIONENDIALOG: when the shown record's hint appears and to which side it
 // belongs, and copying the hint of another record.
-#include "editor_state.h"
-#include "shared/lesson_io.h"
 #include "core/text.h"
+#include "editor_state.h"
+#include "layout/voxlern/OPTIONENDIALOG.h"
+#include "shared/lesson_io.h"
 
 namespace vox::hub::editor {
-namespace {
+using namespace vox::layout::voxlern;
 
-constexpr int withQuestion = 101;
-constexpr int withSolution = 102;
-constexpr int forSide1 = 103;
-constexpr int forSide2 = 104;
-constexpr int copyFrom = 105;
+namespace {
 
 class HintOptions final : public ui::DialogProcedure {
 public:
@@ -19,30 +16,34 @@ public:
 
     void init(ui::Dialog& d) override {
         const LessonRecord& r = e_.shown();
-        ShowLanguageCaptions(d, e_.config(), r.language1, r.language2, forSide1, forSide2, false);
+        ShowLanguageCaptions(d, e_.config(), r.language1, r.language2, OPTIONENDIALOG::forSide1,
+                             OPTIONENDIALOG::forSide2, false);
         if (e_.state.isVocabulary) {
-            d.setChecked(r.hintForSide1 ? forSide1 : forSide2, true);
+            d.setChecked(r.hintForSide1 ? OPTIONENDIALOG::forSide1 : OPTIONENDIALOG::forSide2,
+                         true);
         } else {
-            d.setVisible(forSide1, false);
-            d.setVisible(forSide2, false);
+            d.setVisible(OPTIONENDIALOG::forSide1, false);
+            d.setVisible(OPTIONENDIALOG::forSide2, false);
         }
-        d.setChecked(r.hintWithSolution ? withSolution : withQuestion, true);
-        d.setText(copyFrom, "");
-        d.setFocus(r.hintWithSolution ? withSolution : withQuestion);
+        d.setChecked(
+            r.hintWithSolution ? OPTIONENDIALOG::withSolution : OPTIONENDIALOG::withQuestion, true);
+        d.setText(OPTIONENDIALOG::copyFrom, "");
+        d.setFocus(r.hintWithSolution ? OPTIONENDIALOG::withSolution
+                                      : OPTIONENDIALOG::withQuestion);
     }
 
     bool command(ui::Dialog& d, int id, ui::Notify notify) override {
-        if (id != ui::IdOk || notify != ui::Notify::Clicked) return false;
+        if (id != OPTIONENDIALOG::ok || notify != ui::Notify::Clicked) return false;
         Lesson& l = e_.lesson();
         LessonRecord& r = e_.shown();
         // Anything but a record number copies nothing; the buttons still count.
-        const std::optional<long> n = parseNumber(d.text(copyFrom));
+        const std::optional<long> n = parseNumber(d.text(OPTIONENDIALOG::copyFrom));
         if (n && *n > 0 && *n <= l.recordCount) {
             std::string hint = l.record(static_cast<int>(*n)).hint;
             r.hint = std::move(hint);
         }
-        r.hintWithSolution = !d.isChecked(withQuestion);
-        if (e_.state.isVocabulary) r.hintForSide1 = d.isChecked(forSide1);
+        r.hintWithSolution = !d.isChecked(OPTIONENDIALOG::withQuestion);
+        if (e_.state.isVocabulary) r.hintForSide1 = d.isChecked(OPTIONENDIALOG::forSide1);
         e_.state.changed = true;
         d.end(ui::IdOk);
         return true;
@@ -56,7 +57,7 @@ private:
 
 void EditHintOptions(Editing& e) {
     HintOptions options(e);
-    e.ui().runDialog("OPTIONENDIALOG", options);
+    e.ui().runDialog(OPTIONENDIALOG::name, options);
 }
 
 } // namespace vox::hub::editor

@@ -1,20 +1,21 @@
 // KURZSUCHE: the quick search inside the edited lesson, always from record 1.
-#include "editor_state.h"
-#include "platform/messages.h"
 #include "core/text.h"
+#include "editor_state.h"
+#include "layout/voxlern/KURZSUCHE.h"
+#include "platform/messages.h"
 
 namespace vox::hub::editor {
-namespace {
+using namespace vox::layout::voxlern;
 
-constexpr int termField = 101;
+namespace {
 
 class QuickSearchDialog final : public ui::DialogProcedure {
 public:
-    void init(ui::Dialog& d) override { d.setFocus(termField); }
+    void init(ui::Dialog& d) override { d.setFocus(KURZSUCHE::term); }
 
     bool command(ui::Dialog& d, int id, ui::Notify notify) override {
-        if (id != ui::IdOk || notify != ui::Notify::Clicked) return false;
-        term_ = d.text(termField);
+        if (id != KURZSUCHE::ok || notify != ui::Notify::Clicked) return false;
+        term_ = d.text(KURZSUCHE::term);
         d.end(ui::IdOk);
         return true;
     }
@@ -48,7 +49,7 @@ int findTerm(const Lesson& lesson, const EditorState& state, std::string_view te
 
 void QuickSearch(Editing& e) {
     QuickSearchDialog search;
-    if (e.ui().runDialog("KURZSUCHE", search) != ui::IdOk) return;
+    if (e.ui().runDialog(KURZSUCHE::name, search) != KURZSUCHE::ok) return;
     if (int hit = findTerm(e.lesson(), e.state, search.term()); hit > 0)
         e.lesson().currentRecord = hit;
     else

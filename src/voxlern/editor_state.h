@@ -9,39 +9,6 @@
 
 namespace vox::hub::editor {
 
-// Controls of VOKABELDIALOG and TEXTDIALOG.
-inline constexpr int questionField = 101;
-inline constexpr int firstSide1Field = 102;
-inline constexpr int firstSide2Field = 107;
-inline constexpr int hintField = 112;
-inline constexpr int verbBox = 113;
-inline constexpr int statusLine = 123;
-inline constexpr int side1Group = 124;
-inline constexpr int side2Group = 125;
-inline constexpr int hintLabel = 126;
-inline constexpr int questionGroup = 127;
-inline constexpr int verbMnemonic = 128;
-
-// Commands of the buttons and of the menu EINGABEMENUE.
-enum Command {
-    AppendButton = 1,
-    EndButton = 2,
-    EndCommand = 114,
-    AppendCommand = 115,
-    NextCommand = 116,
-    PreviousCommand = 117,
-    LastCommand = 118,
-    FirstCommand = 119,
-    HintOptionsCommand = 120,
-    DeleteCommand = 121,
-    SearchCommand = 129,
-    AssignSoundCommand = 200,
-    PlaySoundCommand = 201,
-    MarkCommand = 202,
-    RemoveSoundCommand = 203,
-    HelpCommand = 301,
-};
-
 inline constexpr std::string_view helpKeyword = "Eingabe von Lektionen";
 
 struct EditorState {
@@ -86,7 +53,7 @@ private:
     void onStoredRecord(ui::Dialog& d, int command);
 
     Editing& e_;
-    // Edit controls the user changed since the record was shown (ids 101..112).
+    // Edit controls the user changed since the record was shown, counted from the question.
     std::bitset<16> typedInto_;
 };
 

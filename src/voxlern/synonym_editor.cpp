@@ -2,15 +2,13 @@
 #include "core/synonyms.h"
 #include "core/text.h"
 #include "hub.h"
+#include "layout/voxlern/SYNONYMDIALOG.h"
 #include "platform/messages.h"
 
 namespace vox::hub {
-namespace {
+using namespace vox::layout::voxlern;
 
-constexpr int newEntry = 101;
-constexpr int saveEntry = 102;
-constexpr int deleteEntry = 103;
-constexpr int entries = 200;
+namespace {
 
 class SynonymEditor final : public ui::DialogProcedure {
 public:
@@ -28,31 +26,32 @@ public:
                           "werden, weswegen eine neue Liste angelegt wird.");
         } else {
             for (const std::string& line : *lines)
-                d.listAdd(entries, line);
+                d.listAdd(SYNONYMDIALOG::entries, line);
         }
-        d.setFocus(newEntry);
+        d.setFocus(SYNONYMDIALOG::newEntry);
     }
 
     bool command(ui::Dialog& d, int id, ui::Notify n) override {
         if (n != ui::Notify::Clicked) return false;
         switch (id) {
-        case saveEntry:
-            d.listAdd(entries, cut(d.text(newEntry), synonymLineLength));
-            d.setText(newEntry, "");
-            d.setFocus(newEntry);
+        case SYNONYMDIALOG::saveEntry:
+            d.listAdd(SYNONYMDIALOG::entries,
+                      cut(d.text(SYNONYMDIALOG::newEntry), synonymLineLength));
+            d.setText(SYNONYMDIALOG::newEntry, "");
+            d.setFocus(SYNONYMDIALOG::newEntry);
             return true;
-        case deleteEntry:
-            if (int sel = d.listSelection(entries); sel >= 0) {
-                d.listRemove(entries, sel);
+        case SYNONYMDIALOG::deleteEntry:
+            if (int sel = d.listSelection(SYNONYMDIALOG::entries); sel >= 0) {
+                d.listRemove(SYNONYMDIALOG::entries, sel);
             } else {
                 ui::showWarning(ui_, "Synonym löschen",
                                 "Bitte wählen Sie erst ein Synonym aus, das gelöscht werden soll");
             }
             return true;
-        case ui::IdOk: {
+        case SYNONYMDIALOG::ok: {
             std::vector<std::string> lines;
-            for (int i = 0; i < d.listCount(entries); ++i)
-                lines.push_back(d.listItem(entries, i));
+            for (int i = 0; i < d.listCount(SYNONYMDIALOG::entries); ++i)
+                lines.push_back(d.listItem(SYNONYMDIALOG::entries, i));
             d.end(ui::IdOk);
             if (!writeSynonymLines(directory_, lines))
                 ui::showError(ui_, "Synonyme speichern",
@@ -74,7 +73,7 @@ private:
 
 void editSynonyms(HubContext& ctx) {
     SynonymEditor editor(ctx.ui, currentDirectory());
-    ctx.ui.runDialog("SYNONYMDIALOG", editor);
+    ctx.ui.runDialog(SYNONYMDIALOG::name, editor);
 }
 
 } // namespace vox::hub

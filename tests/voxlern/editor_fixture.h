@@ -4,6 +4,8 @@
 
 #include "core/lesson_file.h"
 #include "hub_fixture.h"
+#include "layout/voxlern/HAUPTMENUE.h"
+#include "layout/voxlern/VOKABELDIALOG.h"
 
 #include <string>
 #include <string_view>
@@ -39,9 +41,10 @@ protected:
             out.push_back(vocabulary("w" + std::to_string(i), "t" + std::to_string(i)));
         return out;
     }
-    // Menu 104 on an existing lesson; the editor's steps follow.
-    DialogScript& edit(std::string_view name, std::string_view layout = "VOKABELDIALOG") {
-        ui.menu(104).chooseFile(dir.file(name));
+    // The main menu's editing of an existing lesson; the editor's steps follow.
+    DialogScript& edit(std::string_view name,
+                       ui::LayoutName layout = layout::voxlern::VOKABELDIALOG::name) {
+        ui.menu(layout::voxlern::HAUPTMENUE::editLesson).chooseFile(dir.file(name));
         return ui.dialog(layout);
     }
     // The editor is the first dialog of these tests.

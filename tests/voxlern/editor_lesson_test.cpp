@@ -1,9 +1,16 @@
-// The lesson editor: new lessons of each kind from menu 101-103, existing ones
-// from 104, and the file the editor writes.
+// The lesson editor: new lessons of each kind and existing ones from the main menu, and
+// the file the editor writes.
 #include "editor_fixture.h"
+#include "layout/common/PASSWORTEINGABE.h"
+#include "layout/voxlern/HAUPTMENUE.h"
+#include "layout/voxlern/TEXTDIALOG.h"
+#include "layout/voxlern/VOKABELDIALOG.h"
 #include "shared/lesson_io.h"
 
 namespace vox::test {
+using namespace vox::layout::common;
+using namespace vox::layout::voxlern;
+
 namespace {
 
 using namespace std::literals;
@@ -13,28 +20,30 @@ using ui::Reply;
 constexpr std::string_view firstQuestion = "Bitte übersetzen Sie folgende Vokabel.";
 
 TEST_F(EditorTest, NewVocabularyLessonTypedInIsSavedByteExactAndOpensAgain) {
-    ui.menu(101).chooseFile(dir.file("neu.vwd"));
-    ui.dialog("VOKABELDIALOG")
-        .type(102, "Haus")
-        .type(107, "house")
-        .type(103, "Gebäude")
-        .type(108, "building")
-        .press(1) // Enter in a field: stored, a new record follows
+    ui.menu(HAUPTMENUE::newVocabularyLesson).chooseFile(dir.file("neu.vwd"));
+    ui.dialog(VOKABELDIALOG::name)
+        .type(VOKABELDIALOG::side1Text1, "Haus")
+        .type(VOKABELDIALOG::side2Text1, "house")
+        .type(VOKABELDIALOG::side1Text2, "Gebäude")
+        .type(VOKABELDIALOG::side2Text2, "building")
+        .press(VOKABELDIALOG::appendButton) // Enter in a field: stored, a new record follows
         .run([](ui::Dialog& d) {
-            EXPECT_EQ(d.focusedControl(), 102);
-            EXPECT_EQ(d.text(101), firstQuestion);
-            EXPECT_EQ(d.text(102), "");
-            EXPECT_EQ(d.text(123), "Satz 2 von 2");
+            EXPECT_EQ(d.focusedControl(), VOKABELDIALOG::side1Text1);
+            EXPECT_EQ(d.text(VOKABELDIALOG::question), firstQuestion);
+            EXPECT_EQ(d.text(VOKABELDIALOG::side1Text1), "");
+            EXPECT_EQ(d.text(VOKABELDIALOG::status), "Satz 2 von 2");
         })
-        .type(102, "gehen")
-        .type(107, "to go")
-        .check(113)
-        .type(112, "unregelmäßig\r\nwent, gone")
-        .press(1)
-        .press(2); // the empty third record is dropped
+        .type(VOKABELDIALOG::side1Text1, "gehen")
+        .type(VOKABELDIALOG::side2Text1, "to go")
+        .check(VOKABELDIALOG::verb)
+        .type(VOKABELDIALOG::hint, "unregelmäßig\r\nwent, gone")
+        .press(VOKABELDIALOG::appendButton)
+        .press(VOKABELDIALOG::endButton); // the empty third record is dropped
     ui.answer("Speichern", Reply::Yes);
-    ui.menu(104).chooseFile(dir.file("neu.vwd"));
-    ui.dialog("VOKABELDIALOG").press(118).press(2); // nothing changed: no question
+    ui.menu(HAUPTMENUE::editLesson).chooseFile(dir.file("neu.vwd"));
+    ui.dialog(VOKABELDIALOG::name)
+        .press(VOKABELDIALOG::last)
+        .press(VOKABELDIALOG::endButton); // nothing changed: no question
     runHub();
 
     const std::string expected("Bitte übersetzen Sie folgende Vokabel.\r\n"
@@ -57,30 +66,31 @@ TEST_F(EditorTest, NewVocabularyLessonTypedInIsSavedByteExactAndOpensAgain) {
 
     const DialogSnapshot& opened = editor().opened;
     EXPECT_EQ(opened.caption, "Lektion bearbeiten -  [ " + dir.file("neu.vwd") + " ]");
-    EXPECT_EQ(opened.text(101), firstQuestion);
-    EXPECT_EQ(opened.text(124), "&2. Deutsch");
-    EXPECT_EQ(opened.text(125), "&3. Englisch");
-    EXPECT_EQ(opened.text(126), "&4. Hinweis: (zur Lösung und zu Deutsch)");
-    EXPECT_EQ(opened.text(123), "Satz 1 von 1");
-    EXPECT_EQ(editor().focus, 102);
-    EXPECT_EQ(editor().closed.text(123), "Satz 3 von 3");
+    EXPECT_EQ(opened.text(VOKABELDIALOG::question), firstQuestion);
+    EXPECT_EQ(opened.text(VOKABELDIALOG::side1Group), "&2. Deutsch");
+    EXPECT_EQ(opened.text(VOKABELDIALOG::side2Group), "&3. Englisch");
+    EXPECT_EQ(opened.text(VOKABELDIALOG::hintLabel), "&4. Hinweis: (zur Lösung und zu Deutsch)");
+    EXPECT_EQ(opened.text(VOKABELDIALOG::status), "Satz 1 von 1");
+    EXPECT_EQ(editor().focus, VOKABELDIALOG::side1Text1);
+    EXPECT_EQ(editor().closed.text(VOKABELDIALOG::status), "Satz 3 von 3");
 
     // Opened again: record 1 first, the last one after Alt-l.
     const DialogRecord& again = ui.dialogs().at(1);
-    EXPECT_EQ(again.opened.text(102), "Haus");
-    EXPECT_EQ(again.opened.text(123), "Satz 1 von 2");
-    EXPECT_EQ(again.closed.text(102), "gehen");
-    EXPECT_EQ(again.closed.text(112), "unregelmäßig\r\nwent, gone");
-    EXPECT_TRUE(again.closed.checked(113));
+    EXPECT_EQ(again.opened.text(VOKABELDIALOG::side1Text1), "Haus");
+    EXPECT_EQ(again.opened.text(VOKABELDIALOG::status), "Satz 1 von 2");
+    EXPECT_EQ(again.closed.text(VOKABELDIALOG::side1Text1), "gehen");
+    EXPECT_EQ(again.closed.text(VOKABELDIALOG::hint), "unregelmäßig\r\nwent, gone");
+    EXPECT_TRUE(again.closed.checked(VOKABELDIALOG::verb));
     EXPECT_EQ(ui.windowTitle(), "Vokari für Windows  1.13");
 }
 
-TEST_F(EditorTest, ExistingNameIsRefusedForEveryNewKindButOpensWith104) {
+TEST_F(EditorTest, ExistingNameIsRefusedForEveryNewKindButOpensForEditing) {
     writeLesson("da.vwd", {vocabulary("a", "b"), vocabulary("c", "d")});
-    for (int command : {101, 102, 103})
+    for (ui::ControlId command : {HAUPTMENUE::newVocabularyLesson, HAUPTMENUE::newShortTextLesson,
+                                  HAUPTMENUE::newMultipleChoiceLesson})
         ui.menu(command).chooseFile(dir.file("da.vwd"));
-    edit("da.vwd").press(2);
-    ui.menu(101).cancelFile();
+    edit("da.vwd").press(VOKABELDIALOG::endButton);
+    ui.menu(HAUPTMENUE::newVocabularyLesson).cancelFile();
     runHub();
     ASSERT_EQ(ui.messages().size(), 3u);
     for (const MessageRecord& m : ui.messages()) {
@@ -91,7 +101,7 @@ TEST_F(EditorTest, ExistingNameIsRefusedForEveryNewKindButOpensWith104) {
     }
     EXPECT_EQ(ui.dialogs().size(), 1u);
 
-    // New lessons: only the Windows filter, any name; 104: both formats, existing files.
+    // New lessons: only the Windows filter, any name; editing: both formats, existing files.
     const ui::FileRequest& newLesson = ui.fileRequests().at(0);
     EXPECT_TRUE(newLesson.open);
     EXPECT_FALSE(newLesson.mustExist);
@@ -111,26 +121,26 @@ class TextLessonTest : public EditorTest, public ::testing::WithParamInterface<T
 
 TEST_P(TextLessonTest, NewTextLessonEditsTwoSourcesAndFourSolutions) {
     ui.menu(GetParam().command).chooseFile(dir.file("text.vwd"));
-    ui.dialog("TEXTDIALOG")
-        .type(101, "Übersetzen Sie:")
-        .type(102, "Ich gehe.")
-        .type(103, "Ich laufe.")
-        .type(107, "I go.")
-        .type(108, "I walk.")
-        .type(109, "I run.")
-        .type(110, "I went.")
-        .press(1)
-        .run([](ui::Dialog& d) { EXPECT_EQ(d.text(101), "Übersetzen Sie:"); })
-        .type(102, "Er kommt.")
-        .type(107, "He comes.")
-        .press(2);
+    ui.dialog(TEXTDIALOG::name)
+        .type(TEXTDIALOG::question, "Übersetzen Sie:")
+        .type(TEXTDIALOG::side1Text1, "Ich gehe.")
+        .type(TEXTDIALOG::side1Text2, "Ich laufe.")
+        .type(TEXTDIALOG::side2Text1, "I go.")
+        .type(TEXTDIALOG::side2Text2, "I walk.")
+        .type(TEXTDIALOG::side2Text3, "I run.")
+        .type(TEXTDIALOG::side2Text4, "I went.")
+        .press(TEXTDIALOG::appendButton)
+        .run([](ui::Dialog& d) { EXPECT_EQ(d.text(TEXTDIALOG::question), "Übersetzen Sie:"); })
+        .type(TEXTDIALOG::side1Text1, "Er kommt.")
+        .type(TEXTDIALOG::side2Text1, "He comes.")
+        .press(TEXTDIALOG::endButton);
     ui.answer("Speichern", Reply::Yes);
     runHub();
 
-    EXPECT_EQ(editor().focus, 101); // no question yet: typing starts there
-    EXPECT_EQ(editor().opened.text(124), "&2. Ausgangssätze:");
-    EXPECT_EQ(editor().opened.text(125), "&3. Lösungen:");
-    EXPECT_EQ(editor().opened.text(126), "&4. Hinweis: (zur Lösung)");
+    EXPECT_EQ(editor().focus, TEXTDIALOG::question); // no question yet: typing starts there
+    EXPECT_EQ(editor().opened.text(VOKABELDIALOG::side1Group), "&2. Ausgangssätze:");
+    EXPECT_EQ(editor().opened.text(VOKABELDIALOG::side2Group), "&3. Lösungen:");
+    EXPECT_EQ(editor().opened.text(VOKABELDIALOG::hintLabel), "&4. Hinweis: (zur Lösung)");
     std::vector<std::string> lines = dir.lines("text.vwd");
     ASSERT_EQ(lines.size(), 36u);
     EXPECT_EQ(lines[1], "Ich gehe.");
@@ -144,7 +154,8 @@ TEST_P(TextLessonTest, NewTextLessonEditsTwoSourcesAndFourSolutions) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, TextLessonTest,
-                         ::testing::Values(TextKind{102, "8 9"}, TextKind{103, "10 10"}));
+                         ::testing::Values(TextKind{HAUPTMENUE::newShortTextLesson, "8 9"},
+                                           TextKind{HAUPTMENUE::newMultipleChoiceLesson, "10 10"}));
 
 TEST_F(EditorTest, NewVocabularyLessonTakesTheConfiguredLanguages) {
     Configuration c = knownUser();
@@ -152,12 +163,13 @@ TEST_F(EditorTest, NewVocabularyLessonTakesTheConfiguredLanguages) {
     c.defaultLanguage2 = 3;
     c.ownLanguageName1 = "Plattdeutsch";
     writeConfig(c);
-    ui.menu(101).chooseFile(dir.file("neu.vwd"));
-    ui.dialog("VOKABELDIALOG").press(2);
+    ui.menu(HAUPTMENUE::newVocabularyLesson).chooseFile(dir.file("neu.vwd"));
+    ui.dialog(VOKABELDIALOG::name).press(VOKABELDIALOG::endButton);
     runHub();
-    EXPECT_EQ(editor().opened.text(124), "&2. Plattdeutsch");
-    EXPECT_EQ(editor().opened.text(125), "&3. Französisch");
-    EXPECT_EQ(editor().opened.text(126), "&4. Hinweis: (zur Lösung und zu Plattdeutsch)");
+    EXPECT_EQ(editor().opened.text(VOKABELDIALOG::side1Group), "&2. Plattdeutsch");
+    EXPECT_EQ(editor().opened.text(VOKABELDIALOG::side2Group), "&3. Französisch");
+    EXPECT_EQ(editor().opened.text(VOKABELDIALOG::hintLabel),
+              "&4. Hinweis: (zur Lösung und zu Plattdeutsch)");
     EXPECT_FALSE(dir.exists("neu.vwd")); // nothing typed, nothing written
 }
 
@@ -167,22 +179,25 @@ TEST_F(EditorTest, ExistingLessonChoosesItsDialogByItsLanguages) {
     french.language1 = 3;
     french.language2 = 1;
     writeLesson("eins.vwd", {french});
-    edit("text.vwd", "TEXTDIALOG").press(1).type(107, "x").press(2);
+    edit("text.vwd", TEXTDIALOG::name)
+        .press(TEXTDIALOG::appendButton)
+        .type(TEXTDIALOG::side2Text1, "x")
+        .press(TEXTDIALOG::endButton);
     ui.answer("Speichern", Reply::Yes);
-    edit("eins.vwd").press(2);
+    edit("eins.vwd").press(VOKABELDIALOG::endButton);
     runHub();
     // The appended record carries the lesson's codes.
     std::vector<std::string> lines = dir.lines("text.vwd");
     ASSERT_EQ(lines.size(), 54u);
     EXPECT_EQ(lines[51] + " " + lines[52], "8 9");
     // A lesson of one record gets the standard question on opening.
-    EXPECT_EQ(ui.dialogs().at(1).opened.text(101), firstQuestion);
-    EXPECT_EQ(ui.dialogs().at(1).opened.text(124), "&2. Französisch");
+    EXPECT_EQ(ui.dialogs().at(1).opened.text(VOKABELDIALOG::question), firstQuestion);
+    EXPECT_EQ(ui.dialogs().at(1).opened.text(VOKABELDIALOG::side1Group), "&2. Französisch");
 }
 
 TEST_F(EditorTest, LessonThatCannotBeLoadedOpensNoEditor) {
     dir.write("notiz.txt", "kein Lektionsformat");
-    ui.menu(104).chooseFile(dir.file("notiz.txt"));
+    ui.menu(HAUPTMENUE::editLesson).chooseFile(dir.file("notiz.txt"));
     runHub();
     EXPECT_TRUE(ui.dialogs().empty());
     ASSERT_EQ(ui.messages().size(), 1u);
@@ -194,21 +209,25 @@ TEST_F(EditorTest, PasswordGuardComesBeforeTheFileDialog) {
     c.password = "Lehrer";
     writeConfig(c);
     writeLesson("da.vwd", numbered(2));
-    ui.menu(104);
-    ui.dialog("PASSWORTEINGABE").type(101, "Lehrer").press(1);
+    ui.menu(HAUPTMENUE::editLesson);
+    ui.dialog(PASSWORTEINGABE::name)
+        .type(PASSWORTEINGABE::password, "Lehrer")
+        .press(PASSWORTEINGABE::ok);
     ui.chooseFile(dir.file("da.vwd"));
-    ui.dialog("VOKABELDIALOG").press(2);
+    ui.dialog(VOKABELDIALOG::name).press(VOKABELDIALOG::endButton);
     runHub();
     EXPECT_EQ(ui.dialogs().size(), 2u);
     EXPECT_TRUE(ui.messages().empty());
 }
 
 TEST_F(EditorTest, FullLessonTypedInFromTheKeyboard) {
-    ui.menu(101).chooseFile(dir.file("voll.vwd"));
-    DialogScript& script = ui.dialog("VOKABELDIALOG");
+    ui.menu(HAUPTMENUE::newVocabularyLesson).chooseFile(dir.file("voll.vwd"));
+    DialogScript& script = ui.dialog(VOKABELDIALOG::name);
     for (int i = 1; i <= maxRecords; ++i)
-        script.type(102, "w" + std::to_string(i)).type(107, "t" + std::to_string(i)).press(1);
-    script.press(2);
+        script.type(VOKABELDIALOG::side1Text1, "w" + std::to_string(i))
+            .type(VOKABELDIALOG::side2Text1, "t" + std::to_string(i))
+            .press(VOKABELDIALOG::appendButton);
+    script.press(VOKABELDIALOG::endButton);
     ui.answer("Problem", Reply::Ok).answer("Speichern", Reply::Yes);
     runHub();
     ASSERT_EQ(ui.messages().size(), 2u);

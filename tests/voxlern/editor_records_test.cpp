@@ -1,9 +1,14 @@
 // The lesson editor's records: browsing, appending, deleting, marking and what
 // happens when the editing ends.
 #include "editor_fixture.h"
+#include "layout/voxlern/EINGABEMENUE.h"
+#include "layout/voxlern/HAUPTMENUE.h"
+#include "layout/voxlern/VOKABELDIALOG.h"
 #include "shared/lesson_io.h"
 
 namespace vox::test {
+using namespace vox::layout::voxlern;
+
 namespace {
 
 using ui::Icon;
@@ -17,17 +22,17 @@ constexpr std::string_view incompleteLast =
 TEST_F(EditorTest, BrowsingBeepsAtBothEndsAndChangesNothing) {
     writeLesson("l.vwd", numbered(3));
     edit("l.vwd")
-        .press(117) // before the first: beep
-        .press(116)
-        .run([](ui::Dialog& d) { EXPECT_EQ(d.text(102), "w2"); })
-        .press(118)
-        .press(116) // after the last: beep
-        .run([](ui::Dialog& d) { EXPECT_EQ(d.text(123), "Satz 3 von 3"); })
-        .press(119)
-        .press(2);
+        .press(VOKABELDIALOG::previous) // before the first: beep
+        .press(VOKABELDIALOG::next)
+        .run([](ui::Dialog& d) { EXPECT_EQ(d.text(VOKABELDIALOG::side1Text1), "w2"); })
+        .press(VOKABELDIALOG::last)
+        .press(VOKABELDIALOG::next) // after the last: beep
+        .run([](ui::Dialog& d) { EXPECT_EQ(d.text(VOKABELDIALOG::status), "Satz 3 von 3"); })
+        .press(VOKABELDIALOG::first)
+        .press(VOKABELDIALOG::endButton);
     runHub();
     EXPECT_EQ(ui.beeps(), 2);
-    EXPECT_EQ(editor().closed.text(102), "w1");
+    EXPECT_EQ(editor().closed.text(VOKABELDIALOG::side1Text1), "w1");
     EXPECT_TRUE(ui.messages().empty()); // unchanged: not saved
 }
 
@@ -36,23 +41,26 @@ TEST_F(EditorTest, AppendingNeedsAFirstSolutionInTheLastRecordWhicheverIsShown) 
     records[2].side2[0].clear();
     records[2].side2[1] = "later solution"; // only the first one counts
     writeLesson("l.vwd", records);
-    edit("l.vwd").press(1).press(2);
+    edit("l.vwd").press(VOKABELDIALOG::appendButton).press(VOKABELDIALOG::endButton);
     runHub();
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_EQ(ui.messages()[0].caption, "Hinweis");
     EXPECT_EQ(ui.messages()[0].text, incompleteLast);
     EXPECT_EQ(ui.messages()[0].icon, Icon::Error);
-    EXPECT_EQ(editor().closed.text(123), status(1, 3));
+    EXPECT_EQ(editor().closed.text(VOKABELDIALOG::status), status(1, 3));
 }
 
 TEST_F(EditorTest, FullLessonRefusesAppendingWhicheverRecordIsShown) {
     writeLesson("voll.vwd", numbered(300));
-    edit("voll.vwd").press(116).press(1).press(2);
+    edit("voll.vwd")
+        .press(VOKABELDIALOG::next)
+        .press(VOKABELDIALOG::appendButton)
+        .press(VOKABELDIALOG::endButton);
     runHub();
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_EQ(ui.messages()[0].caption, "Problem");
     EXPECT_EQ(ui.messages()[0].icon, Icon::Error);
-    EXPECT_EQ(editor().closed.text(123), status(2, 300));
+    EXPECT_EQ(editor().closed.text(VOKABELDIALOG::status), status(2, 300));
 }
 
 TEST_F(EditorTest, AppendFromTheMenuCopiesTheLastQuestionAndClearsTheVerbBox) {
@@ -60,11 +68,15 @@ TEST_F(EditorTest, AppendFromTheMenuCopiesTheLastQuestionAndClearsTheVerbBox) {
     records[1].question = "Wie heißt das Verb?";
     records[1].isVerb = true;
     writeLesson("l.vwd", records);
-    edit("l.vwd").menu(115).type(102, "x").type(107, "y").menu(114);
+    edit("l.vwd")
+        .menu(EINGABEMENUE::append)
+        .type(VOKABELDIALOG::side1Text1, "x")
+        .type(VOKABELDIALOG::side2Text1, "y")
+        .menu(EINGABEMENUE::end);
     ui.answer("Speichern", Reply::Yes);
     runHub();
-    EXPECT_EQ(editor().closed.text(101), "Wie heißt das Verb?");
-    EXPECT_FALSE(editor().closed.checked(113));
+    EXPECT_EQ(editor().closed.text(VOKABELDIALOG::question), "Wie heißt das Verb?");
+    EXPECT_FALSE(editor().closed.checked(VOKABELDIALOG::verb));
     std::vector<std::string> lines = dir.lines("l.vwd");
     ASSERT_EQ(lines.size(), 54u);
     EXPECT_EQ(lines[36], "Wie heißt das Verb?");
@@ -74,13 +86,13 @@ TEST_F(EditorTest, AppendFromTheMenuCopiesTheLastQuestionAndClearsTheVerbBox) {
 TEST_F(EditorTest, DeletingRemovesTheShownRecordAndSavesAtTheEnd) {
     writeLesson("l.vwd", numbered(3));
     edit("l.vwd")
-        .press(116)
-        .press(121)
+        .press(VOKABELDIALOG::next)
+        .press(VOKABELDIALOG::deleteRecord)
         .run([](ui::Dialog& d) {
-            EXPECT_EQ(d.text(102), "w3");
-            EXPECT_EQ(d.text(123), "Satz 2 von 2");
+            EXPECT_EQ(d.text(VOKABELDIALOG::side1Text1), "w3");
+            EXPECT_EQ(d.text(VOKABELDIALOG::status), "Satz 2 von 2");
         })
-        .press(2);
+        .press(VOKABELDIALOG::endButton);
     ui.answer("Datensatz löschen", Reply::Yes).answer("Speichern", Reply::Yes);
     runHub();
     EXPECT_EQ(ui.messages().at(0).text, "Möchten Sie diesen Eintrag wirklich löschen ?");
@@ -95,23 +107,26 @@ TEST_F(EditorTest, DeletingTheLastRecordShowsTheOneBeforeWithoutHintsNoBeep) {
     c.withHints = false;
     writeConfig(c);
     writeLesson("l.vwd", numbered(3));
-    edit("l.vwd").press(118).press(121).press(2);
+    edit("l.vwd")
+        .press(VOKABELDIALOG::last)
+        .press(VOKABELDIALOG::deleteRecord)
+        .press(VOKABELDIALOG::endButton);
     ui.answer("Datensatz löschen", Reply::Yes).answer("Speichern", Reply::No);
     runHub();
     EXPECT_FALSE(ui.messages().at(0).beep);
-    EXPECT_EQ(editor().closed.text(123), status(2, 2));
-    EXPECT_EQ(editor().closed.text(102), "w2");
+    EXPECT_EQ(editor().closed.text(VOKABELDIALOG::status), status(2, 2));
+    EXPECT_EQ(editor().closed.text(VOKABELDIALOG::side1Text1), "w2");
     EXPECT_EQ(dir.read("l.vwd"), lessonBytes(numbered(3))); // No at the end keeps the file
 }
 
 TEST_F(EditorTest, DeleteAnsweredNoKeepsEarlierAndTypedChanges) {
     writeLesson("l.vwd", numbered(2));
     edit("l.vwd")
-        .type(108, "earlier")
-        .press(116)              // stored: the lesson is changed
-        .type(108, "just typed") // not stored yet
-        .press(121)
-        .press(2);
+        .type(VOKABELDIALOG::side2Text2, "earlier")
+        .press(VOKABELDIALOG::next)                    // stored: the lesson is changed
+        .type(VOKABELDIALOG::side2Text2, "just typed") // not stored yet
+        .press(VOKABELDIALOG::deleteRecord)
+        .press(VOKABELDIALOG::endButton);
     ui.answer("Datensatz löschen", Reply::No).answer("Speichern", Reply::Yes);
     runHub();
     std::vector<LessonRecord> expected = numbered(2);
@@ -121,8 +136,10 @@ TEST_F(EditorTest, DeleteAnsweredNoKeepsEarlierAndTypedChanges) {
 }
 
 TEST_F(EditorTest, TheOnlyRecordCannotBeDeleted) {
-    ui.menu(101).chooseFile(dir.file("neu.vwd"));
-    ui.dialog("VOKABELDIALOG").press(121).press(2);
+    ui.menu(HAUPTMENUE::newVocabularyLesson).chooseFile(dir.file("neu.vwd"));
+    ui.dialog(VOKABELDIALOG::name)
+        .press(VOKABELDIALOG::deleteRecord)
+        .press(VOKABELDIALOG::endButton);
     runHub();
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_EQ(ui.messages()[0].caption, "Datensatz löschen");
@@ -133,16 +150,18 @@ TEST_F(EditorTest, MarkedRecordsAreAppendedToAnotherLessonWithoutSavingThisOne) 
     writeLesson("l.vwd", numbered(8));
     writeLesson("ziel.vwd", {vocabulary("alt", "old")});
     edit("l.vwd")
-        .press(116)
-        .press(116)
-        .press(202)
-        .run([](ui::Dialog& d) { EXPECT_EQ(d.text(123), "Satz 3 von 8      SATZ IST MARKIERT"); })
-        .press(118)
-        .press(202) // marked and unmarked again
-        .press(202)
-        .press(117)
-        .press(202)
-        .press(2);
+        .press(VOKABELDIALOG::next)
+        .press(VOKABELDIALOG::next)
+        .press(VOKABELDIALOG::mark)
+        .run([](ui::Dialog& d) {
+            EXPECT_EQ(d.text(VOKABELDIALOG::status), "Satz 3 von 8      SATZ IST MARKIERT");
+        })
+        .press(VOKABELDIALOG::last)
+        .press(VOKABELDIALOG::mark) // marked and unmarked again
+        .press(VOKABELDIALOG::mark)
+        .press(VOKABELDIALOG::previous)
+        .press(VOKABELDIALOG::mark)
+        .press(VOKABELDIALOG::endButton);
     ui.answer("Datensätze übernehmen", Reply::Yes).chooseFile(dir.file("ziel.vwd"));
     runHub();
     ASSERT_EQ(ui.messages().size(), 1u);
@@ -159,11 +178,11 @@ TEST_F(EditorTest, MarkedRecordsAreAppendedToAnotherLessonWithoutSavingThisOne) 
 
 TEST_F(EditorTest, MarkedRecordsIntoANewFileOrNowhere) {
     writeLesson("l.vwd", numbered(3));
-    edit("l.vwd").press(202).press(2);
+    edit("l.vwd").press(VOKABELDIALOG::mark).press(VOKABELDIALOG::endButton);
     ui.answer("Datensätze übernehmen", Reply::Yes).chooseFile(dir.file("neu.vwd"));
-    edit("l.vwd").press(202).press(2);
+    edit("l.vwd").press(VOKABELDIALOG::mark).press(VOKABELDIALOG::endButton);
     ui.answer("Datensätze übernehmen", Reply::Yes).cancelFile();
-    edit("l.vwd").press(202).press(2);
+    edit("l.vwd").press(VOKABELDIALOG::mark).press(VOKABELDIALOG::endButton);
     ui.answer("Datensätze übernehmen", Reply::No);
     runHub();
     EXPECT_EQ(dir.read("neu.vwd"), lessonBytes(numbered(1)));
@@ -172,8 +191,12 @@ TEST_F(EditorTest, MarkedRecordsIntoANewFileOrNowhere) {
 }
 
 TEST_F(EditorTest, EndingDropsAnEmptyLastRecordAndRefusesALessonOfOne) {
-    ui.menu(101).chooseFile(dir.file("neu.vwd"));
-    ui.dialog("VOKABELDIALOG").type(102, "Haus").type(107, "house").press(1).press(2);
+    ui.menu(HAUPTMENUE::newVocabularyLesson).chooseFile(dir.file("neu.vwd"));
+    ui.dialog(VOKABELDIALOG::name)
+        .type(VOKABELDIALOG::side1Text1, "Haus")
+        .type(VOKABELDIALOG::side2Text1, "house")
+        .press(VOKABELDIALOG::appendButton)
+        .press(VOKABELDIALOG::endButton);
     runHub();
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_EQ(ui.messages()[0].caption, "Speichern");
@@ -183,7 +206,7 @@ TEST_F(EditorTest, EndingDropsAnEmptyLastRecordAndRefusesALessonOfOne) {
 
 TEST_F(EditorTest, CheckingTheVerbBoxAloneIsAChange) {
     writeLesson("l.vwd", numbered(2));
-    edit("l.vwd").check(113).press(2);
+    edit("l.vwd").check(VOKABELDIALOG::verb).press(VOKABELDIALOG::endButton);
     ui.answer("Speichern", Reply::Yes);
     runHub();
     EXPECT_EQ(dir.lines("l.vwd").at(12), "1");

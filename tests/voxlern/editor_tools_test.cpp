@@ -1,9 +1,16 @@
 // The lesson editor's checks and tools: over-long texts, hint options, the quick
 // search, sounds, help.
 #include "editor_fixture.h"
+#include "layout/voxlern/EINGABEMENUE.h"
+#include "layout/voxlern/KURZSUCHE.h"
+#include "layout/voxlern/OPTIONENDIALOG.h"
+#include "layout/voxlern/TEXTDIALOG.h"
+#include "layout/voxlern/VOKABELDIALOG.h"
 #include "voxlern/editor_state.h"
 
 namespace vox::test {
+using namespace vox::layout::voxlern;
+
 namespace {
 
 using ui::Icon;
@@ -23,17 +30,17 @@ TEST_P(StoreMessageTest, OverLongTextKeepsTheRecordShownUntilItIsShortened) {
     writeLesson("l.vwd", numbered(2));
     edit("l.vwd")
         .type(p.field, std::string(p.limit + 1, 'x'))
-        .press(116)
+        .press(VOKABELDIALOG::next)
         .run([&p](ui::Dialog& d) {
-            EXPECT_EQ(d.text(123), "Satz 1 von 2");
+            EXPECT_EQ(d.text(VOKABELDIALOG::status), "Satz 1 von 2");
             EXPECT_EQ(d.text(p.field).size(), p.limit + 1);
             EXPECT_EQ(d.focusedControl(), p.field);
         })
-        .press(2) // ending fails the same way: the dialog stays open
+        .press(VOKABELDIALOG::endButton) // ending fails the same way: the dialog stays open
         .type(p.field, std::string(p.limit, 'x'))
-        .press(116)
-        .run([](ui::Dialog& d) { EXPECT_EQ(d.text(123), "Satz 2 von 2"); })
-        .press(2);
+        .press(VOKABELDIALOG::next)
+        .run([](ui::Dialog& d) { EXPECT_EQ(d.text(VOKABELDIALOG::status), "Satz 2 von 2"); })
+        .press(VOKABELDIALOG::endButton);
     ui.answer("Speichern", Reply::No);
     runHub();
     ASSERT_EQ(ui.messages().size(), 3u);
@@ -48,16 +55,16 @@ TEST_P(StoreMessageTest, OverLongTextKeepsTheRecordShownUntilItIsShortened) {
 INSTANTIATE_TEST_SUITE_P(
     Fields, StoreMessageTest,
     ::testing::Values(
-        TooLong{101, 100,
+        TooLong{VOKABELDIALOG::question, 100,
                 "Sie haben im Fragefeld einen längeren Text eingegeben als zulässig. Bitte kürzen "
                 "Sie den entsprechenden Text."},
-        TooLong{106, 100,
+        TooLong{VOKABELDIALOG::side1Text5, 100,
                 "Sie haben im Vokabel-, Ausgangs- oderLösungsfeld einen längeren Text eingegeben "
                 "als zulässig. Bitte kürzen Sie den entsprechenden Text."},
-        TooLong{111, 100,
+        TooLong{VOKABELDIALOG::side2Text5, 100,
                 "Sie haben im Vokabel-, Ausgangs- oderLösungsfeld einen längeren Text eingegeben "
                 "als zulässig. Bitte kürzen Sie den entsprechenden Text."},
-        TooLong{112, 500,
+        TooLong{VOKABELDIALOG::hint, 500,
                 "Sie haben im Hinweisfeld einen längeren Text eingegeben als zulässig. Bitte "
                 "kürzen Sie den entsprechenden Text."}));
 
@@ -74,17 +81,22 @@ class HintOptionsTest : public EditorTest, public ::testing::WithParamInterface<
 TEST_P(HintOptionsTest, RecordNumberCopiesAHintAndTheButtonsAlwaysCount) {
     writeLesson("l.vwd", {vocabulary("a", "b", "eigener"), vocabulary("c", "d", "zweiter"),
                           vocabulary("e", "f", "dritter")});
-    edit("l.vwd").press(120).press(2);
-    ui.dialog("OPTIONENDIALOG").check(101).check(104).type(105, GetParam().recordNumber).press(1);
+    edit("l.vwd").press(VOKABELDIALOG::hintOptions).press(VOKABELDIALOG::endButton);
+    ui.dialog(OPTIONENDIALOG::name)
+        .check(OPTIONENDIALOG::withQuestion)
+        .check(OPTIONENDIALOG::forSide2)
+        .type(OPTIONENDIALOG::copyFrom, GetParam().recordNumber)
+        .press(OPTIONENDIALOG::ok);
     ui.answer("Speichern", Reply::Yes);
     runHub();
     const DialogRecord& options = ui.dialogs().at(1);
-    EXPECT_EQ(options.opened.text(103), "Deutsch");
-    EXPECT_EQ(options.opened.text(104), "Englisch");
-    EXPECT_TRUE(options.opened.checked(102));
-    EXPECT_TRUE(options.opened.checked(103));
-    EXPECT_EQ(editor().closed.text(126), "&4. Hinweis: (zur Frage und zu Englisch)");
-    EXPECT_EQ(editor().closed.text(112), GetParam().hint);
+    EXPECT_EQ(options.opened.text(OPTIONENDIALOG::forSide1), "Deutsch");
+    EXPECT_EQ(options.opened.text(OPTIONENDIALOG::forSide2), "Englisch");
+    EXPECT_TRUE(options.opened.checked(OPTIONENDIALOG::withSolution));
+    EXPECT_TRUE(options.opened.checked(OPTIONENDIALOG::forSide1));
+    EXPECT_EQ(editor().closed.text(VOKABELDIALOG::hintLabel),
+              "&4. Hinweis: (zur Frage und zu Englisch)");
+    EXPECT_EQ(editor().closed.text(VOKABELDIALOG::hint), GetParam().hint);
     std::vector<std::string> lines = dir.lines("l.vwd");
     EXPECT_EQ(lines.at(11), std::string(GetParam().hint) + '\0');
     EXPECT_EQ(lines.at(13), "0"); // hintWithSolution
@@ -99,15 +111,18 @@ INSTANTIATE_TEST_SUITE_P(RecordNumbers, HintOptionsTest,
 
 TEST_F(EditorTest, HintOptionsOfATextLessonHideTheSidesAndCancelChangesNothing) {
     writeLesson("t.vwd", {shortText("a", "b"), shortText("c", "d")});
-    edit("t.vwd", "TEXTDIALOG").press(120).press(120).press(2);
-    ui.dialog("OPTIONENDIALOG").press(2);
-    ui.dialog("OPTIONENDIALOG").check(101).press(1);
+    edit("t.vwd", TEXTDIALOG::name)
+        .press(TEXTDIALOG::hintOptions)
+        .press(TEXTDIALOG::hintOptions)
+        .press(TEXTDIALOG::endButton);
+    ui.dialog(OPTIONENDIALOG::name).press(OPTIONENDIALOG::cancel);
+    ui.dialog(OPTIONENDIALOG::name).check(OPTIONENDIALOG::withQuestion).press(OPTIONENDIALOG::ok);
     ui.answer("Speichern", Reply::No);
     runHub();
-    EXPECT_FALSE(ui.dialogs().at(1).opened.visible(103));
-    EXPECT_FALSE(ui.dialogs().at(1).opened.visible(104));
+    EXPECT_FALSE(ui.dialogs().at(1).opened.visible(OPTIONENDIALOG::forSide1));
+    EXPECT_FALSE(ui.dialogs().at(1).opened.visible(OPTIONENDIALOG::forSide2));
     EXPECT_EQ(ui.dialogs().at(1).helpKeyword, "Hinweisoptionen");
-    EXPECT_EQ(editor().closed.text(126), "&4. Hinweis: (zur Frage)");
+    EXPECT_EQ(editor().closed.text(VOKABELDIALOG::hintLabel), "&4. Hinweis: (zur Frage)");
     EXPECT_EQ(ui.messages().size(), 1u); // the options count as a change; cancel did not
 }
 
@@ -115,30 +130,34 @@ TEST_F(EditorTest, QuickSearchFindsAnyFieldIgnoringCaseFromRecordOne) {
     writeLesson("l.vwd", {vocabulary("Baum", "tree"), vocabulary("Tür", "door", "im HAUS"),
                           vocabulary("Haus", "house")});
     edit("l.vwd")
-        .press(118)
-        .press(129)
-        .run([](ui::Dialog& d) { EXPECT_EQ(d.text(123), "Satz 2 von 3"); })
-        .press(129)
-        .run([](ui::Dialog& d) { EXPECT_EQ(d.text(123), "Satz 2 von 3"); })
-        .press(129)
-        .run([](ui::Dialog& d) { EXPECT_EQ(d.text(123), "Satz 1 von 3"); })
-        .press(129)
-        .press(129)
-        .press(2);
-    ui.dialog("KURZSUCHE").type(101, "haus").press(1); // the hint of 2 before the word of 3
-    ui.dialog("KURZSUCHE").type(101, "BÄU").press(1);  // not in Baum: stays
-    ui.dialog("KURZSUCHE").type(101, "TREE").press(1);
-    ui.dialog("KURZSUCHE").type(101, "tÜR").press(1);
-    ui.dialog("KURZSUCHE").type(101, "was").press(2);
+        .press(VOKABELDIALOG::last)
+        .press(VOKABELDIALOG::search)
+        .run([](ui::Dialog& d) { EXPECT_EQ(d.text(VOKABELDIALOG::status), "Satz 2 von 3"); })
+        .press(VOKABELDIALOG::search)
+        .run([](ui::Dialog& d) { EXPECT_EQ(d.text(VOKABELDIALOG::status), "Satz 2 von 3"); })
+        .press(VOKABELDIALOG::search)
+        .run([](ui::Dialog& d) { EXPECT_EQ(d.text(VOKABELDIALOG::status), "Satz 1 von 3"); })
+        .press(VOKABELDIALOG::search)
+        .press(VOKABELDIALOG::search)
+        .press(VOKABELDIALOG::endButton);
+    ui.dialog(KURZSUCHE::name)
+        .type(KURZSUCHE::term, "haus")
+        .press(KURZSUCHE::ok); // the hint of 2 before the word of 3
+    ui.dialog(KURZSUCHE::name)
+        .type(KURZSUCHE::term, "BÄU")
+        .press(KURZSUCHE::ok); // not in Baum: stays
+    ui.dialog(KURZSUCHE::name).type(KURZSUCHE::term, "TREE").press(KURZSUCHE::ok);
+    ui.dialog(KURZSUCHE::name).type(KURZSUCHE::term, "tÜR").press(KURZSUCHE::ok);
+    ui.dialog(KURZSUCHE::name).type(KURZSUCHE::term, "was").press(KURZSUCHE::cancel);
     runHub();
-    EXPECT_EQ(ui.dialogs().at(1).focus, 101);
+    EXPECT_EQ(ui.dialogs().at(1).focus, KURZSUCHE::term);
     EXPECT_EQ(ui.dialogs().at(1).helpKeyword, "Suchen während der Eingabe");
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_EQ(ui.messages()[0].caption, "Suchen");
     EXPECT_EQ(ui.messages()[0].text,
               "Der eingegebene Begriff wurde in dieser Lektion nicht gefunden.");
     EXPECT_EQ(ui.messages()[0].icon, Icon::Information);
-    EXPECT_EQ(editor().closed.text(123), "Satz 2 von 3");
+    EXPECT_EQ(editor().closed.text(VOKABELDIALOG::status), "Satz 2 von 3");
 }
 
 TEST(EditorSearch, OnlyTheEditedFieldsCountAndAnEmptyTermFindsNothing) {
@@ -163,17 +182,18 @@ TEST_F(EditorTest, SoundIsAssignedPlayedAndRemoved) {
     writeLesson("l.vwd", records);
     dir.write("Klang.WAV", "RIFF");
     edit("l.vwd")
-        .press(200)
+        .press(VOKABELDIALOG::assignSound)
         .run([](ui::Dialog& d) {
-            EXPECT_EQ(d.text(123), "Satz 1 von 2                    zugehöriger Sound:Klang.WAV");
+            EXPECT_EQ(d.text(VOKABELDIALOG::status),
+                      "Satz 1 von 2                    zugehöriger Sound:Klang.WAV");
         })
-        .press(201)
-        .press(116)
-        .press(201) // record 2 names a file that is not there
-        .press(200)
-        .press(200)
-        .press(203)
-        .press(2);
+        .press(VOKABELDIALOG::playSound)
+        .press(VOKABELDIALOG::next)
+        .press(VOKABELDIALOG::playSound) // record 2 names a file that is not there
+        .press(VOKABELDIALOG::assignSound)
+        .press(VOKABELDIALOG::assignSound)
+        .press(VOKABELDIALOG::removeSound)
+        .press(VOKABELDIALOG::endButton);
     ui.chooseFile(dir.file("Klang.WAV"));
     ui.chooseFile(dir.file("zwölfzeichen.wav"));
     ui.cancelFile();
@@ -201,24 +221,28 @@ TEST_F(EditorTest, StatusLineWithMarkAndSoundIsCutToNinety) {
     std::vector<LessonRecord> records = numbered(2);
     records[0].soundFile = "abcdefgh.wav";
     writeLesson("l.vwd", records);
-    edit("l.vwd").press(202).press(2);
+    edit("l.vwd").press(VOKABELDIALOG::mark).press(VOKABELDIALOG::endButton);
     ui.answer("Datensätze übernehmen", Reply::No);
     runHub();
     const std::string full = "Satz 1 von 2      SATZ IST MARKIERT                    "
                              "zugehöriger Sound:abcdefgh.wav";
-    EXPECT_EQ(editor().opened.text(123), "Satz 1 von 2                    zugehöriger Sound:"
-                                         "abcdefgh.wav");
-    EXPECT_EQ(editor().closed.text(123), full.substr(0, 90));
+    EXPECT_EQ(editor().opened.text(VOKABELDIALOG::status),
+              "Satz 1 von 2                    zugehöriger Sound:"
+              "abcdefgh.wav");
+    EXPECT_EQ(editor().closed.text(VOKABELDIALOG::status), full.substr(0, 90));
     // The menu item carries the mark too.
-    EXPECT_EQ(editor().opened.menuChecked.count(202), 0u);
-    EXPECT_EQ(editor().closed.menuChecked.count(202), 1u);
+    EXPECT_EQ(editor().opened.menuChecked.count(EINGABEMENUE::mark), 0u);
+    EXPECT_EQ(editor().closed.menuChecked.count(EINGABEMENUE::mark), 1u);
 }
 
 TEST_F(EditorTest, HelpFromTheButtonAndTheMenu) {
     writeLesson("l.vwd", numbered(2));
     writeLesson("t.vwd", {shortText("a", "b"), shortText("c", "d")});
-    edit("l.vwd").press(998).menu(301).press(2);
-    edit("t.vwd", "TEXTDIALOG").menu(301).menu(114);
+    edit("l.vwd")
+        .press(VOKABELDIALOG::help)
+        .menu(EINGABEMENUE::help)
+        .press(VOKABELDIALOG::endButton);
+    edit("t.vwd", TEXTDIALOG::name).menu(EINGABEMENUE::help).menu(EINGABEMENUE::end);
     runHub();
     EXPECT_EQ(ui.helpRequests(), std::vector<std::string>(3, "Eingabe von Lektionen"));
 }
