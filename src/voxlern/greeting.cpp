@@ -1,24 +1,26 @@
-#include "hub.h"
-
-#include "platform/messages.h"
 #include "core/text.h"
+#include "hub.h"
+#include "layout/voxlern/GRUSSDIALOG.h"
+#include "platform/messages.h"
 #include "shared/configuration_io.h"
 
 namespace vox::hub {
+using namespace vox::layout::voxlern;
+
 namespace {
 
 class GreetingDialog final : public ui::DialogProcedure {
 public:
     explicit GreetingDialog(std::string& name) : name_(name) {}
-    void init(ui::Dialog& d) override { d.setFocus(101); }
+    void init(ui::Dialog& d) override { d.setFocus(GRUSSDIALOG::userName); }
     bool command(ui::Dialog& d, int id, ui::Notify) override {
-        if (id == ui::IdOk) {
-            name_ = cut(d.text(101), 30);
+        if (id == GRUSSDIALOG::ok) {
+            name_ = cut(d.text(GRUSSDIALOG::userName), 30);
             d.end(ui::IdOk);
             return true;
         }
         // The greeting has no way out but giving a name (or none) with OK.
-        return id == ui::IdCancel;
+        return id == ui::cancelButton;
     }
 
 private:
@@ -30,7 +32,7 @@ private:
 void runGreeting(HubContext& ctx) {
     std::string name;
     GreetingDialog dialog(name);
-    ctx.ui.runDialog("GRUSSDIALOG", dialog);
+    ctx.ui.runDialog(GRUSSDIALOG::name, dialog);
     ctx.settings.config.userName = name.empty() ? "Anwender" : name;
     SaveConfiguration(ctx.ui, ctx.settings);
     ui::showInfo(ctx.ui, "Ein kurzer Tip",

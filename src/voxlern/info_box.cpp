@@ -1,14 +1,16 @@
 #include "hub.h"
+#include "layout/voxlern/INFOBOX.h"
 
 namespace vox::hub {
+using namespace vox::layout::voxlern;
 
 namespace {
 
 class InfoBox final : public ui::DialogProcedure {
 public:
     void init(ui::Dialog& d) override {
-        d.setText(101, versionText);
-        d.setText(102, versionDate);
+        d.setText(INFOBOX::version, versionText);
+        d.setText(INFOBOX::versionDate, versionDate);
     }
 };
 
@@ -16,7 +18,7 @@ public:
 
 void showInfoBox(HubContext& ctx) {
     InfoBox box;
-    ctx.ui.runDialog("INFOBOX", box);
+    ctx.ui.runDialog(INFOBOX::name, box);
 }
 
 } // namespace vox::hub

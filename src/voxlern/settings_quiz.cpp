@@ -1,43 +1,46 @@
 // Dialog ABFRAGEOPTIONEN: the settings of the quizzes and the user's name.
+#include "core/text.h"
 #include "hub.h"
+#include "layout/voxlern/ABFRAGEOPTIONEN.h"
 #include "platform/messages.h"
 #include "settings.h"
-#include "core/text.h"
 #include "shared/configuration_io.h"
 
 #include <string>
 
 namespace vox::hub {
+using namespace vox::layout::voxlern;
+
 namespace {
 
 struct CheckBox {
-    int id;
+    ui::ControlId id;
     bool Configuration::*setting;
 };
 
 constexpr CheckBox checkBoxes[] = {
-    {101, &Configuration::caseSensitive},
-    {102, &Configuration::rememberWrongAnswers},
-    {103, &Configuration::rememberTips},
-    {104, &Configuration::cancelCountsAsError},
-    {105, &Configuration::mixQuestions},
-    {106, &Configuration::hintOnRightAnswer},
-    {107, &Configuration::solutionsOnRightAnswer},
-    {108, &Configuration::confirmRightAnswers},
-    {109, &Configuration::repeatWrongAnswers},
-    {110, &Configuration::keepAnswerField},
-    {120, &Configuration::useSynonyms},
-    {121, &Configuration::ignorePunctuation},
-    {122, &Configuration::showRankingList},
-    {123, &Configuration::soundOn},
-    {124, &Configuration::speechAlways},
+    {ABFRAGEOPTIONEN::caseSensitive, &Configuration::caseSensitive},
+    {ABFRAGEOPTIONEN::rememberWrongAnswers, &Configuration::rememberWrongAnswers},
+    {ABFRAGEOPTIONEN::rememberTips, &Configuration::rememberTips},
+    {ABFRAGEOPTIONEN::cancelCountsAsError, &Configuration::cancelCountsAsError},
+    {ABFRAGEOPTIONEN::mixQuestions, &Configuration::mixQuestions},
+    {ABFRAGEOPTIONEN::hintOnRightAnswer, &Configuration::hintOnRightAnswer},
+    {ABFRAGEOPTIONEN::solutionsOnRightAnswer, &Configuration::solutionsOnRightAnswer},
+    {ABFRAGEOPTIONEN::confirmRightAnswers, &Configuration::confirmRightAnswers},
+    {ABFRAGEOPTIONEN::repeatWrongAnswers, &Configuration::repeatWrongAnswers},
+    {ABFRAGEOPTIONEN::keepAnswerField, &Configuration::keepAnswerField},
+    {ABFRAGEOPTIONEN::useSynonyms, &Configuration::useSynonyms},
+    {ABFRAGEOPTIONEN::ignorePunctuation, &Configuration::ignorePunctuation},
+    {ABFRAGEOPTIONEN::showRankingList, &Configuration::showRankingList},
+    {ABFRAGEOPTIONEN::soundOn, &Configuration::soundOn},
+    {ABFRAGEOPTIONEN::speechAlways, &Configuration::speechAlways},
 };
 
-constexpr int withoutHints = 125; // checked = withHints off
-constexpr int tipButtons[] = {112, 113, 114};
+constexpr ui::ControlId tipButtons[] = {ABFRAGEOPTIONEN::maxTip40, ABFRAGEOPTIONEN::maxTip50,
+                                        ABFRAGEOPTIONEN::maxTip60};
 constexpr int tipPercents[] = {40, 50, 60};
-constexpr int firstTimeField = 115; // 115..118: vocabulary, short text, suggestion, gaps
-constexpr int nameField = 119;
+// The seconds per question run from the vocabulary field: short text, suggestion, gaps.
+static_assert(ABFRAGEOPTIONEN::gapSeconds == ui::offset(ABFRAGEOPTIONEN::vocabularySeconds, 3));
 constexpr std::size_t captionLimit = 55;
 constexpr std::size_t timeFieldLength = 5;
 constexpr std::size_t nameLimit = 30;
@@ -51,27 +54,29 @@ public:
         d.setCaption(cut("Einstellungen aus " + store_.configFilePath, captionLimit));
         for (const CheckBox& box : checkBoxes)
             d.setChecked(box.id, c.*box.setting);
-        d.setChecked(withoutHints, !c.withHints);
+        d.setChecked(ABFRAGEOPTIONEN::withoutHints, !c.withHints);
         // A percentage of another value checks no button.
         for (int i = 0; i < 3; ++i)
             d.setChecked(tipButtons[i], c.maxTipPercent == tipPercents[i]);
         for (int i = 0; i < 4; ++i)
-            d.setText(firstTimeField + i, std::to_string(c.secondsPerQuestion[i]));
-        d.setText(nameField, c.userName);
+            d.setText(ui::offset(ABFRAGEOPTIONEN::vocabularySeconds, i),
+                      std::to_string(c.secondsPerQuestion[i]));
+        d.setText(ABFRAGEOPTIONEN::userName, c.userName);
     }
 
     bool command(ui::Dialog& d, int id, ui::Notify) override {
-        if (id != ui::IdOk) return false;
+        if (id != ABFRAGEOPTIONEN::ok) return false;
         Configuration& c = store_.config;
         for (const CheckBox& box : checkBoxes)
             c.*box.setting = d.isChecked(box.id);
-        c.withHints = !d.isChecked(withoutHints);
+        c.withHints = !d.isChecked(ABFRAGEOPTIONEN::withoutHints);
         for (int i = 0; i < 3; ++i)
             if (d.isChecked(tipButtons[i])) c.maxTipPercent = tipPercents[i];
         // Each wrong time keeps its old value and is reported on its own; the other
         // values of the dialog are taken.
         for (int i = 0; i < 4; ++i) {
-            if (std::optional<int> seconds = secondsFromField(d.text(firstTimeField + i))) {
+            if (std::optional<int> seconds =
+                    secondsFromField(d.text(ui::offset(ABFRAGEOPTIONEN::vocabularySeconds, i)))) {
                 c.secondsPerQuestion[i] = *seconds;
             } else {
                 ui::showError(ui_, "Abfrage Einstellungen",
@@ -79,7 +84,7 @@ public:
                               "eingegeben. Dieser Wert wurde nicht übernommen. ");
             }
         }
-        c.userName = cut(d.text(nameField), nameLimit);
+        c.userName = cut(d.text(ABFRAGEOPTIONEN::userName), nameLimit);
         d.end(ui::IdOk);
         return true;
     }
@@ -103,7 +108,7 @@ std::optional<int> secondsFromField(std::string_view text) {
 
 void editQuizSettings(HubContext& ctx) {
     QuizSettingsDialog dialog(ctx.ui, ctx.settings);
-    if (ctx.ui.runDialog("ABFRAGEOPTIONEN", dialog) == ui::IdOk)
+    if (ctx.ui.runDialog(ABFRAGEOPTIONEN::name, dialog) == ABFRAGEOPTIONEN::ok)
         SaveConfiguration(ctx.ui, ctx.settings);
 }
 

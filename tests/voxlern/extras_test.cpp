@@ -1,26 +1,30 @@
 // The synonym editor, the special-character keys and the configuration menu.
-#include "hub_fixture.h"
-
 #include "core/synonyms.h"
+#include "hub_fixture.h"
+#include "layout/voxlern/HAUPTMENUE.h"
+#include "layout/voxlern/SONDERZEICHEN.h"
+#include "layout/voxlern/SYNONYMDIALOG.h"
 
 namespace vox::test {
+using namespace vox::layout::voxlern;
+
 namespace {
 
 using ui::Reply;
 
 TEST_F(HubTest, SynonymEditorStartsEmptyWithoutFileAndWritesSorted) {
     writeConfig(knownUser());
-    ui.menu(501);
-    ui.dialog("SYNONYMDIALOG")
-        .type(101, "Wagen = Auto")
-        .press(102)
-        .type(101, "auto = PKW")
-        .press(102)
-        .type(101, "ohne Gleichheitszeichen")
-        .press(102)
-        .type(101, std::string(90, 'x'))
-        .press(102)
-        .press(1);
+    ui.menu(HAUPTMENUE::editSynonyms);
+    ui.dialog(SYNONYMDIALOG::name)
+        .type(SYNONYMDIALOG::newEntry, "Wagen = Auto")
+        .press(SYNONYMDIALOG::saveEntry)
+        .type(SYNONYMDIALOG::newEntry, "auto = PKW")
+        .press(SYNONYMDIALOG::saveEntry)
+        .type(SYNONYMDIALOG::newEntry, "ohne Gleichheitszeichen")
+        .press(SYNONYMDIALOG::saveEntry)
+        .type(SYNONYMDIALOG::newEntry, std::string(90, 'x'))
+        .press(SYNONYMDIALOG::saveEntry)
+        .press(SYNONYMDIALOG::ok);
     runHub();
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_EQ(ui.messages()[0].caption, "Synoymdatei laden");
@@ -31,11 +35,16 @@ TEST_F(HubTest, SynonymEditorStartsEmptyWithoutFileAndWritesSorted) {
 TEST_F(HubTest, SynonymEditorDeletesTheSelectionAndCancelWritesNothing) {
     writeConfig(knownUser());
     dir.write("voxlern.syn", "b = c\r\na = b\r\n");
-    ui.menu(501).menu(501);
-    ui.dialog("SYNONYMDIALOG").press(103).select(200, "b = c").press(103).press(1);
-    ui.dialog("SYNONYMDIALOG").press(103).press(2);
+    ui.menu(HAUPTMENUE::editSynonyms).menu(HAUPTMENUE::editSynonyms);
+    ui.dialog(SYNONYMDIALOG::name)
+        .press(SYNONYMDIALOG::deleteEntry)
+        .select(SYNONYMDIALOG::entries, "b = c")
+        .press(SYNONYMDIALOG::deleteEntry)
+        .press(SYNONYMDIALOG::ok);
+    ui.dialog(SYNONYMDIALOG::name).press(SYNONYMDIALOG::deleteEntry).press(SYNONYMDIALOG::cancel);
     runHub();
-    EXPECT_EQ(ui.dialogs()[0].opened.items(200), (std::vector<std::string>{"a = b", "b = c"}));
+    EXPECT_EQ(ui.dialogs()[0].opened.items(SYNONYMDIALOG::entries),
+              (std::vector<std::string>{"a = b", "b = c"}));
     ASSERT_EQ(ui.messages().size(), 2u);
     EXPECT_EQ(ui.messages()[0].caption, "Synonym löschen");
     EXPECT_EQ(ui.messages()[0].icon, ui::Icon::Warning);
@@ -56,17 +65,21 @@ TEST(Synonyms, PartnersBothWaysWithBlanksAndCase) {
 
 TEST_F(HubTest, SpecialKeysWithoutFileShowTheDefaultsAndOkWritesEightyBytes) {
     dir.write("voxlern.cfg", formatConfiguration(knownUser()));
-    ui.menu(611);
-    ui.dialog("SONDERZEICHEN").type(101, "abcde").type(120, "").press(1);
+    ui.menu(HAUPTMENUE::editSpecialKeys);
+    ui.dialog(SONDERZEICHEN::name)
+        .type(SONDERZEICHEN::shiftF2, "abcde")
+        .type(SONDERZEICHEN::ctrlF12, "")
+        .press(SONDERZEICHEN::ok);
     runHub();
     // Missing at start and again when the dialog opens.
     ASSERT_EQ(ui.messages().size(), 2u);
     EXPECT_EQ(ui.messages()[1].caption, "Belegung der Funktionstasten");
-    EXPECT_EQ(ui.dialogs()[0].opened.text(101), "ç");
-    EXPECT_EQ(ui.dialogs()[0].opened.text(120), "ô");
+    EXPECT_EQ(ui.dialogs()[0].opened.text(SONDERZEICHEN::shiftF2), "ç");
+    EXPECT_EQ(ui.dialogs()[0].opened.text(SONDERZEICHEN::ctrlF12), "ô");
     std::string sdz = dir.read("VOXLERN.SDZ");
     ASSERT_EQ(sdz.size(), 80u);
-    EXPECT_EQ(sdz.substr(0, 4), "\x03" "abc");
+    EXPECT_EQ(sdz.substr(0, 4), "\x03"
+                                "abc");
     EXPECT_EQ(sdz[76], '\0');
     EXPECT_EQ(sdz.substr(4, 2), "\x01\xC7"); // Ç untouched
     EXPECT_EQ(ui.specialKeys().at(0), "abc");
@@ -86,8 +99,8 @@ TEST_F(HubTest, KeyFileOfSomeoneElseIsUsedAsStored) {
     std::string sdz(80, '\0');
     sdz.replace(0, 4, "\x02\xE6\xF8?"); // "æø", the byte past the length is kept
     dir.write("voxlern.sdz", sdz);      // found whatever the case of its name
-    ui.menu(611);
-    ui.dialog("SONDERZEICHEN").press(1);
+    ui.menu(HAUPTMENUE::editSpecialKeys);
+    ui.dialog(SONDERZEICHEN::name).press(SONDERZEICHEN::ok);
     runHub();
     EXPECT_TRUE(ui.messages().empty());
     EXPECT_EQ(ui.specialKeys().at(0), "\xE6\xF8");
@@ -99,9 +112,9 @@ TEST_F(HubTest, ConfigurationLoadedFromAChosenFileAndSavedUnderANewName) {
     Configuration other = knownUser();
     other.userName = "Bert";
     dir.write("andere.cfg", formatConfiguration(other));
-    ui.menu(605).chooseFile(dir.file("andere.cfg"));
-    ui.menu(607).chooseFile(dir.file("kopie.cfg"));
-    ui.menu(605).cancelFile();
+    ui.menu(HAUPTMENUE::loadConfiguration).chooseFile(dir.file("andere.cfg"));
+    ui.menu(HAUPTMENUE::saveConfigurationAs).chooseFile(dir.file("kopie.cfg"));
+    ui.menu(HAUPTMENUE::loadConfiguration).cancelFile();
     runHub();
     EXPECT_EQ(ui.fileRequests().at(0).filters.at(0).patterns, "*.cfg");
     EXPECT_TRUE(ui.fileRequests().at(0).mustExist);
@@ -114,8 +127,8 @@ TEST_F(HubTest, UnreadableChosenConfigurationPutsEverythingToDefaults) {
     Configuration c = knownUser();
     c.caseSensitive = true;
     writeConfig(c);
-    ui.menu(605).chooseFile(dir.file("fehlt.cfg"));
-    ui.menu(606).answer("Konfiguration speichern", Reply::Yes);
+    ui.menu(HAUPTMENUE::loadConfiguration).chooseFile(dir.file("fehlt.cfg"));
+    ui.menu(HAUPTMENUE::saveConfiguration).answer("Konfiguration speichern", Reply::Yes);
     runHub();
     EXPECT_EQ(ui.messages().at(0).caption, "Konfiguration laden");
     EXPECT_EQ(ui.messages().at(1).text, "Anwender, möchten Sie, daß die momentanen Einstellungen "

@@ -1,7 +1,12 @@
 // Password protection of the hub's commands, and entering, changing and deleting it.
 #include "hub_fixture.h"
+#include "layout/common/PASSWORTEINGABE.h"
+#include "layout/voxlern/HAUPTMENUE.h"
 
 namespace vox::test {
+using namespace vox::layout::common;
+using namespace vox::layout::voxlern;
+
 namespace {
 
 using ui::Icon;
@@ -20,19 +25,23 @@ protected:
 
 TEST_F(PasswordTest, CancelledCheckStartsNothingAndSaysNothing) {
     withPassword("Geheim");
-    ui.menu(106);
-    ui.dialog("PASSWORTEINGABE").type(101, "geheim").escape();
+    ui.menu(HAUPTMENUE::fileManager);
+    ui.dialog(PASSWORTEINGABE::name).type(PASSWORTEINGABE::password, "geheim").escape();
     runHub();
     EXPECT_TRUE(ui.startedPrograms().empty());
     EXPECT_TRUE(ui.messages().empty());
     EXPECT_EQ(ui.dialogs().at(0).helpKeyword, "Paßwort abfragen");
-    EXPECT_EQ(ui.dialogs().at(0).focus, 101);
+    EXPECT_EQ(ui.dialogs().at(0).focus, PASSWORTEINGABE::password);
 }
 
 TEST_F(PasswordTest, WrongCaseIsRefusedAndTheDialogStaysOpenForAnotherTry) {
     withPassword("Geheim");
-    ui.menu(105);
-    ui.dialog("PASSWORTEINGABE").type(101, "GEHEIM").press(1).type(101, "Geheim").press(1);
+    ui.menu(HAUPTMENUE::editClozeText);
+    ui.dialog(PASSWORTEINGABE::name)
+        .type(PASSWORTEINGABE::password, "GEHEIM")
+        .press(PASSWORTEINGABE::ok)
+        .type(PASSWORTEINGABE::password, "Geheim")
+        .press(PASSWORTEINGABE::ok);
     runHub();
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_EQ(ui.messages()[0].caption, "Paßwort falsch");
@@ -43,12 +52,27 @@ TEST_F(PasswordTest, WrongCaseIsRefusedAndTheDialogStaysOpenForAnotherTry) {
 
 TEST_F(PasswordTest, EveryProtectedCommandAsksFirst) {
     withPassword("x");
-    const int guarded[] = {101, 102, 103, 104, 105, 106, 501, 601, 602, 603, 604, 605, 607, 608, 611};
+    const ui::ControlId guarded[] = {HAUPTMENUE::newVocabularyLesson,
+                                     HAUPTMENUE::newShortTextLesson,
+                                     HAUPTMENUE::newMultipleChoiceLesson,
+                                     HAUPTMENUE::editLesson,
+                                     HAUPTMENUE::editClozeText,
+                                     HAUPTMENUE::fileManager,
+                                     HAUPTMENUE::editSynonyms,
+                                     HAUPTMENUE::editQuizSettings,
+                                     HAUPTMENUE::editLanguages,
+                                     HAUPTMENUE::chooseClozeFont,
+                                     HAUPTMENUE::choosePrintFont,
+                                     HAUPTMENUE::loadConfiguration,
+                                     HAUPTMENUE::saveConfigurationAs,
+                                     HAUPTMENUE::editPaths,
+                                     HAUPTMENUE::editSpecialKeys};
     for (int id : guarded) {
         ui.menu(id);
-        ui.dialog("PASSWORTEINGABE").press(2);
+        ui.dialog(PASSWORTEINGABE::name).press(PASSWORTEINGABE::cancel);
     }
-    ui.menu(606).answer("Konfiguration speichern", Reply::No); // not protected
+    ui.menu(HAUPTMENUE::saveConfiguration)
+        .answer("Konfiguration speichern", Reply::No); // not protected
     runHub();
     EXPECT_EQ(ui.dialogs().size(), std::size(guarded));
     EXPECT_TRUE(ui.startedPrograms().empty());
@@ -56,12 +80,14 @@ TEST_F(PasswordTest, EveryProtectedCommandAsksFirst) {
 
 TEST_F(PasswordTest, EnteringAPasswordWarnsWithStarsAndSavesAfterTheQuestion) {
     withPassword("");
-    ui.menu(502);
-    ui.dialog("PASSWORTEINGABE").type(101, "Sesam123").press(1);
+    ui.menu(HAUPTMENUE::enterPassword);
+    ui.dialog(PASSWORTEINGABE::name)
+        .type(PASSWORTEINGABE::password, "Sesam123")
+        .press(PASSWORTEINGABE::ok);
     ui.answer("Paßwort eingeben", Reply::Ok);
     ui.answer("Konfiguration speichern", Reply::Yes);
     runHub();
-    EXPECT_EQ(ui.dialogs().at(0).opened.text(102), "Neues Paßwort:");
+    EXPECT_EQ(ui.dialogs().at(0).opened.text(PASSWORTEINGABE::passwordGroup), "Neues Paßwort:");
     EXPECT_EQ(ui.dialogs().at(0).helpKeyword, "Paßwort");
     ASSERT_EQ(ui.messages().size(), 2u);
     EXPECT_EQ(ui.messages()[0].icon, Icon::Warning);
@@ -74,8 +100,8 @@ TEST_F(PasswordTest, EnteringAPasswordWarnsWithStarsAndSavesAfterTheQuestion) {
 
 TEST_F(PasswordTest, EmptyNewPasswordIsNotAllowed) {
     withPassword("", false); // without hints the settings are saved without asking
-    ui.menu(502);
-    ui.dialog("PASSWORTEINGABE").press(1);
+    ui.menu(HAUPTMENUE::enterPassword);
+    ui.dialog(PASSWORTEINGABE::name).press(PASSWORTEINGABE::ok);
     runHub();
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_EQ(ui.messages()[0].text, "Anna, eine leeres Paßwort ist nicht zulässig. Es wurde "
@@ -85,11 +111,13 @@ TEST_F(PasswordTest, EmptyNewPasswordIsNotAllowed) {
 
 TEST_F(PasswordTest, ChangeThenCancelLeavesNoPasswordInMemoryButTheOldInTheFile) {
     withPassword("alt");
-    ui.menu(503);
-    ui.dialog("PASSWORTEINGABE").type(101, "alt").press(1);
+    ui.menu(HAUPTMENUE::changePassword);
+    ui.dialog(PASSWORTEINGABE::name)
+        .type(PASSWORTEINGABE::password, "alt")
+        .press(PASSWORTEINGABE::ok);
     ui.answer("Neues Paßwort", Reply::Ok);
-    ui.dialog("PASSWORTEINGABE").press(2);
-    ui.menu(106); // no longer protected in this run
+    ui.dialog(PASSWORTEINGABE::name).press(PASSWORTEINGABE::cancel);
+    ui.menu(HAUPTMENUE::fileManager); // no longer protected in this run
     runHub();
     EXPECT_EQ(ui.dialogs().size(), 2u);
     EXPECT_EQ(ui.startedPrograms().size(), 1u);
@@ -98,7 +126,7 @@ TEST_F(PasswordTest, ChangeThenCancelLeavesNoPasswordInMemoryButTheOldInTheFile)
 
 TEST_F(PasswordTest, ChangeAndDeleteWithoutPasswordAreRefused) {
     withPassword("");
-    ui.menu(503).menu(504);
+    ui.menu(HAUPTMENUE::changePassword).menu(HAUPTMENUE::deletePassword);
     runHub();
     ASSERT_EQ(ui.messages().size(), 2u);
     for (const MessageRecord& m : ui.messages()) {
@@ -109,8 +137,10 @@ TEST_F(PasswordTest, ChangeAndDeleteWithoutPasswordAreRefused) {
 
 TEST_F(PasswordTest, DeletingSavesWithoutAskingWhenHintsAreOff) {
     withPassword("weg", false);
-    ui.menu(504);
-    ui.dialog("PASSWORTEINGABE").type(101, "weg").press(1);
+    ui.menu(HAUPTMENUE::deletePassword);
+    ui.dialog(PASSWORTEINGABE::name)
+        .type(PASSWORTEINGABE::password, "weg")
+        .press(PASSWORTEINGABE::ok);
     ui.answer("Paßwort löschen", Reply::Ok);
     runHub();
     EXPECT_EQ(ui.messages().size(), 1u);
@@ -119,8 +149,11 @@ TEST_F(PasswordTest, DeletingSavesWithoutAskingWhenHintsAreOff) {
 
 TEST_F(PasswordTest, CharactersTheCipherNeedsCannotBeTyped) {
     withPassword("");
-    ui.menu(502);
-    ui.dialog("PASSWORTEINGABE").type(101, "a\x01" "b\x93").press(1);
+    ui.menu(HAUPTMENUE::enterPassword);
+    ui.dialog(PASSWORTEINGABE::name)
+        .type(PASSWORTEINGABE::password, "a\x01"
+                                         "b\x93")
+        .press(PASSWORTEINGABE::ok);
     ui.answer("Paßwort eingeben", Reply::Ok);
     ui.answer("Konfiguration speichern", Reply::Yes);
     runHub();

@@ -1,8 +1,16 @@
 // The fonts of the cloze programs and of printouts: choosing, saving, resetting.
+#include "layout/common/PASSWORTEINGABE.h"
+#include "layout/voxlern/ABFRAGEOPTIONEN.h"
+#include "layout/voxlern/HAUPTMENUE.h"
+#include "layout/voxlern/PFADDIALOG.h"
+#include "layout/voxlern/SPRACHENDIALOG.h"
 #include "settings_fixture.h"
 #include "voxlern/settings.h"
 
 namespace vox::test {
+using namespace vox::layout::common;
+using namespace vox::layout::voxlern;
+
 namespace {
 
 using ui::FontChoice;
@@ -80,8 +88,8 @@ TEST_F(FontsTest, EachCommandChangesItsOwnFontAfterTheQuestion) {
         FontChoice before;
     };
     const Command commands[] = {
-        {603, 35, 49, {"Times New Roman", 12, 700, true, false, false}},
-        {604, 49, 35, {"Courier New", 10, 400, false, true, true}},
+        {HAUPTMENUE::chooseClozeFont, 35, 49, {"Times New Roman", 12, 700, true, false, false}},
+        {HAUPTMENUE::choosePrintFont, 49, 35, {"Courier New", 10, 400, false, true, true}},
     };
     for (const Command& cmd : commands) {
         SCOPED_TRACE("command " + std::to_string(cmd.id));
@@ -108,8 +116,8 @@ TEST_F(FontsTest, EachCommandChangesItsOwnFontAfterTheQuestion) {
 
 TEST_F(FontsTest, CancelledFontDialogChangesNothingAndAsksNothing) {
     start(withFonts());
-    ui.menu(603).cancelFont();
-    ui.menu(604).cancelFont();
+    ui.menu(HAUPTMENUE::chooseClozeFont).cancelFont();
+    ui.menu(HAUPTMENUE::choosePrintFont).cancelFont();
     runHub();
     EXPECT_TRUE(ui.messages().empty());
     expectUnchanged();
@@ -118,9 +126,9 @@ TEST_F(FontsTest, CancelledFontDialogChangesNothingAndAsksNothing) {
 TEST_F(FontsTest, DecliningTheSaveKeepsTheFontForThisRunOnly) {
     Configuration c = withFonts();
     start(c);
-    ui.menu(603).chooseFont({"Arial", 20, 700, false, false, false});
+    ui.menu(HAUPTMENUE::chooseClozeFont).chooseFont({"Arial", 20, 700, false, false, false});
     ui.answer("Konfiguration speichern", Reply::No);
-    ui.menu(603).cancelFont();
+    ui.menu(HAUPTMENUE::chooseClozeFont).cancelFont();
     runHub();
     expectUnchanged();
     EXPECT_TRUE(ui.fontRequests().at(1).current ==
@@ -129,7 +137,8 @@ TEST_F(FontsTest, DecliningTheSaveKeepsTheFontForThisRunOnly) {
 
 TEST_F(FontsTest, AFaceNameTooLongForTheFileIsReportedAndNothingChanges) {
     start(withFonts());
-    ui.menu(604).chooseFont({std::string(40, 'L'), 12, 400, false, false, false});
+    ui.menu(HAUPTMENUE::choosePrintFont)
+        .chooseFont({std::string(40, 'L'), 12, 400, false, false, false});
     runHub();
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_EQ(ui.messages()[0].icon, Icon::Error);
@@ -141,8 +150,8 @@ TEST_F(FontsTest, ResetNeedsNoPasswordAndSavesWithoutFurtherQuestion) {
     Configuration c = withFonts();
     c.password = "Geheim";
     start(c);
-    ui.menu(609).answer("Schriftart zurücksetzen", Reply::Yes);
-    ui.menu(610).answer("Schriftart zurücksetzen", Reply::No);
+    ui.menu(HAUPTMENUE::resetClozeFont).answer("Schriftart zurücksetzen", Reply::Yes);
+    ui.menu(HAUPTMENUE::resetPrintFont).answer("Schriftart zurücksetzen", Reply::No);
     runHub();
 
     EXPECT_TRUE(ui.dialogs().empty());
@@ -169,30 +178,37 @@ TEST_F(SettingsTest, SettingsCommandsOpenOnlyAfterTheRightPassword) {
     Configuration c = knownUser();
     c.password = "x";
     start(c);
-    const std::pair<int, const char*> guarded[] = {
-        {601, "ABFRAGEOPTIONEN"}, {602, "SPRACHENDIALOG"}, {608, "PFADDIALOG"}};
+    const std::pair<ui::ControlId, ui::LayoutName> guarded[] = {
+        {HAUPTMENUE::editQuizSettings, ABFRAGEOPTIONEN::name},
+        {HAUPTMENUE::editLanguages, SPRACHENDIALOG::name},
+        {HAUPTMENUE::editPaths, PFADDIALOG::name}};
     for (auto [id, layout] : guarded) {
         ui.menu(id);
-        ui.dialog("PASSWORTEINGABE").type(101, "x").press(1);
-        ui.dialog(layout).press(2);
+        ui.dialog(PASSWORTEINGABE::name)
+            .type(PASSWORTEINGABE::password, "x")
+            .press(PASSWORTEINGABE::ok);
+        ui.dialog(layout).press(ui::cancelButton);
         ui.menu(id);
-        ui.dialog("PASSWORTEINGABE").press(2);
+        ui.dialog(PASSWORTEINGABE::name).press(PASSWORTEINGABE::cancel);
     }
-    for (int id : {603, 604}) {
+    for (ui::ControlId id : {HAUPTMENUE::chooseClozeFont, HAUPTMENUE::choosePrintFont}) {
         ui.menu(id).cancelFont();
-        ui.dialog("PASSWORTEINGABE").type(101, "x").press(1);
+        ui.dialog(PASSWORTEINGABE::name)
+            .type(PASSWORTEINGABE::password, "x")
+            .press(PASSWORTEINGABE::ok);
         ui.menu(id);
-        ui.dialog("PASSWORTEINGABE").press(2);
+        ui.dialog(PASSWORTEINGABE::name).press(PASSWORTEINGABE::cancel);
     }
     runHub();
     std::vector<std::string> opened;
     for (const DialogRecord& d : ui.dialogs())
         opened.push_back(d.layout);
-    EXPECT_EQ(opened, (std::vector<std::string>{
-                          "PASSWORTEINGABE", "ABFRAGEOPTIONEN", "PASSWORTEINGABE",
-                          "PASSWORTEINGABE", "SPRACHENDIALOG", "PASSWORTEINGABE", "PASSWORTEINGABE",
-                          "PFADDIALOG", "PASSWORTEINGABE", "PASSWORTEINGABE", "PASSWORTEINGABE",
-                          "PASSWORTEINGABE", "PASSWORTEINGABE"}));
+    EXPECT_EQ(opened,
+              layoutNames({PASSWORTEINGABE::name, ABFRAGEOPTIONEN::name, PASSWORTEINGABE::name,
+                           PASSWORTEINGABE::name, SPRACHENDIALOG::name, PASSWORTEINGABE::name,
+                           PASSWORTEINGABE::name, PFADDIALOG::name, PASSWORTEINGABE::name,
+                           PASSWORTEINGABE::name, PASSWORTEINGABE::name, PASSWORTEINGABE::name,
+                           PASSWORTEINGABE::name}));
     EXPECT_EQ(ui.fontRequests().size(), 2u);
     EXPECT_TRUE(ui.messages().empty());
     expectUnchanged();

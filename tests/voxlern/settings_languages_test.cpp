@@ -1,7 +1,11 @@
 // Languages for new lessons (SPRACHENDIALOG): saved after the question.
+#include "layout/voxlern/HAUPTMENUE.h"
+#include "layout/voxlern/SPRACHENDIALOG.h"
 #include "settings_fixture.h"
 
 namespace vox::test {
+using namespace vox::layout::voxlern;
+
 namespace {
 
 using ui::Icon;
@@ -19,7 +23,7 @@ protected:
     }
     static std::vector<int> checkedButtons(const DialogSnapshot& d) {
         std::vector<int> on;
-        for (int id = 101; id <= 114; ++id)
+        for (int id = SPRACHENDIALOG::language1German; id <= SPRACHENDIALOG::language2Own; ++id)
             if (d.checked(id)) on.push_back(id);
         return on;
     }
@@ -28,22 +32,23 @@ protected:
 TEST_F(LanguagesTest, OpensWithBothLanguagesAndSavesAfterYes) {
     Configuration c = languages(3, 7);
     start(c);
-    ui.menu(602);
-    ui.dialog("SPRACHENDIALOG")
-        .check(105)
-        .check(108)
-        .type(120, "Esperanto")
-        .type(121, std::string(35, 'x'))
-        .press(1);
+    ui.menu(HAUPTMENUE::editLanguages);
+    ui.dialog(SPRACHENDIALOG::name)
+        .check(SPRACHENDIALOG::language1Italian)
+        .check(SPRACHENDIALOG::language2German)
+        .type(SPRACHENDIALOG::ownName1, "Esperanto")
+        .type(SPRACHENDIALOG::ownName2, std::string(35, 'x'))
+        .press(SPRACHENDIALOG::ok);
     ui.answer("Konfiguration speichern", Reply::Yes);
     runHub();
 
     const DialogRecord& d = ui.dialogs().at(0);
     EXPECT_EQ(d.opened.caption, "Sprachen festlegen");
     EXPECT_EQ(d.helpKeyword, "Sprachen festlegen");
-    EXPECT_EQ(checkedButtons(d.opened), (std::vector<int>{103, 114}));
-    EXPECT_EQ(d.opened.text(120), "Klingonisch");
-    EXPECT_EQ(d.opened.text(121), "Elbisch");
+    EXPECT_EQ(checkedButtons(d.opened),
+              (std::vector<int>{SPRACHENDIALOG::language1French, SPRACHENDIALOG::language2Own}));
+    EXPECT_EQ(d.opened.text(SPRACHENDIALOG::ownName1), "Klingonisch");
+    EXPECT_EQ(d.opened.text(SPRACHENDIALOG::ownName2), "Elbisch");
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_EQ(ui.messages()[0].icon, Icon::Question);
     EXPECT_EQ(ui.messages()[0].text, saveQuestion("Anna"));
@@ -61,19 +66,27 @@ TEST_F(LanguagesTest, OpensWithBothLanguagesAndSavesAfterYes) {
 
 TEST_F(LanguagesTest, AnsweringNoKeepsTheChoiceForThisRunOnly) {
     start(languages(1, 2));
-    ui.menu(602).menu(602);
-    ui.dialog("SPRACHENDIALOG").check(102).check(109).press(1);
+    ui.menu(HAUPTMENUE::editLanguages).menu(HAUPTMENUE::editLanguages);
+    ui.dialog(SPRACHENDIALOG::name)
+        .check(SPRACHENDIALOG::language1English)
+        .check(SPRACHENDIALOG::language2English)
+        .press(SPRACHENDIALOG::ok);
     ui.answer("Konfiguration speichern", Reply::No);
-    ui.dialog("SPRACHENDIALOG").press(2);
+    ui.dialog(SPRACHENDIALOG::name).press(SPRACHENDIALOG::cancel);
     runHub();
     expectUnchanged();
-    EXPECT_EQ(checkedButtons(ui.dialogs().at(1).opened), (std::vector<int>{102, 109}));
+    EXPECT_EQ(
+        checkedButtons(ui.dialogs().at(1).opened),
+        (std::vector<int>{SPRACHENDIALOG::language1English, SPRACHENDIALOG::language2English}));
 }
 
 TEST_F(LanguagesTest, BothSidesMayNameTheSameLanguage) {
     start(languages(1, 2));
-    ui.menu(602);
-    ui.dialog("SPRACHENDIALOG").check(110).check(103).press(1);
+    ui.menu(HAUPTMENUE::editLanguages);
+    ui.dialog(SPRACHENDIALOG::name)
+        .check(SPRACHENDIALOG::language2French)
+        .check(SPRACHENDIALOG::language1French)
+        .press(SPRACHENDIALOG::ok);
     ui.answer("Konfiguration speichern", Reply::Yes);
     runHub();
     EXPECT_EQ(dir.lines("voxlern.cfg").at(28), "3");
@@ -84,8 +97,10 @@ TEST_F(LanguagesTest, BothSidesMayNameTheSameLanguage) {
 // stays while its group is left alone.
 TEST_F(LanguagesTest, AnUnknownCodeChecksNothingAndIsKept) {
     start(languages(9, 0));
-    ui.menu(602);
-    ui.dialog("SPRACHENDIALOG").check(111).press(1);
+    ui.menu(HAUPTMENUE::editLanguages);
+    ui.dialog(SPRACHENDIALOG::name)
+        .check(SPRACHENDIALOG::language2Spanish)
+        .press(SPRACHENDIALOG::ok);
     ui.answer("Konfiguration speichern", Reply::Yes);
     runHub();
     EXPECT_TRUE(checkedButtons(ui.dialogs().at(0).opened).empty());
@@ -95,14 +110,18 @@ TEST_F(LanguagesTest, AnUnknownCodeChecksNothingAndIsKept) {
 
 TEST_F(LanguagesTest, CancelChangesNothing) {
     start(languages(2, 6));
-    ui.menu(602).menu(602);
-    ui.dialog("SPRACHENDIALOG").check(107).type(120, "neu").press(2);
-    ui.dialog("SPRACHENDIALOG").press(2);
+    ui.menu(HAUPTMENUE::editLanguages).menu(HAUPTMENUE::editLanguages);
+    ui.dialog(SPRACHENDIALOG::name)
+        .check(SPRACHENDIALOG::language1Own)
+        .type(SPRACHENDIALOG::ownName1, "neu")
+        .press(SPRACHENDIALOG::cancel);
+    ui.dialog(SPRACHENDIALOG::name).press(SPRACHENDIALOG::cancel);
     runHub();
     EXPECT_TRUE(ui.messages().empty());
     expectUnchanged();
-    EXPECT_EQ(checkedButtons(ui.dialogs().at(1).opened), (std::vector<int>{102, 113}));
-    EXPECT_EQ(ui.dialogs().at(1).opened.text(120), "Klingonisch");
+    EXPECT_EQ(checkedButtons(ui.dialogs().at(1).opened),
+              (std::vector<int>{SPRACHENDIALOG::language1English, SPRACHENDIALOG::language2Latin}));
+    EXPECT_EQ(ui.dialogs().at(1).opened.text(SPRACHENDIALOG::ownName1), "Klingonisch");
 }
 
 } // namespace

@@ -1,7 +1,11 @@
 // Paths and file names (PFADDIALOG): saved after the question, nothing tested.
+#include "layout/voxlern/HAUPTMENUE.h"
+#include "layout/voxlern/PFADDIALOG.h"
 #include "settings_fixture.h"
 
 namespace vox::test {
+using namespace vox::layout::voxlern;
+
 namespace {
 
 using ui::Reply;
@@ -24,30 +28,30 @@ protected:
 TEST_F(PathsTest, OpensWithEveryPathAndSavesAfterYesWithoutTestingAnything) {
     Configuration c = paths();
     start(c);
-    ui.menu(608);
-    ui.dialog("PFADDIALOG")
-        .type(101, "/gibt/es/nicht")
-        .type(300, "a.wav")
-        .type(301, "b.wav")
-        .type(302, "")
-        .type(303, "d.wav")
-        .type(304, "e.wav")
-        .type(305, std::string(60, 'f'))
-        .type(103, "betrachter")
-        .press(1);
+    ui.menu(HAUPTMENUE::editPaths);
+    ui.dialog(PFADDIALOG::name)
+        .type(PFADDIALOG::startDirectory, "/gibt/es/nicht")
+        .type(PFADDIALOG::soundRightAnswer, "a.wav")
+        .type(PFADDIALOG::soundWrongAnswer, "b.wav")
+        .type(PFADDIALOG::soundFirstPlace, "")
+        .type(PFADDIALOG::soundBalance, "d.wav")
+        .type(PFADDIALOG::soundSolutions, "e.wav")
+        .type(PFADDIALOG::soundTip, std::string(60, 'f'))
+        .type(PFADDIALOG::pictureViewer, "betrachter")
+        .press(PFADDIALOG::ok);
     ui.answer("Konfiguration speichern", Reply::Yes);
     runHub();
 
     const DialogRecord& d = ui.dialogs().at(0);
     EXPECT_EQ(d.opened.caption, "Pfade und Dateinamen");
     EXPECT_EQ(d.helpKeyword, "Pfade festlegen");
-    EXPECT_EQ(d.opened.text(101), dir.path());
-    EXPECT_FALSE(d.opened.checked(102));
-    EXPECT_EQ(d.opened.text(103), "C:\\VOKARI\\PICSHOW.EXE");
+    EXPECT_EQ(d.opened.text(PFADDIALOG::startDirectory), dir.path());
+    EXPECT_FALSE(d.opened.checked(PFADDIALOG::updateAtExit));
+    EXPECT_EQ(d.opened.text(PFADDIALOG::pictureViewer), "C:\\VOKARI\\PICSHOW.EXE");
     const char* sounds[] = {"richtig.wav", "falsch.wav",  "applaus.wav",
                             "bilanz.wav",  "loesung.wav", "tip.wav"};
     for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(d.opened.text(300 + i), sounds[i]);
+        EXPECT_EQ(d.opened.text(ui::offset(PFADDIALOG::soundRightAnswer, i)), sounds[i]);
     ASSERT_EQ(ui.messages().size(), 1u); // only the question
     EXPECT_EQ(ui.messages()[0].text, saveQuestion("Anna"));
 
@@ -70,8 +74,11 @@ TEST_F(PathsTest, OpensWithEveryPathAndSavesAfterYesWithoutTestingAnything) {
 
 TEST_F(PathsTest, UpdatingTheStartDirectoryAtExitStoresWhereTheHubEnds) {
     start(paths());
-    ui.menu(608);
-    ui.dialog("PFADDIALOG").type(101, "/anderswo").check(102).press(1);
+    ui.menu(HAUPTMENUE::editPaths);
+    ui.dialog(PFADDIALOG::name)
+        .type(PFADDIALOG::startDirectory, "/anderswo")
+        .check(PFADDIALOG::updateAtExit)
+        .press(PFADDIALOG::ok);
     ui.answer("Konfiguration speichern", Reply::Yes);
     runHub();
     std::vector<std::string> lines = dir.lines("voxlern.cfg");
@@ -83,26 +90,30 @@ TEST_F(PathsTest, UpdatingTheStartDirectoryAtExitStoresWhereTheHubEnds) {
 
 TEST_F(PathsTest, AnsweringNoKeepsTheFileButTheRunUsesTheNewValues) {
     start(paths());
-    ui.menu(608).menu(608);
-    ui.dialog("PFADDIALOG").type(103, "anders.exe").press(1);
+    ui.menu(HAUPTMENUE::editPaths).menu(HAUPTMENUE::editPaths);
+    ui.dialog(PFADDIALOG::name).type(PFADDIALOG::pictureViewer, "anders.exe").press(PFADDIALOG::ok);
     ui.answer("Konfiguration speichern", Reply::No);
-    ui.dialog("PFADDIALOG").press(2);
+    ui.dialog(PFADDIALOG::name).press(PFADDIALOG::cancel);
     runHub();
     expectUnchanged();
-    EXPECT_EQ(ui.dialogs().at(1).opened.text(103), "anders.exe");
+    EXPECT_EQ(ui.dialogs().at(1).opened.text(PFADDIALOG::pictureViewer), "anders.exe");
 }
 
 TEST_F(PathsTest, CancelChangesNothing) {
     start(paths());
-    ui.menu(608).menu(608);
-    ui.dialog("PFADDIALOG").type(101, "x").check(102).type(300, "y").press(2);
-    ui.dialog("PFADDIALOG").escape();
+    ui.menu(HAUPTMENUE::editPaths).menu(HAUPTMENUE::editPaths);
+    ui.dialog(PFADDIALOG::name)
+        .type(PFADDIALOG::startDirectory, "x")
+        .check(PFADDIALOG::updateAtExit)
+        .type(PFADDIALOG::soundRightAnswer, "y")
+        .press(PFADDIALOG::cancel);
+    ui.dialog(PFADDIALOG::name).escape();
     runHub();
     EXPECT_TRUE(ui.messages().empty());
     expectUnchanged();
-    EXPECT_EQ(ui.dialogs().at(1).opened.text(101), dir.path());
-    EXPECT_FALSE(ui.dialogs().at(1).opened.checked(102));
-    EXPECT_EQ(ui.dialogs().at(1).opened.text(300), "richtig.wav");
+    EXPECT_EQ(ui.dialogs().at(1).opened.text(PFADDIALOG::startDirectory), dir.path());
+    EXPECT_FALSE(ui.dialogs().at(1).opened.checked(PFADDIALOG::updateAtExit));
+    EXPECT_EQ(ui.dialogs().at(1).opened.text(PFADDIALOG::soundRightAnswer), "richtig.wav");
 }
 
 } // namespace

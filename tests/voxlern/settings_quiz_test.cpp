@@ -1,8 +1,14 @@
 // Quiz settings (ABFRAGEOPTIONEN): check boxes, tip, times and name, saved at once.
+#include "layout/voxlern/ABFRAGEOPTIONEN.h"
+#include "layout/voxlern/GRUSSDIALOG.h"
+#include "layout/voxlern/HAUPTMENUE.h"
+#include "layout/voxlern/SPRACHENDIALOG.h"
 #include "settings_fixture.h"
 #include "voxlern/settings.h"
 
 namespace vox::test {
+using namespace vox::layout::voxlern;
+
 namespace {
 
 using ui::Icon;
@@ -18,22 +24,22 @@ struct Box {
 };
 
 const Box boxes[] = {
-    {101, 2, &Configuration::caseSensitive},
-    {102, 7, &Configuration::rememberWrongAnswers},
-    {103, 6, &Configuration::rememberTips},
-    {104, 4, &Configuration::cancelCountsAsError},
-    {105, 3, &Configuration::mixQuestions},
-    {106, 8, &Configuration::hintOnRightAnswer},
-    {107, 9, &Configuration::solutionsOnRightAnswer},
-    {108, 5, &Configuration::confirmRightAnswers},
-    {109, 10, &Configuration::repeatWrongAnswers},
-    {110, 11, &Configuration::keepAnswerField},
-    {120, 12, &Configuration::useSynonyms},
-    {121, 13, &Configuration::ignorePunctuation},
-    {122, 14, &Configuration::showRankingList},
-    {123, 71, &Configuration::soundOn},
-    {124, 72, &Configuration::speechAlways},
-    {125, 73, nullptr},
+    {ABFRAGEOPTIONEN::caseSensitive, 2, &Configuration::caseSensitive},
+    {ABFRAGEOPTIONEN::rememberWrongAnswers, 7, &Configuration::rememberWrongAnswers},
+    {ABFRAGEOPTIONEN::rememberTips, 6, &Configuration::rememberTips},
+    {ABFRAGEOPTIONEN::cancelCountsAsError, 4, &Configuration::cancelCountsAsError},
+    {ABFRAGEOPTIONEN::mixQuestions, 3, &Configuration::mixQuestions},
+    {ABFRAGEOPTIONEN::hintOnRightAnswer, 8, &Configuration::hintOnRightAnswer},
+    {ABFRAGEOPTIONEN::solutionsOnRightAnswer, 9, &Configuration::solutionsOnRightAnswer},
+    {ABFRAGEOPTIONEN::confirmRightAnswers, 5, &Configuration::confirmRightAnswers},
+    {ABFRAGEOPTIONEN::repeatWrongAnswers, 10, &Configuration::repeatWrongAnswers},
+    {ABFRAGEOPTIONEN::keepAnswerField, 11, &Configuration::keepAnswerField},
+    {ABFRAGEOPTIONEN::useSynonyms, 12, &Configuration::useSynonyms},
+    {ABFRAGEOPTIONEN::ignorePunctuation, 13, &Configuration::ignorePunctuation},
+    {ABFRAGEOPTIONEN::showRankingList, 14, &Configuration::showRankingList},
+    {ABFRAGEOPTIONEN::soundOn, 71, &Configuration::soundOn},
+    {ABFRAGEOPTIONEN::speechAlways, 72, &Configuration::speechAlways},
+    {ABFRAGEOPTIONEN::withoutHints, 73, nullptr},
 };
 
 bool shown(const Configuration& c, const Box& b) {
@@ -56,8 +62,8 @@ TEST_F(QuizSettingsTest, EveryBoxShowsAndStoresItsOwnSetting) {
         std::vector<std::string> before = dir.lines("voxlern.cfg");
 
         ScriptedUi run;
-        run.menu(601);
-        run.dialog("ABFRAGEOPTIONEN").check(box.id, !shown(c, box)).press(1);
+        run.menu(HAUPTMENUE::editQuizSettings);
+        run.dialog(ABFRAGEOPTIONEN::name).check(box.id, !shown(c, box)).press(ABFRAGEOPTIONEN::ok);
         hub::Hub(run, clock, programDirectory()).run();
 
         for (const Box& other : boxes)
@@ -82,20 +88,24 @@ TEST_F(QuizSettingsTest, OpensWithTipTimesAndNameAndSavesWithoutAsking) {
     c.secondsPerQuestion[0] = 0;
     c.secondsPerQuestion[3] = 99;
     start(c);
-    ui.menu(601);
-    ui.dialog("ABFRAGEOPTIONEN").check(114).type(117, " 7").type(119, "Bea Müller").press(1);
+    ui.menu(HAUPTMENUE::editQuizSettings);
+    ui.dialog(ABFRAGEOPTIONEN::name)
+        .check(ABFRAGEOPTIONEN::maxTip60)
+        .type(ABFRAGEOPTIONEN::suggestionSeconds, " 7")
+        .type(ABFRAGEOPTIONEN::userName, "Bea Müller")
+        .press(ABFRAGEOPTIONEN::ok);
     runHub();
 
     const DialogRecord& d = ui.dialogs().at(0);
     EXPECT_EQ(d.helpKeyword, "Einstellungen");
-    EXPECT_FALSE(d.opened.checked(112));
-    EXPECT_TRUE(d.opened.checked(113));
-    EXPECT_FALSE(d.opened.checked(114));
-    EXPECT_EQ(d.opened.text(115), "0");
-    EXPECT_EQ(d.opened.text(116), "20");
-    EXPECT_EQ(d.opened.text(117), "5");
-    EXPECT_EQ(d.opened.text(118), "99");
-    EXPECT_EQ(d.opened.text(119), "Anna");
+    EXPECT_FALSE(d.opened.checked(ABFRAGEOPTIONEN::maxTip40));
+    EXPECT_TRUE(d.opened.checked(ABFRAGEOPTIONEN::maxTip50));
+    EXPECT_FALSE(d.opened.checked(ABFRAGEOPTIONEN::maxTip60));
+    EXPECT_EQ(d.opened.text(ABFRAGEOPTIONEN::vocabularySeconds), "0");
+    EXPECT_EQ(d.opened.text(ABFRAGEOPTIONEN::shortTextSeconds), "20");
+    EXPECT_EQ(d.opened.text(ABFRAGEOPTIONEN::suggestionSeconds), "5");
+    EXPECT_EQ(d.opened.text(ABFRAGEOPTIONEN::gapSeconds), "99");
+    EXPECT_EQ(d.opened.text(ABFRAGEOPTIONEN::userName), "Anna");
     EXPECT_TRUE(ui.messages().empty());
 
     c.maxTipPercent = 60;
@@ -115,15 +125,15 @@ TEST_F(QuizSettingsTest, WrongTimesKeepTheirOldValuesWithOneMessageEach) {
     c.secondsPerQuestion[2] = 50;
     c.secondsPerQuestion[3] = 60;
     start(c);
-    ui.menu(601);
-    ui.dialog("ABFRAGEOPTIONEN")
-        .type(115, "99")
-        .type(116, "100")
-        .type(117, "-1")
-        .type(118, "8a")
-        .check(101)
-        .type(119, "Bea")
-        .press(1);
+    ui.menu(HAUPTMENUE::editQuizSettings);
+    ui.dialog(ABFRAGEOPTIONEN::name)
+        .type(ABFRAGEOPTIONEN::vocabularySeconds, "99")
+        .type(ABFRAGEOPTIONEN::shortTextSeconds, "100")
+        .type(ABFRAGEOPTIONEN::suggestionSeconds, "-1")
+        .type(ABFRAGEOPTIONEN::gapSeconds, "8a")
+        .check(ABFRAGEOPTIONEN::caseSensitive)
+        .type(ABFRAGEOPTIONEN::userName, "Bea")
+        .press(ABFRAGEOPTIONEN::ok);
     runHub();
 
     ASSERT_EQ(ui.messages().size(), 3u);
@@ -157,35 +167,36 @@ TEST(SecondsField, TakesZeroToNinetyNineOnly) {
 
 TEST_F(QuizSettingsTest, CancelChangesNothingInTheFileOrInMemory) {
     start(knownUser());
-    ui.menu(601).menu(601);
-    ui.dialog("ABFRAGEOPTIONEN")
-        .check(101)
-        .check(112)
-        .type(115, "8a")
-        .type(116, "3")
-        .type(119, "Bea")
-        .press(2);
-    ui.dialog("ABFRAGEOPTIONEN").escape();
+    ui.menu(HAUPTMENUE::editQuizSettings).menu(HAUPTMENUE::editQuizSettings);
+    ui.dialog(ABFRAGEOPTIONEN::name)
+        .check(ABFRAGEOPTIONEN::caseSensitive)
+        .check(ABFRAGEOPTIONEN::maxTip40)
+        .type(ABFRAGEOPTIONEN::vocabularySeconds, "8a")
+        .type(ABFRAGEOPTIONEN::shortTextSeconds, "3")
+        .type(ABFRAGEOPTIONEN::userName, "Bea")
+        .press(ABFRAGEOPTIONEN::cancel);
+    ui.dialog(ABFRAGEOPTIONEN::name).escape();
     runHub();
     EXPECT_TRUE(ui.messages().empty());
     expectUnchanged();
     const DialogSnapshot& again = ui.dialogs().at(1).opened;
-    EXPECT_FALSE(again.checked(101));
-    EXPECT_TRUE(again.checked(114));
-    EXPECT_EQ(again.text(116), "20");
-    EXPECT_EQ(again.text(119), "Anna");
+    EXPECT_FALSE(again.checked(ABFRAGEOPTIONEN::caseSensitive));
+    EXPECT_TRUE(again.checked(ABFRAGEOPTIONEN::maxTip60));
+    EXPECT_EQ(again.text(ABFRAGEOPTIONEN::shortTextSeconds), "20");
+    EXPECT_EQ(again.text(ABFRAGEOPTIONEN::userName), "Anna");
 }
 
 TEST_F(QuizSettingsTest, ATipOfAnotherValueChecksNoButtonAndStaysUntilOneIsChosen) {
     Configuration c = knownUser();
     c.maxTipPercent = 45;
     start(c);
-    ui.menu(601).menu(601);
-    ui.dialog("ABFRAGEOPTIONEN").press(1);
-    ui.dialog("ABFRAGEOPTIONEN").check(112).press(1);
+    ui.menu(HAUPTMENUE::editQuizSettings).menu(HAUPTMENUE::editQuizSettings);
+    ui.dialog(ABFRAGEOPTIONEN::name).press(ABFRAGEOPTIONEN::ok);
+    ui.dialog(ABFRAGEOPTIONEN::name).check(ABFRAGEOPTIONEN::maxTip40).press(ABFRAGEOPTIONEN::ok);
     runHub();
     for (int i = 0; i < 2; ++i)
-        for (int id : {112, 113, 114})
+        for (ui::ControlId id :
+             {ABFRAGEOPTIONEN::maxTip40, ABFRAGEOPTIONEN::maxTip50, ABFRAGEOPTIONEN::maxTip60})
             EXPECT_FALSE(ui.dialogs().at(i).opened.checked(id));
     EXPECT_EQ(dir.lines("voxlern.cfg").at(23), "40");
 }
@@ -196,11 +207,18 @@ TEST_F(QuizSettingsTest, CaptionNamesTheConfigurationFileInAtMost55Characters) {
     dir.write(deep, formatConfiguration(c));
     dir.write("kurz.cfg", formatConfiguration(c));
     start(c);
-    ui.menu(601).menu(605).chooseFile(dir.file(deep)).menu(601);
-    ui.menu(605).chooseFile("kurz.cfg").menu(601);
-    ui.dialog("ABFRAGEOPTIONEN").press(2);
-    ui.dialog("ABFRAGEOPTIONEN").press(2);
-    ui.dialog("ABFRAGEOPTIONEN").check(101).press(1);
+    ui.menu(HAUPTMENUE::editQuizSettings)
+        .menu(HAUPTMENUE::loadConfiguration)
+        .chooseFile(dir.file(deep))
+        .menu(HAUPTMENUE::editQuizSettings);
+    ui.menu(HAUPTMENUE::loadConfiguration)
+        .chooseFile("kurz.cfg")
+        .menu(HAUPTMENUE::editQuizSettings);
+    ui.dialog(ABFRAGEOPTIONEN::name).press(ABFRAGEOPTIONEN::cancel);
+    ui.dialog(ABFRAGEOPTIONEN::name).press(ABFRAGEOPTIONEN::cancel);
+    ui.dialog(ABFRAGEOPTIONEN::name)
+        .check(ABFRAGEOPTIONEN::caseSensitive)
+        .press(ABFRAGEOPTIONEN::ok);
     runHub();
     EXPECT_EQ(ui.dialogs().at(0).opened.caption,
               ("Einstellungen aus " + configPath()).substr(0, 55));
@@ -215,13 +233,13 @@ TEST_F(QuizSettingsTest, CaptionNamesTheConfigurationFileInAtMost55Characters) {
 
 TEST_F(QuizSettingsTest, AnEmptyNameIsStoredAndTheNextStartGreetsAgain) {
     start(knownUser());
-    ui.menu(601);
-    ui.dialog("ABFRAGEOPTIONEN").type(119, "").press(1);
+    ui.menu(HAUPTMENUE::editQuizSettings);
+    ui.dialog(ABFRAGEOPTIONEN::name).type(ABFRAGEOPTIONEN::userName, "").press(ABFRAGEOPTIONEN::ok);
     runHub();
     EXPECT_EQ(dir.lines("voxlern.cfg").at(0), "");
 
     ScriptedUi next;
-    next.dialog("GRUSSDIALOG").type(101, "Anna").press(1);
+    next.dialog(GRUSSDIALOG::name).type(GRUSSDIALOG::userName, "Anna").press(GRUSSDIALOG::ok);
     next.answer("Ein kurzer Tip", Reply::Ok);
     hub::Hub(next, clock, programDirectory()).run();
     ASSERT_EQ(next.dialogs().size(), 1u);
@@ -230,9 +248,13 @@ TEST_F(QuizSettingsTest, AnEmptyNameIsStoredAndTheNextStartGreetsAgain) {
 
 TEST_F(QuizSettingsTest, WithoutHintsLaterChangesAreSavedWithoutAsking) {
     start(knownUser());
-    ui.menu(601).menu(602);
-    ui.dialog("ABFRAGEOPTIONEN").check(125).press(1);
-    ui.dialog("SPRACHENDIALOG").check(104).press(1); // no question follows
+    ui.menu(HAUPTMENUE::editQuizSettings).menu(HAUPTMENUE::editLanguages);
+    ui.dialog(ABFRAGEOPTIONEN::name)
+        .check(ABFRAGEOPTIONEN::withoutHints)
+        .press(ABFRAGEOPTIONEN::ok);
+    ui.dialog(SPRACHENDIALOG::name)
+        .check(SPRACHENDIALOG::language1Spanish)
+        .press(SPRACHENDIALOG::ok); // no question follows
     runHub();
     EXPECT_TRUE(ui.messages().empty());
     EXPECT_EQ(dir.lines("voxlern.cfg").at(72), "1");

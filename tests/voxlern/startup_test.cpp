@@ -1,12 +1,16 @@
 // The hub's start-up, main window, greeting and end.
-#include "hub_fixture.h"
-
-#include "platform/menu.h"
-#include "platform/resources.h"
 #include "core/codepage.h"
 #include "core/files.h"
+#include "hub_fixture.h"
+#include "layout/voxlern/GRUSSDIALOG.h"
+#include "layout/voxlern/HAUPTMENUE.h"
+#include "layout/voxlern/INFOBOX.h"
+#include "platform/menu.h"
+#include "platform/resources.h"
 
 namespace vox::test {
+using namespace vox::layout::voxlern;
+
 namespace {
 
 using ui::Icon;
@@ -41,7 +45,7 @@ TEST_F(HubTest, MainWindowIsMaximisedTealWithTheMainMenu) {
     EXPECT_TRUE(ui.messages().empty());
     ASSERT_TRUE(ui.mainWindowSpec().has_value());
     EXPECT_EQ(ui.mainWindowSpec()->title, "Vokari für Windows  1.13");
-    EXPECT_EQ(ui.mainWindowSpec()->menu, "HAUPTMENUE");
+    EXPECT_EQ(ui.mainWindowSpec()->menu, HAUPTMENUE::name.text);
     EXPECT_TRUE(ui.mainWindowSpec()->maximised);
     ASSERT_FALSE(ui.paintLog().empty());
     EXPECT_EQ(ui.paintLog()[0].color, (ui::Color{0, 128, 128}));
@@ -61,16 +65,19 @@ TEST_F(HubTest, GreetingStoresTheNameAndKeepsTheOtherLines) {
     lines[47] = "Arial";
     lines[61] = "Times New Roman";
     std::string file;
-    for (const auto& l : lines) file += l + "\r\n";
+    for (const auto& l : lines)
+        file += l + "\r\n";
     dir.write("voxlern.cfg", file);
     dir.write("VOXLERN.SDZ", SpecialKeys().bytes());
 
-    ui.dialog("GRUSSDIALOG").type(101, "Maximilian Alexander von Habsburg-Lothringen").press(1);
+    ui.dialog(GRUSSDIALOG::name)
+        .type(GRUSSDIALOG::userName, "Maximilian Alexander von Habsburg-Lothringen")
+        .press(GRUSSDIALOG::ok);
     ui.answer("Ein kurzer Tip", Reply::Ok);
     EXPECT_EQ(runHub(), 0);
 
     ASSERT_EQ(ui.dialogs().size(), 1u);
-    EXPECT_EQ(ui.dialogs()[0].focus, 101);
+    EXPECT_EQ(ui.dialogs()[0].focus, GRUSSDIALOG::userName);
     std::vector<std::string> saved = dir.lines("voxlern.cfg");
     ASSERT_EQ(saved.size(), 73u);
     EXPECT_EQ(saved[0], "Maximilian Alexander von Habsb"); // cut to 30
@@ -83,7 +90,7 @@ TEST_F(HubTest, GreetingStoresTheNameAndKeepsTheOtherLines) {
 
 TEST_F(HubTest, EmptyNameIsStoredAsAnwender) {
     writeConfig(Configuration{});
-    ui.dialog("GRUSSDIALOG").escape().press(1);
+    ui.dialog(GRUSSDIALOG::name).escape().press(GRUSSDIALOG::ok);
     EXPECT_EQ(runHub(), 0);
     EXPECT_EQ(dir.lines("voxlern.cfg").at(0), "Anwender");
     EXPECT_EQ(ui.messages().at(0).caption, "Ein kurzer Tip");
@@ -93,8 +100,8 @@ TEST_F(HubTest, InvalidStartDirectoryIsReportedAndTheHubGoesOn) {
     Configuration c = knownUser();
     c.startDirectory = dir.path() + "/fehlt";
     writeConfig(c);
-    ui.menu(703);
-    ui.dialog("INFOBOX").press(1);
+    ui.menu(HAUPTMENUE::programInfo);
+    ui.dialog(INFOBOX::name).press(INFOBOX::ok);
     EXPECT_EQ(runHub(), 0);
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_EQ(ui.messages()[0].caption, "Startverzeichnis ungültig");
@@ -113,17 +120,17 @@ TEST_F(HubTest, StartDirectoryIsEnteredAndStoredAtExitWhenAsked) {
 
 TEST_F(HubTest, InfoBoxShowsVersionAndDate) {
     writeConfig(knownUser());
-    ui.menu(703);
-    ui.dialog("INFOBOX").press(1);
+    ui.menu(HAUPTMENUE::programInfo);
+    ui.dialog(INFOBOX::name).press(INFOBOX::ok);
     runHub();
     ASSERT_EQ(ui.dialogs().size(), 1u);
-    EXPECT_EQ(ui.dialogs()[0].opened.text(101), "1.13");
-    EXPECT_EQ(ui.dialogs()[0].opened.text(102), "Juli 1994");
+    EXPECT_EQ(ui.dialogs()[0].opened.text(INFOBOX::version), "1.13");
+    EXPECT_EQ(ui.dialogs()[0].opened.text(INFOBOX::versionDate), "Juli 1994");
 }
 
 TEST_F(HubTest, HelpIndexFromTheMenuAndHelpClosedAtTheEnd) {
     writeConfig(knownUser());
-    ui.menu(701);
+    ui.menu(HAUPTMENUE::helpIndex);
     runHub();
     EXPECT_EQ(ui.helpRequests(), (std::vector<std::string>{""}));
     EXPECT_EQ(ui.helpCloses(), 1);
@@ -136,32 +143,56 @@ TEST(MainMenu, HoldsEveryCommandInOrder) {
     ui::MenuParse parsed = ui::parseMenu(*source);
     ASSERT_TRUE(parsed.ok()) << parsed.error;
     std::vector<std::pair<int, std::string>> expected = {
-        {101, "&Vokabellektion anlegen"}, {102, "&Kurztext anlegen"},
-        {103, "&Multiple-Choice-Lektion anlegen"}, {104, "Lektion &bearbeiten"},
-        {105, "&Lückentext bearbeiten"}, {106, "&Datei-Bearbeitung"}, {107, "&Programm beenden"},
-        {201, "Einzelne &Lektion"}, {202, "Einzelne Lektion mit &Vorschlägen"},
-        {203, "&Mehrere Lektionen"}, {204, "Mehrere Lektionen mit V&orschlägen"},
-        {205, "Lücken&text "}, {206, "Sortiert nach &Punkten"}, {207, "Sortiert nach &Datum"},
-        {301, "Ausdruck &untereinander"}, {302, "Ausdruck &nebeneinander"},
-        {303, "&Fragebogen untereinander"}, {304, "F&ragebogen nebeneinander"},
-        {305, "Text &mit Lücken"}, {306, "Text &ohne Lücken"}, {307, "Druckseite &einrichten"},
-        {401, "Lektionen durch&suchen"}, {402, "&Lückentexte durchsuchen"},
-        {403, "&Doppelbedeutungen suchen"}, {501, "&Synonyme bearbeiten"},
-        {502, "Paßwort &eingeben"}, {503, "Paßwort &ändern"}, {504, "Paßwort &löschen"},
-        {505, "&Wortratespiel"}, {601, "&Einstellungen"}, {602, "Sprachen &für neue Lektionen"},
-        {608, "&Pfade und Dateinamen"}, {611, "&Tastenbelegung für Sonderzeichen"},
-        {603, "Schriftart &auswählen"}, {609, "Schriftart &zurücksetzen"},
-        {604, "Schriftart &auswählen"}, {610, "Schriftart &zurücksetzen"},
-        {605, "Konfiguration &laden"}, {606, "Konfiguration &speichern"},
-        {607, "Konfiguration speichern &unter"}, {701, "&Handbuch lesen (Hilfe-Index)"},
-        {703, "&Programm-Info"}};
+        {HAUPTMENUE::newVocabularyLesson, "&Vokabellektion anlegen"},
+        {HAUPTMENUE::newShortTextLesson, "&Kurztext anlegen"},
+        {HAUPTMENUE::newMultipleChoiceLesson, "&Multiple-Choice-Lektion anlegen"},
+        {HAUPTMENUE::editLesson, "Lektion &bearbeiten"},
+        {HAUPTMENUE::editClozeText, "&Lückentext bearbeiten"},
+        {HAUPTMENUE::fileManager, "&Datei-Bearbeitung"},
+        {HAUPTMENUE::quit, "&Programm beenden"},
+        {HAUPTMENUE::quizLesson, "Einzelne &Lektion"},
+        {HAUPTMENUE::quizLessonWithSuggestions, "Einzelne Lektion mit &Vorschlägen"},
+        {HAUPTMENUE::quizSeveralLessons, "&Mehrere Lektionen"},
+        {HAUPTMENUE::quizSeveralLessonsWithSuggestions, "Mehrere Lektionen mit V&orschlägen"},
+        {HAUPTMENUE::clozeQuiz, "Lücken&text "},
+        {HAUPTMENUE::resultsByPoints, "Sortiert nach &Punkten"},
+        {HAUPTMENUE::resultsByDate, "Sortiert nach &Datum"},
+        {HAUPTMENUE::printLessonStacked, "Ausdruck &untereinander"},
+        {HAUPTMENUE::printLessonSideBySide, "Ausdruck &nebeneinander"},
+        {HAUPTMENUE::printQuestionnaireStacked, "&Fragebogen untereinander"},
+        {HAUPTMENUE::printQuestionnaireSideBySide, "F&ragebogen nebeneinander"},
+        {HAUPTMENUE::printClozeWithGaps, "Text &mit Lücken"},
+        {HAUPTMENUE::printClozeWithoutGaps, "Text &ohne Lücken"},
+        {HAUPTMENUE::pageSetup, "Druckseite &einrichten"},
+        {HAUPTMENUE::searchLessons, "Lektionen durch&suchen"},
+        {HAUPTMENUE::searchClozeTexts, "&Lückentexte durchsuchen"},
+        {HAUPTMENUE::findDuplicates, "&Doppelbedeutungen suchen"},
+        {HAUPTMENUE::editSynonyms, "&Synonyme bearbeiten"},
+        {HAUPTMENUE::enterPassword, "Paßwort &eingeben"},
+        {HAUPTMENUE::changePassword, "Paßwort &ändern"},
+        {HAUPTMENUE::deletePassword, "Paßwort &löschen"},
+        {HAUPTMENUE::wordGame, "&Wortratespiel"},
+        {HAUPTMENUE::editQuizSettings, "&Einstellungen"},
+        {HAUPTMENUE::editLanguages, "Sprachen &für neue Lektionen"},
+        {HAUPTMENUE::editPaths, "&Pfade und Dateinamen"},
+        {HAUPTMENUE::editSpecialKeys, "&Tastenbelegung für Sonderzeichen"},
+        {HAUPTMENUE::chooseClozeFont, "Schriftart &auswählen"},
+        {HAUPTMENUE::resetClozeFont, "Schriftart &zurücksetzen"},
+        {HAUPTMENUE::choosePrintFont, "Schriftart &auswählen"},
+        {HAUPTMENUE::resetPrintFont, "Schriftart &zurücksetzen"},
+        {HAUPTMENUE::loadConfiguration, "Konfiguration &laden"},
+        {HAUPTMENUE::saveConfiguration, "Konfiguration &speichern"},
+        {HAUPTMENUE::saveConfigurationAs, "Konfiguration speichern &unter"},
+        {HAUPTMENUE::helpIndex, "&Handbuch lesen (Hilfe-Index)"},
+        {HAUPTMENUE::programInfo, "&Programm-Info"}};
     std::vector<std::pair<int, std::string>> actual;
     for (const ui::MenuItem* item : ui::commandItems(parsed.menu))
         actual.emplace_back(item->id, utf8ToCp1252(item->text));
     EXPECT_EQ(actual, expected);
 
     std::vector<std::string> popups;
-    for (const ui::MenuItem& top : parsed.menu.items) popups.push_back(utf8ToCp1252(top.text));
+    for (const ui::MenuItem& top : parsed.menu.items)
+        popups.push_back(utf8ToCp1252(top.text));
     EXPECT_EQ(popups, (std::vector<std::string>{"&Datei", "&Abfragen", "&Drucken", "&Suchen",
                                                 "&Zusätze", "&Konfiguration", "&Hilfe"}));
 }
