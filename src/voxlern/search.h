@@ -14,9 +14,9 @@
 
 namespace vox::hub {
 
-// Commands 401 (lessons) and 402 (cloze texts).
+// The main menu's search of lessons or of cloze texts (SUCHDIALOG).
 void OpenSearchDialog(HubContext& ctx, bool searchClozeTexts);
-// Command 403.
+// The main menu's search for duplicates (DOPPELDIALOG).
 void OpenDuplicateDialog(HubContext& ctx);
 
 // A hit in a lesson: the whole file name, ", Satz: " and three digits.
@@ -57,10 +57,8 @@ Duplicates FindDuplicates(const std::vector<std::string>& terms, bool matchCase,
 // SUCHZEIGDIALOG: the record read-only.
 void ShowFoundRecord(HubContext& ctx, const LessonRecord& record);
 
-// The directory list 107 and the directory 108 of both dialogs: a double click enters
-// the entry; afterwards the directory is shown.
-inline constexpr int directoryList = 107;
-inline constexpr int directoryText = 108;
+// The directory list and the directory of both dialogs (numbered alike): a double click
+// enters the entry; afterwards the directory is shown.
 void showDirectories(ui::Dialog& d);
 void directoryListCommand(ui::Dialog& d, ui::Notify notify);
 

@@ -1,21 +1,18 @@
 // SUCHDIALOG: a term searched in every lesson or cloze text of a directory; a double
 // click shows the found record or opens the cloze text in the editor. SUCHZEIGDIALOG.
 #include "core/text.h"
+#include "layout/voxlern/SUCHDIALOG.h"
+#include "layout/voxlern/SUCHZEIGDIALOG.h"
 #include "platform/messages.h"
 #include "search.h"
 #include "shared/lesson_io.h"
 #include "shared/password.h"
 
 namespace vox::hub {
+using namespace vox::layout::voxlern;
+
 namespace {
 
-constexpr int termField = 101;
-constexpr int partWordsBox = 102;
-constexpr int questionsBox = 103;
-constexpr int caseBox = 104;
-constexpr int hitList = 105;
-constexpr int hintsBox = 106;
-constexpr int searchedFile = 123;
 constexpr std::size_t termLength = 100;
 
 constexpr std::string_view nothingFound = "Nichts gefunden";
@@ -26,28 +23,28 @@ public:
 
     void init(ui::Dialog& d) override {
         if (settings_.searchClozeTexts) {
-            for (int box : {partWordsBox, questionsBox, hintsBox})
+            for (int box : {SUCHDIALOG::partWords, SUCHDIALOG::inQuestions, SUCHDIALOG::inHints})
                 d.setVisible(box, false);
         } else {
-            d.setChecked(partWordsBox, true);
-            d.setChecked(hintsBox, true);
-            d.setChecked(questionsBox, false);
+            d.setChecked(SUCHDIALOG::partWords, true);
+            d.setChecked(SUCHDIALOG::inHints, true);
+            d.setChecked(SUCHDIALOG::inQuestions, false);
         }
-        d.setChecked(caseBox, false);
+        d.setChecked(SUCHDIALOG::matchCase, false);
         showDirectories(d);
-        d.setFocus(termField);
+        d.setFocus(SUCHDIALOG::term);
     }
 
     bool command(ui::Dialog& d, int id, ui::Notify n) override {
-        if (id == directoryList) {
+        if (id == SUCHDIALOG::directoryList) {
             directoryListCommand(d, n);
             return true;
         }
-        if (id == hitList) {
+        if (id == SUCHDIALOG::hitList) {
             if (n == ui::Notify::DoubleClicked) openHit(d);
             return true;
         }
-        if (id == ui::IdOk && n == ui::Notify::Clicked) {
+        if (id == SUCHDIALOG::search && n == ui::Notify::Clicked) {
             search(d);
             return true;
         }
@@ -57,21 +54,21 @@ public:
 private:
     void search(ui::Dialog& d) {
         // An empty term would list every record of every lesson.
-        if (d.text(termField).empty()) {
+        if (d.text(SUCHDIALOG::term).empty()) {
             ctx_.ui.beep();
-            d.setFocus(termField);
+            d.setFocus(SUCHDIALOG::term);
             return;
         }
-        settings_.term = cut(d.text(termField), termLength);
-        d.listClear(hitList);
+        settings_.term = cut(d.text(SUCHDIALOG::term), termLength);
+        d.listClear(SUCHDIALOG::hitList);
         if (!settings_.searchClozeTexts) {
-            settings_.partWords = d.isChecked(partWordsBox);
-            settings_.inQuestions = d.isChecked(questionsBox);
-            settings_.inHints = d.isChecked(hintsBox);
+            settings_.partWords = d.isChecked(SUCHDIALOG::partWords);
+            settings_.inQuestions = d.isChecked(SUCHDIALOG::inQuestions);
+            settings_.inHints = d.isChecked(SUCHDIALOG::inHints);
             // The hint is searched only with part words.
-            if (!settings_.partWords) d.setChecked(hintsBox, false);
+            if (!settings_.partWords) d.setChecked(SUCHDIALOG::inHints, false);
         }
-        settings_.matchCase = d.isChecked(caseBox);
+        settings_.matchCase = d.isChecked(SUCHDIALOG::matchCase);
 
         int found = 0;
         bool finished = false;
@@ -79,7 +76,7 @@ private:
             ui::BusyCursor busy(ctx_.ui);
             SearchProgress progress;
             progress.visiting = [&](const std::string& name) {
-                d.setText(searchedFile, name);
+                d.setText(SUCHDIALOG::searchedFile, name);
                 return !d.stopRequested();
             };
             progress.read = [&](const LessonRead* read) {
@@ -89,12 +86,12 @@ private:
                     ShowLoadFailed(ctx_.ui);
             };
             progress.found = [&](const std::string& line) {
-                d.listAdd(hitList, line);
+                d.listAdd(SUCHDIALOG::hitList, line);
                 ++found;
             };
             finished = settings_.searchClozeTexts ? SearchClozeFiles(settings_, progress)
                                                   : SearchLessonFiles(settings_, progress);
-            d.setText(searchedFile, "");
+            d.setText(SUCHDIALOG::searchedFile, "");
         }
         if (!settings_.searchClozeTexts) {
             // The lessons were searched as the hub's lesson, which none stays.
@@ -103,14 +100,14 @@ private:
             ctx_.lesson.currentFileName.clear();
         }
         // A stopped search says nothing about the files it did not read.
-        if (finished && found == 0) d.listAdd(hitList, nothingFound);
-        d.setFocus(termField);
+        if (finished && found == 0) d.listAdd(SUCHDIALOG::hitList, nothingFound);
+        d.setFocus(SUCHDIALOG::term);
     }
 
     void openHit(ui::Dialog& d) {
-        const int entry = d.listSelection(hitList);
+        const int entry = d.listSelection(SUCHDIALOG::hitList);
         if (entry < 0) return;
-        const std::string line = d.listItem(hitList, entry);
+        const std::string line = d.listItem(SUCHDIALOG::hitList, entry);
         if (settings_.searchClozeTexts) {
             if (line == nothingFound) {
                 ShowLoadFailed(ctx_.ui);
@@ -147,12 +144,14 @@ public:
     explicit FoundRecordDialog(const LessonRecord& record) : record_(record) {}
 
     void init(ui::Dialog& d) override {
-        d.setText(101, record_.question);
+        d.setText(SUCHZEIGDIALOG::question, record_.question);
         for (int i = 0; i < 5; ++i) {
-            d.setText(102 + i, record_.side1[static_cast<std::size_t>(i)]);
-            d.setText(107 + i, record_.side2[static_cast<std::size_t>(i)]);
+            d.setText(ui::offset(SUCHZEIGDIALOG::side1Text1, i),
+                      record_.side1[static_cast<std::size_t>(i)]);
+            d.setText(ui::offset(SUCHZEIGDIALOG::side2Text1, i),
+                      record_.side2[static_cast<std::size_t>(i)]);
         }
-        d.setText(112, record_.hint);
+        d.setText(SUCHZEIGDIALOG::hint, record_.hint);
     }
 
 private:
@@ -163,12 +162,12 @@ private:
 
 void OpenSearchDialog(HubContext& ctx, bool searchClozeTexts) {
     SearchDialog procedure(ctx, searchClozeTexts);
-    ctx.ui.runDialog("SUCHDIALOG", procedure);
+    ctx.ui.runDialog(SUCHDIALOG::name, procedure);
 }
 
 void ShowFoundRecord(HubContext& ctx, const LessonRecord& record) {
     FoundRecordDialog procedure(record);
-    ctx.ui.runDialog("SUCHZEIGDIALOG", procedure);
+    ctx.ui.runDialog(SUCHZEIGDIALOG::name, procedure);
 }
 
 } // namespace vox::hub

@@ -3,6 +3,8 @@
 #include "core/files.h"
 #include "core/lesson_file.h"
 #include "core/text.h"
+#include "layout/voxlern/DOPPELDIALOG.h"
+#include "layout/voxlern/SUCHDIALOG.h"
 #include "platform/messages.h"
 #include "search.h"
 #include "shared/file_dialog.h"
@@ -12,20 +14,13 @@
 #include <set>
 
 namespace vox::hub {
+using namespace vox::layout::voxlern;
+
 namespace {
 
-constexpr int sourceText = 121;
-constexpr int questionText = 110;
-constexpr int firstSide1Text = 111;
-constexpr int firstSide2Text = 216;
-constexpr int caseBox = 104;
-constexpr int partWordsBox = 106;
-constexpr int hitList = 105;
-constexpr int searchedTerm = 124;
-constexpr int searchedFile = 123;
-constexpr int nextButton = 116;
-constexpr int previousButton = 117;
-constexpr int deleteButton = 103;
+// The directory list works as in SUCHDIALOG.
+static_assert(DOPPELDIALOG::directoryList == SUCHDIALOG::directoryList &&
+              DOPPELDIALOG::directoryText == SUCHDIALOG::directoryText);
 
 constexpr std::string_view noDuplicates = "Keine Doppeleinträge";
 
@@ -53,8 +48,8 @@ public:
     explicit DuplicateDialog(HubContext& ctx) : ctx_(ctx) {}
 
     void init(ui::Dialog& d) override {
-        d.setChecked(caseBox, false);
-        d.setChecked(partWordsBox, false);
+        d.setChecked(DOPPELDIALOG::matchCase, false);
+        d.setChecked(DOPPELDIALOG::partWords, false);
         show(d);
         showDirectories(d);
     }
@@ -62,45 +57,45 @@ public:
     bool command(ui::Dialog& d, int id, ui::Notify n) override {
         Lesson& lesson = ctx_.lesson;
         switch (id) {
-        case directoryList:
+        case DOPPELDIALOG::directoryList:
             directoryListCommand(d, n);
             return true;
-        case hitList:
+        case DOPPELDIALOG::hitList:
             if (n == ui::Notify::DoubleClicked) openHit(d);
             return true;
-        case caseBox:
-            matchCase_ = d.isChecked(caseBox);
+        case DOPPELDIALOG::matchCase:
+            matchCase_ = d.isChecked(DOPPELDIALOG::matchCase);
             return true;
-        case partWordsBox:
-            partWords_ = d.isChecked(partWordsBox);
+        case DOPPELDIALOG::partWords:
+            partWords_ = d.isChecked(DOPPELDIALOG::partWords);
             return true;
         default:
             break;
         }
         if (n != ui::Notify::Clicked) return false;
         switch (id) {
-        case nextButton:
-        case previousButton: {
-            const bool next = id == nextButton;
+        case DOPPELDIALOG::next:
+        case DOPPELDIALOG::previous: {
+            const bool next = id == DOPPELDIALOG::next;
             if (next ? lesson.currentRecord >= lesson.recordCount : lesson.currentRecord <= 1) {
                 ctx_.ui.beep();
                 return true;
             }
             lesson.currentRecord += next ? 1 : -1;
             show(d);
-            d.listClear(hitList);
+            d.listClear(DOPPELDIALOG::hitList);
             return true;
         }
-        case deleteButton:
+        case DOPPELDIALOG::deleteRecord:
             DeleteRecord(ctx_.ui, lesson, lesson.currentRecord, ctx_.settings.config.withHints);
             show(d);
-            d.listClear(hitList);
+            d.listClear(DOPPELDIALOG::hitList);
             return true;
-        case ui::IdCancel:
+        case DOPPELDIALOG::cancel:
             SaveLesson(ctx_.ui, lesson, {.ask = true});
             d.end(ui::IdCancel);
             return true;
-        case ui::IdOk:
+        case DOPPELDIALOG::search:
             search(d);
             return true;
         default:
@@ -113,19 +108,21 @@ private:
 
     void show(ui::Dialog& d) {
         const Lesson& lesson = ctx_.lesson;
-        d.setText(sourceText, "Ausgangsdatei: " + baseName(lesson.currentFileName) + ", Satz " +
-                                  std::to_string(lesson.currentRecord) + " von " +
-                                  std::to_string(lesson.recordCount));
+        d.setText(DOPPELDIALOG::sourceText, "Ausgangsdatei: " + baseName(lesson.currentFileName) +
+                                                ", Satz " + std::to_string(lesson.currentRecord) +
+                                                " von " + std::to_string(lesson.recordCount));
         const LessonRecord& r = current();
-        d.setText(questionText, r.question);
+        d.setText(DOPPELDIALOG::question, r.question);
         for (int i = 0; i < 5; ++i) {
-            d.setText(firstSide1Text + i, r.side1[static_cast<std::size_t>(i)]);
-            d.setText(firstSide2Text + i, r.side2[static_cast<std::size_t>(i)]);
+            d.setText(ui::offset(DOPPELDIALOG::side1Text1, i),
+                      r.side1[static_cast<std::size_t>(i)]);
+            d.setText(ui::offset(DOPPELDIALOG::side2Text1, i),
+                      r.side2[static_cast<std::size_t>(i)]);
         }
     }
 
     void search(ui::Dialog& d) {
-        d.listClear(hitList);
+        d.listClear(DOPPELDIALOG::hitList);
         std::vector<std::string> terms;
         for (const auto* side : {&current().side1, &current().side2})
             for (const std::string& meaning : *side)
@@ -140,33 +137,34 @@ private:
                 shownTerms += (shownTerms.empty() ? "" : ", ") + t;
             SearchProgress progress;
             progress.visiting = [&](const std::string& name) {
-                d.setText(searchedFile, name);
-                d.setText(searchedTerm, shownTerms);
+                d.setText(DOPPELDIALOG::searchedFile, name);
+                d.setText(DOPPELDIALOG::searchedTerm, shownTerms);
                 return !d.stopRequested();
             };
             progress.read = [&](const LessonRead*) { ShowLoadFailed(ctx_.ui); };
             progress.found = [](const std::string&) {};
             found = FindDuplicates(terms, matchCase_, partWords_, ctx_.lesson.currentFileName,
                                    progress);
-            d.setText(searchedFile, "");
-            d.setText(searchedTerm, "");
+            d.setText(DOPPELDIALOG::searchedFile, "");
+            d.setText(DOPPELDIALOG::searchedTerm, "");
         }
         // The lines term by term, as each term's search would have added them.
         std::set<std::string> listed;
         for (const std::vector<std::string>& lines : found.lines) {
             for (const std::string& line : lines)
-                if (listed.insert(line).second) d.listAdd(hitList, line);
-            if (!found.stopped && lines.empty() && d.listCount(hitList) == 0) {
-                d.listAdd(hitList, noDuplicates);
+                if (listed.insert(line).second) d.listAdd(DOPPELDIALOG::hitList, line);
+            if (!found.stopped && lines.empty() && d.listCount(DOPPELDIALOG::hitList) == 0) {
+                d.listAdd(DOPPELDIALOG::hitList, noDuplicates);
                 listed.insert(std::string(noDuplicates));
             }
         }
     }
 
     void openHit(ui::Dialog& d) {
-        const int entry = d.listSelection(hitList);
+        const int entry = d.listSelection(DOPPELDIALOG::hitList);
         if (entry < 0) return;
-        const std::optional<FoundRecord> hit = parseHitLine(d.listItem(hitList, entry));
+        const std::optional<FoundRecord> hit =
+            parseHitLine(d.listItem(DOPPELDIALOG::hitList, entry));
         LessonRecord record;
         if (!hit || !readRecordOfFile(hit->fileName, hit->record, record)) {
             ShowLoadFailed(ctx_.ui);
@@ -202,7 +200,7 @@ void OpenDuplicateDialog(HubContext& ctx) {
     // A lesson that could not be read has no records to compare.
     if (lesson.recordCount > 0) {
         DuplicateDialog procedure(ctx);
-        ui.runDialog("DOPPELDIALOG", procedure);
+        ui.runDialog(DOPPELDIALOG::name, procedure);
     }
     FreeRecords(lesson);
 }

@@ -3,10 +3,12 @@
 #include "core/files.h"
 #include "core/read_ahead.h"
 #include "core/text.h"
+#include "layout/voxlern/SUCHDIALOG.h"
 #include "search.h"
 #include "shared/directory_list.h"
 
 namespace vox::hub {
+using namespace vox::layout::voxlern;
 
 void writeHitLine(std::string& line, std::string_view fileName, int record) {
     // At least three digits; records count up to 300.
@@ -94,14 +96,14 @@ Duplicates FindDuplicates(const std::vector<std::string>& terms, bool matchCase,
 }
 
 void showDirectories(ui::Dialog& d) {
-    fillDirectoryList(d, directoryList);
-    d.setText(directoryText, shownDirectory());
+    fillDirectoryList(d, SUCHDIALOG::directoryList);
+    d.setText(SUCHDIALOG::directoryText, shownDirectory());
 }
 
 void directoryListCommand(ui::Dialog& d, ui::Notify notify) {
-    if (notify == ui::Notify::DoubleClicked && enterSelectedDirectory(d, directoryList))
-        fillDirectoryList(d, directoryList);
-    d.setText(directoryText, shownDirectory());
+    if (notify == ui::Notify::DoubleClicked && enterSelectedDirectory(d, SUCHDIALOG::directoryList))
+        fillDirectoryList(d, SUCHDIALOG::directoryList);
+    d.setText(SUCHDIALOG::directoryText, shownDirectory());
 }
 
 } // namespace vox::hub

@@ -1,8 +1,15 @@
-// The duplicate finder (403): the source lesson, its records one by one, the other
+// The duplicate finder: the source lesson, its records one by one, the other
 // lessons searched for the shown record's meanings, deleting and saving.
+#include "layout/common/PASSWORTEINGABE.h"
+#include "layout/voxlern/DOPPELDIALOG.h"
+#include "layout/voxlern/HAUPTMENUE.h"
+#include "layout/voxlern/SUCHZEIGDIALOG.h"
 #include "search_fixture.h"
 
 namespace vox::test {
+using namespace vox::layout::common;
+using namespace vox::layout::voxlern;
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -22,8 +29,8 @@ protected:
         writeLesson("unter/WOHNEN.VWD", lesson(2, {{2, vocabulary("house", "Haus")}}));
     }
     DialogScript& duplicates() {
-        ui.menu(403).chooseFile(dir.file("QUELLE.VWD"));
-        return ui.dialog("DOPPELDIALOG");
+        ui.menu(HAUPTMENUE::findDuplicates).chooseFile(dir.file("QUELLE.VWD"));
+        return ui.dialog(DOPPELDIALOG::name);
     }
 };
 
@@ -48,13 +55,13 @@ TEST_F(DuplicateTest, EachTermsLinesOnceAndNeverTheSourceLesson) {
     int shown = 1;
     for (std::size_t i = 0; i < cases.size(); ++i) {
         for (; shown < cases[i].record; ++shown)
-            script.press(116);
-        script.check(104, cases[i].matchCase)
-            .check(106, cases[i].partWords)
-            .press(1)
+            script.press(DOPPELDIALOG::next);
+        script.check(DOPPELDIALOG::matchCase, cases[i].matchCase)
+            .check(DOPPELDIALOG::partWords, cases[i].partWords)
+            .press(DOPPELDIALOG::search)
             .run(takeHits(seen[i]));
     }
-    script.press(2);
+    script.press(DOPPELDIALOG::cancel);
     ui.answer("Speichern", ui::Reply::No);
     runHub();
     for (std::size_t i = 0; i < cases.size(); ++i)
@@ -64,35 +71,41 @@ TEST_F(DuplicateTest, EachTermsLinesOnceAndNeverTheSourceLesson) {
 
 TEST_F(DuplicateTest, TheComparisonDirectoryIsChosenInTheList) {
     Lines hits;
-    duplicates().doubleClick(107, "[unter]").press(1).run(takeHits(hits)).press(2);
+    duplicates()
+        .doubleClick(DOPPELDIALOG::directoryList, "[unter]")
+        .press(DOPPELDIALOG::search)
+        .run(takeHits(hits))
+        .press(DOPPELDIALOG::cancel);
     ui.answer("Speichern", ui::Reply::No);
     runHub();
-    const DialogRecord& d = dialog("DOPPELDIALOG");
+    const DialogRecord& d = dialog(DOPPELDIALOG::name);
     EXPECT_EQ(hits, Lines{"WOHNEN.VWD, Satz: 002"});
-    EXPECT_EQ(d.closed.text(108), dir.path() + "/unter");
+    EXPECT_EQ(d.closed.text(DOPPELDIALOG::directoryText), dir.path() + "/unter");
     // The file and the terms are shown while each lesson is read.
     ASSERT_EQ(d.checks.size(), 1u);
-    EXPECT_EQ(d.checks[0].text(123), "WOHNEN.VWD");
-    EXPECT_EQ(d.checks[0].text(124), "Haus, Gebäude, house");
-    EXPECT_EQ(d.closed.text(123), "");
-    EXPECT_EQ(d.closed.text(124), "");
+    EXPECT_EQ(d.checks[0].text(DOPPELDIALOG::searchedFile), "WOHNEN.VWD");
+    EXPECT_EQ(d.checks[0].text(DOPPELDIALOG::searchedTerm), "Haus, Gebäude, house");
+    EXPECT_EQ(d.closed.text(DOPPELDIALOG::searchedFile), "");
+    EXPECT_EQ(d.closed.text(DOPPELDIALOG::searchedTerm), "");
 }
 
 TEST_F(DuplicateTest, RecordsAreSteppedThroughWithBeepsAtTheEnds) {
     std::vector<std::string> status;
-    auto take = [&status](ui::Dialog& d) { status.push_back(d.text(121) + "|" + d.text(111)); };
+    auto take = [&status](ui::Dialog& d) {
+        status.push_back(d.text(DOPPELDIALOG::sourceText) + "|" + d.text(DOPPELDIALOG::side1Text1));
+    };
     duplicates()
-        .press(117)
+        .press(DOPPELDIALOG::previous)
         .run(take)
-        .press(1)
-        .press(116)
+        .press(DOPPELDIALOG::search)
+        .press(DOPPELDIALOG::next)
         .run(take)
-        .press(116)
-        .press(116)
+        .press(DOPPELDIALOG::next)
+        .press(DOPPELDIALOG::next)
         .run(take)
-        .press(117)
+        .press(DOPPELDIALOG::previous)
         .run(take)
-        .press(2);
+        .press(DOPPELDIALOG::cancel);
     ui.answer("Speichern", ui::Reply::No);
     runHub();
     EXPECT_EQ(status, (Lines{"Ausgangsdatei: QUELLE.VWD, Satz 1 von 3|Haus",
@@ -100,22 +113,26 @@ TEST_F(DuplicateTest, RecordsAreSteppedThroughWithBeepsAtTheEnds) {
                              "Ausgangsdatei: QUELLE.VWD, Satz 3 von 3|Maus",
                              "Ausgangsdatei: QUELLE.VWD, Satz 2 von 3|Baum"}));
     EXPECT_EQ(ui.beeps(), 2);
-    const DialogRecord& d = dialog("DOPPELDIALOG");
-    EXPECT_EQ(d.opened.text(112), "Gebäude");
-    EXPECT_EQ(d.opened.text(216), "house");
-    EXPECT_FALSE(d.opened.checked(104));
-    EXPECT_FALSE(d.opened.checked(106));
-    EXPECT_TRUE(d.closed.items(105).empty()); // moving on empties the hits
+    const DialogRecord& d = dialog(DOPPELDIALOG::name);
+    EXPECT_EQ(d.opened.text(DOPPELDIALOG::side1Text2), "Gebäude");
+    EXPECT_EQ(d.opened.text(DOPPELDIALOG::side2Text1), "house");
+    EXPECT_FALSE(d.opened.checked(DOPPELDIALOG::matchCase));
+    EXPECT_FALSE(d.opened.checked(DOPPELDIALOG::partWords));
+    EXPECT_TRUE(d.closed.items(DOPPELDIALOG::hitList).empty()); // moving on empties the hits
     EXPECT_EQ(d.helpKeyword, "Doppelte Einträge suchen");
 }
 
 TEST_F(DuplicateTest, DeletedRecordsAreSavedOnClose) {
-    duplicates().press(116).press(103).press(2);
+    duplicates()
+        .press(DOPPELDIALOG::next)
+        .press(DOPPELDIALOG::deleteRecord)
+        .press(DOPPELDIALOG::cancel);
     ui.answer("Datensatz löschen", ui::Reply::Yes);
     ui.answer("Speichern", ui::Reply::Yes);
     runHub();
-    EXPECT_EQ(dialog("DOPPELDIALOG").closed.text(121), "Ausgangsdatei: QUELLE.VWD, Satz 2 von 2");
-    EXPECT_EQ(dialog("DOPPELDIALOG").closed.text(111), "Maus");
+    EXPECT_EQ(dialog(DOPPELDIALOG::name).closed.text(DOPPELDIALOG::sourceText),
+              "Ausgangsdatei: QUELLE.VWD, Satz 2 von 2");
+    EXPECT_EQ(dialog(DOPPELDIALOG::name).closed.text(DOPPELDIALOG::side1Text1), "Maus");
     EXPECT_EQ(dir.read("QUELLE.VWD"), lessonBytes({[] {
                                                        LessonRecord r = vocabulary("Haus", "house");
                                                        r.side1[1] = "Gebäude";
@@ -126,17 +143,17 @@ TEST_F(DuplicateTest, DeletedRecordsAreSavedOnClose) {
 
 TEST_F(DuplicateTest, DoubleClickReadsTheRecordFromItsFile) {
     duplicates()
-        .press(1)
-        .doubleClick(105, "TIERE.VWD, Satz: 007")
-        .press(116)
-        .press(1)
-        .doubleClick(105, "Keine Doppeleinträge")
-        .press(2);
-    ui.dialog("SUCHZEIGDIALOG").press(1);
+        .press(DOPPELDIALOG::search)
+        .doubleClick(DOPPELDIALOG::hitList, "TIERE.VWD, Satz: 007")
+        .press(DOPPELDIALOG::next)
+        .press(DOPPELDIALOG::search)
+        .doubleClick(DOPPELDIALOG::hitList, "Keine Doppeleinträge")
+        .press(DOPPELDIALOG::cancel);
+    ui.dialog(SUCHZEIGDIALOG::name).press(SUCHZEIGDIALOG::ok);
     ui.answer("Speichern", ui::Reply::No);
     runHub();
-    EXPECT_EQ(dialog("SUCHZEIGDIALOG").opened.text(102), "Gebäude");
-    EXPECT_EQ(dialog("SUCHZEIGDIALOG").opened.text(107), "building");
+    EXPECT_EQ(dialog(SUCHZEIGDIALOG::name).opened.text(SUCHZEIGDIALOG::side1Text1), "Gebäude");
+    EXPECT_EQ(dialog(SUCHZEIGDIALOG::name).opened.text(SUCHZEIGDIALOG::side2Text1), "building");
     EXPECT_EQ(ui.captions(), (Lines{"Datei laden", "Speichern"}));
 }
 
@@ -144,14 +161,19 @@ TEST_F(DuplicateTest, PasswordAndFileTypeComeFirst) {
     Configuration c = knownUser();
     c.password = "Lehrer";
     writeConfig(c);
-    ui.menu(403);
-    ui.dialog("PASSWORTEINGABE").press(2);
-    ui.menu(403).chooseFile(dir.file("HUNDE.VWL"));
-    ui.dialog("PASSWORTEINGABE").type(101, "Lehrer").press(1);
-    ui.menu(403).cancelFile();
-    ui.dialog("PASSWORTEINGABE").type(101, "Lehrer").press(1);
+    ui.menu(HAUPTMENUE::findDuplicates);
+    ui.dialog(PASSWORTEINGABE::name).press(PASSWORTEINGABE::cancel);
+    ui.menu(HAUPTMENUE::findDuplicates).chooseFile(dir.file("HUNDE.VWL"));
+    ui.dialog(PASSWORTEINGABE::name)
+        .type(PASSWORTEINGABE::password, "Lehrer")
+        .press(PASSWORTEINGABE::ok);
+    ui.menu(HAUPTMENUE::findDuplicates).cancelFile();
+    ui.dialog(PASSWORTEINGABE::name)
+        .type(PASSWORTEINGABE::password, "Lehrer")
+        .press(PASSWORTEINGABE::ok);
     runHub();
-    EXPECT_EQ(ui.layouts(), (Lines{"PASSWORTEINGABE", "PASSWORTEINGABE", "PASSWORTEINGABE"}));
+    EXPECT_EQ(ui.layouts(),
+              layoutNames({PASSWORTEINGABE::name, PASSWORTEINGABE::name, PASSWORTEINGABE::name}));
     EXPECT_EQ(ui.captions(), Lines{"Dateiwahl"});
     ASSERT_EQ(ui.fileRequests().size(), 2u);
     EXPECT_TRUE(ui.fileRequests()[0].open);

@@ -2,6 +2,7 @@
 // The searches' tests: lessons and cloze texts in the hub's directory.
 
 #include "editor_fixture.h"
+#include "layout/voxlern/SUCHDIALOG.h"
 
 #include <string>
 #include <vector>
@@ -24,8 +25,8 @@ protected:
     std::function<void(ui::Dialog&)> takeHits(std::vector<std::string>& hits) {
         return [&hits](ui::Dialog& d) {
             hits.clear();
-            for (int i = 0; i < d.listCount(105); ++i)
-                hits.push_back(d.listItem(105, i));
+            for (int i = 0; i < d.listCount(layout::voxlern::SUCHDIALOG::hitList); ++i)
+                hits.push_back(d.listItem(layout::voxlern::SUCHDIALOG::hitList, i));
         };
     }
     const DialogRecord& dialog(std::string_view layout) const {

@@ -1,8 +1,15 @@
-// Searching lessons (401) and cloze texts (402): the rules of the settings, the hit
+// Searching lessons and cloze texts: the rules of the settings, the hit
 // lines, the directory, the found record and the editor started on a cloze text.
+#include "layout/common/PASSWORTEINGABE.h"
+#include "layout/voxlern/HAUPTMENUE.h"
+#include "layout/voxlern/SUCHDIALOG.h"
+#include "layout/voxlern/SUCHZEIGDIALOG.h"
 #include "search_fixture.h"
 
 namespace vox::test {
+using namespace vox::layout::common;
+using namespace vox::layout::voxlern;
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -56,20 +63,20 @@ TEST_F(LessonSearchTest, SettingsDecideTheHits) {
     };
     std::vector<Lines> seen(cases.size());
     std::vector<bool> hintBox(cases.size());
-    ui.menu(401);
-    DialogScript& script = ui.dialog("SUCHDIALOG");
+    ui.menu(HAUPTMENUE::searchLessons);
+    DialogScript& script = ui.dialog(SUCHDIALOG::name);
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
-        script.check(104, c.matchCase)
-            .check(103, c.inQuestions)
-            .check(106, c.inHints)
-            .check(102, c.partWords)
-            .type(101, c.term)
-            .press(1)
+        script.check(SUCHDIALOG::matchCase, c.matchCase)
+            .check(SUCHDIALOG::inQuestions, c.inQuestions)
+            .check(SUCHDIALOG::inHints, c.inHints)
+            .check(SUCHDIALOG::partWords, c.partWords)
+            .type(SUCHDIALOG::term, c.term)
+            .press(SUCHDIALOG::search)
             .run(takeHits(seen[i]))
-            .run([&hintBox, i](ui::Dialog& d) { hintBox[i] = d.isChecked(106); });
+            .run([&hintBox, i](ui::Dialog& d) { hintBox[i] = d.isChecked(SUCHDIALOG::inHints); });
     }
-    script.press(2);
+    script.press(SUCHDIALOG::cancel);
     runHub();
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(i);
@@ -81,70 +88,73 @@ TEST_F(LessonSearchTest, SettingsDecideTheHits) {
 }
 
 TEST_F(LessonSearchTest, OpensWithItsSettingsAndShowsEachFileWhileSearching) {
-    ui.menu(401);
-    ui.dialog("SUCHDIALOG").type(101, "haus").press(1).press(2);
+    ui.menu(HAUPTMENUE::searchLessons);
+    ui.dialog(SUCHDIALOG::name)
+        .type(SUCHDIALOG::term, "haus")
+        .press(SUCHDIALOG::search)
+        .press(SUCHDIALOG::cancel);
     runHub();
-    const DialogRecord& d = dialog("SUCHDIALOG");
+    const DialogRecord& d = dialog(SUCHDIALOG::name);
     EXPECT_EQ(d.opened.caption, "Eintrag suchen");
-    EXPECT_TRUE(d.opened.checked(102));
-    EXPECT_TRUE(d.opened.checked(106));
-    EXPECT_FALSE(d.opened.checked(103));
-    EXPECT_FALSE(d.opened.checked(104));
-    EXPECT_EQ(d.opened.text(108), dir.path());
-    EXPECT_EQ(d.focus, 101);
+    EXPECT_TRUE(d.opened.checked(SUCHDIALOG::partWords));
+    EXPECT_TRUE(d.opened.checked(SUCHDIALOG::inHints));
+    EXPECT_FALSE(d.opened.checked(SUCHDIALOG::inQuestions));
+    EXPECT_FALSE(d.opened.checked(SUCHDIALOG::matchCase));
+    EXPECT_EQ(d.opened.text(SUCHDIALOG::directoryText), dir.path());
+    EXPECT_EQ(d.focus, SUCHDIALOG::term);
     EXPECT_EQ(d.helpKeyword, "Suchen in Lektionen");
     // Each file is shown while it is searched, and nothing after.
     ASSERT_EQ(d.checks.size(), 2u);
-    EXPECT_EQ(d.checks[0].text(123), "HAUS.VWD");
-    EXPECT_EQ(d.checks[1].text(123), "TIERE.VWD");
-    EXPECT_EQ(d.closed.text(123), "");
+    EXPECT_EQ(d.checks[0].text(SUCHDIALOG::searchedFile), "HAUS.VWD");
+    EXPECT_EQ(d.checks[1].text(SUCHDIALOG::searchedFile), "TIERE.VWD");
+    EXPECT_EQ(d.closed.text(SUCHDIALOG::searchedFile), "");
     EXPECT_EQ(ui.busyPeriods(), 1);
     EXPECT_FALSE(ui.busy());
 }
 
 TEST_F(LessonSearchTest, AStoppedSearchKeepsWhatItFound) {
     Lines hits;
-    ui.menu(401);
-    ui.dialog("SUCHDIALOG")
-        .type(101, "hausmaus")
-        .stopDuringNext(2)
-        .press(1)
+    ui.menu(HAUPTMENUE::searchLessons);
+    ui.dialog(SUCHDIALOG::name)
+        .type(SUCHDIALOG::term, "hausmaus")
+        .stopDuringNext(SUCHDIALOG::cancel)
+        .press(SUCHDIALOG::search)
         .run(takeHits(hits))
-        .type(101, "zebra")
-        .stopDuringNext(1)
-        .press(1)
-        .press(2);
+        .type(SUCHDIALOG::term, "zebra")
+        .stopDuringNext(SUCHDIALOG::search)
+        .press(SUCHDIALOG::search)
+        .press(SUCHDIALOG::cancel);
     runHub();
     // TIERE.VWD, the second file, was not read; no "Nichts gefunden" either.
     EXPECT_TRUE(hits.empty());
-    EXPECT_TRUE(dialog("SUCHDIALOG").closed.items(105).empty());
+    EXPECT_TRUE(dialog(SUCHDIALOG::name).closed.items(SUCHDIALOG::hitList).empty());
 }
 
 TEST_F(LessonSearchTest, DoubleClickShowsTheFoundRecord) {
     writeLesson("Ein ziemlich langer Lektionsname.vwd",
                 lesson(3, {{3, vocabulary("Gartenhaus", "shed", "im Garten\r\nhinten")}}));
-    ui.menu(401);
-    ui.dialog("SUCHDIALOG")
-        .type(101, "gartenhaus")
-        .press(1)
-        .doubleClick(105, "Ein ziemlich langer Lektionsname.vwd, Satz: 003")
-        .type(101, "zebra")
-        .press(1)
-        .doubleClick(105, "Nichts gefunden")
-        .press(2);
-    ui.dialog("SUCHZEIGDIALOG").press(1);
+    ui.menu(HAUPTMENUE::searchLessons);
+    ui.dialog(SUCHDIALOG::name)
+        .type(SUCHDIALOG::term, "gartenhaus")
+        .press(SUCHDIALOG::search)
+        .doubleClick(SUCHDIALOG::hitList, "Ein ziemlich langer Lektionsname.vwd, Satz: 003")
+        .type(SUCHDIALOG::term, "zebra")
+        .press(SUCHDIALOG::search)
+        .doubleClick(SUCHDIALOG::hitList, "Nichts gefunden")
+        .press(SUCHDIALOG::cancel);
+    ui.dialog(SUCHZEIGDIALOG::name).press(SUCHZEIGDIALOG::ok);
     runHub();
-    const DialogRecord& shown = dialog("SUCHZEIGDIALOG");
+    const DialogRecord& shown = dialog(SUCHZEIGDIALOG::name);
     EXPECT_EQ(shown.opened.caption, "Gefundener Datensatz");
-    EXPECT_EQ(shown.opened.text(101), "Frage");
-    EXPECT_EQ(shown.opened.text(102), "Gartenhaus");
-    EXPECT_EQ(shown.opened.text(107), "shed");
-    EXPECT_EQ(shown.opened.text(112), "im Garten\r\nhinten");
+    EXPECT_EQ(shown.opened.text(SUCHZEIGDIALOG::question), "Frage");
+    EXPECT_EQ(shown.opened.text(SUCHZEIGDIALOG::side1Text1), "Gartenhaus");
+    EXPECT_EQ(shown.opened.text(SUCHZEIGDIALOG::side2Text1), "shed");
+    EXPECT_EQ(shown.opened.text(SUCHZEIGDIALOG::hint), "im Garten\r\nhinten");
     // "Nichts gefunden" is no record.
     ASSERT_EQ(ui.captions(), Lines{"Datei laden"});
     EXPECT_EQ(ui.messages()[0].icon, ui::Icon::Error);
     EXPECT_TRUE(ui.messages()[0].beep);
-    EXPECT_EQ(ui.layouts(), (Lines{"SUCHDIALOG", "SUCHZEIGDIALOG"}));
+    EXPECT_EQ(ui.layouts(), layoutNames({SUCHDIALOG::name, SUCHZEIGDIALOG::name}));
 }
 
 TEST_F(LessonSearchTest, DamagedLessonsAreReportedAndTheSearchGoesOn) {
@@ -152,24 +162,32 @@ TEST_F(LessonSearchTest, DamagedLessonsAreReportedAndTheSearchGoesOn) {
     cut.resize(cut.size() - 20); // ends inside record 2
     dir.write("A.VWD", cut);
     writeLesson("B.VWD", lesson(301, {{301, vocabulary("Haus", "house")}}));
-    ui.menu(401);
-    ui.dialog("SUCHDIALOG").type(101, "haus").check(102, false).press(1).press(2);
+    ui.menu(HAUPTMENUE::searchLessons);
+    ui.dialog(SUCHDIALOG::name)
+        .type(SUCHDIALOG::term, "haus")
+        .check(SUCHDIALOG::partWords, false)
+        .press(SUCHDIALOG::search)
+        .press(SUCHDIALOG::cancel);
     runHub();
     EXPECT_EQ(ui.captions(), (Lines{"Datei laden", "Zu viele Datensätze"}));
     // What could be read is searched; records after the 300th are not.
-    EXPECT_EQ(dialog("SUCHDIALOG").closed.items(105),
+    EXPECT_EQ(dialog(SUCHDIALOG::name).closed.items(SUCHDIALOG::hitList),
               (Lines{"A.VWD, Satz: 001", "HAUS.VWD, Satz: 005", "HAUS.VWD, Satz: 007"}));
 }
 
 TEST_F(LessonSearchTest, TheDirectoryListChangesTheSearchedDirectory) {
     writeLesson("unter/KATZE.VWD", lesson(2, {{2, vocabulary("Katzenhaus", "cat house")}}));
-    ui.menu(401);
-    ui.dialog("SUCHDIALOG").doubleClick(107, "[unter]").type(101, "haus").press(1).press(2);
+    ui.menu(HAUPTMENUE::searchLessons);
+    ui.dialog(SUCHDIALOG::name)
+        .doubleClick(SUCHDIALOG::directoryList, "[unter]")
+        .type(SUCHDIALOG::term, "haus")
+        .press(SUCHDIALOG::search)
+        .press(SUCHDIALOG::cancel);
     runHub();
-    const DialogRecord& d = dialog("SUCHDIALOG");
-    EXPECT_EQ(d.closed.text(108), dir.path() + "/unter");
-    EXPECT_EQ(d.closed.items(107), Lines{"[..]"});
-    EXPECT_EQ(d.closed.items(105), Lines{"KATZE.VWD, Satz: 002"});
+    const DialogRecord& d = dialog(SUCHDIALOG::name);
+    EXPECT_EQ(d.closed.text(SUCHDIALOG::directoryText), dir.path() + "/unter");
+    EXPECT_EQ(d.closed.items(SUCHDIALOG::directoryList), Lines{"[..]"});
+    EXPECT_EQ(d.closed.items(SUCHDIALOG::hitList), Lines{"KATZE.VWD, Satz: 002"});
 }
 
 TEST_F(LessonSearchTest, AnEmptyTermSearchesNothing) {
@@ -177,29 +195,34 @@ TEST_F(LessonSearchTest, AnEmptyTermSearchesNothing) {
     std::vector<Lines> hits(3);
     std::vector<int> focus;
     auto takeFocus = [&focus](ui::Dialog& d) { focus.push_back(d.focusedControl()); };
-    ui.menu(401);
-    ui.dialog("SUCHDIALOG")
-        .type(101, "")
-        .focus(104)
-        .press(1)
+    ui.menu(HAUPTMENUE::searchLessons);
+    ui.dialog(SUCHDIALOG::name)
+        .type(SUCHDIALOG::term, "")
+        .focus(SUCHDIALOG::matchCase)
+        .press(SUCHDIALOG::search)
         .run(takeHits(hits[0]))
         .run(takeFocus)
-        .type(101, "haus")
-        .press(1)
-        .type(101, "")
-        .focus(102)
-        .press(1)
+        .type(SUCHDIALOG::term, "haus")
+        .press(SUCHDIALOG::search)
+        .type(SUCHDIALOG::term, "")
+        .focus(SUCHDIALOG::partWords)
+        .press(SUCHDIALOG::search)
         .run(takeHits(hits[1]))
         .run(takeFocus)
-        .press(2);
-    ui.menu(402);
-    ui.dialog("SUCHDIALOG").focus(104).press(1).run(takeHits(hits[2])).run(takeFocus).press(2);
+        .press(SUCHDIALOG::cancel);
+    ui.menu(HAUPTMENUE::searchClozeTexts);
+    ui.dialog(SUCHDIALOG::name)
+        .focus(SUCHDIALOG::matchCase)
+        .press(SUCHDIALOG::search)
+        .run(takeHits(hits[2]))
+        .run(takeFocus)
+        .press(SUCHDIALOG::cancel);
     runHub();
     // No file was read for the empty term; the hits of the search before stay.
     EXPECT_TRUE(hits[0].empty());
     EXPECT_EQ(hits[1].size(), 6u);
     EXPECT_TRUE(hits[2].empty());
-    EXPECT_EQ(focus, (std::vector<int>{101, 101, 101}));
+    EXPECT_EQ(focus, (std::vector<int>{SUCHDIALOG::term, SUCHDIALOG::term, SUCHDIALOG::term}));
     EXPECT_EQ(ui.beeps(), 3);
     EXPECT_EQ(ui.busyPeriods(), 1);
     EXPECT_TRUE(ui.messages().empty());
@@ -225,36 +248,41 @@ TEST_F(ClozeSearchTest, TheTermIsFoundAnywhereInTheText) {
         {"dahinter", false, {"Nichts gefunden"}}, // behind a NUL the text has ended
     };
     std::vector<Lines> seen(cases.size());
-    ui.menu(402);
-    DialogScript& script = ui.dialog("SUCHDIALOG");
+    ui.menu(HAUPTMENUE::searchClozeTexts);
+    DialogScript& script = ui.dialog(SUCHDIALOG::name);
     for (std::size_t i = 0; i < cases.size(); ++i)
-        script.check(104, cases[i].matchCase)
-            .type(101, cases[i].term)
-            .press(1)
+        script.check(SUCHDIALOG::matchCase, cases[i].matchCase)
+            .type(SUCHDIALOG::term, cases[i].term)
+            .press(SUCHDIALOG::search)
             .run(takeHits(seen[i]));
-    script.press(2);
+    script.press(SUCHDIALOG::cancel);
     runHub();
     for (std::size_t i = 0; i < cases.size(); ++i)
         EXPECT_EQ(seen[i], cases[i].hits) << i;
-    const DialogRecord& d = dialog("SUCHDIALOG");
-    for (int box : {102, 103, 106})
-        EXPECT_FALSE(d.opened.visible(box)) << box;
-    EXPECT_TRUE(d.opened.visible(104));
+    const DialogRecord& d = dialog(SUCHDIALOG::name);
+    for (ui::ControlId box : {SUCHDIALOG::partWords, SUCHDIALOG::inQuestions, SUCHDIALOG::inHints})
+        EXPECT_FALSE(d.opened.visible(box)) << number(box);
+    EXPECT_TRUE(d.opened.visible(SUCHDIALOG::matchCase));
 }
 
 TEST_F(ClozeSearchTest, DoubleClickStartsTheEditorAfterThePassword) {
     Configuration c = knownUser();
     c.password = "Lehrer";
     writeConfig(c);
-    ui.menu(402);
-    ui.dialog("SUCHDIALOG")
-        .type(101, "hund")
-        .press(1)
-        .doubleClick(105, "HUNDE.VWL")
-        .doubleClick(105, "HUNDE.VWL")
-        .press(2);
-    ui.dialog("PASSWORTEINGABE").type(101, "falsch").press(1).press(2);
-    ui.dialog("PASSWORTEINGABE").type(101, "Lehrer").press(1);
+    ui.menu(HAUPTMENUE::searchClozeTexts);
+    ui.dialog(SUCHDIALOG::name)
+        .type(SUCHDIALOG::term, "hund")
+        .press(SUCHDIALOG::search)
+        .doubleClick(SUCHDIALOG::hitList, "HUNDE.VWL")
+        .doubleClick(SUCHDIALOG::hitList, "HUNDE.VWL")
+        .press(SUCHDIALOG::cancel);
+    ui.dialog(PASSWORTEINGABE::name)
+        .type(PASSWORTEINGABE::password, "falsch")
+        .press(PASSWORTEINGABE::ok)
+        .press(PASSWORTEINGABE::cancel);
+    ui.dialog(PASSWORTEINGABE::name)
+        .type(PASSWORTEINGABE::password, "Lehrer")
+        .press(PASSWORTEINGABE::ok);
     runHub();
     ASSERT_EQ(ui.startedPrograms().size(), 1u);
     EXPECT_EQ(ui.startedPrograms()[0].executable, programDirectory() + "GAPEDIT.EXE");
