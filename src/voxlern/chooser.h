@@ -16,7 +16,7 @@ inline constexpr int minMixedLessons = 2;
 inline constexpr int maxMixedLessons = 50;
 inline constexpr int maxMixedQuestions = 100;
 
-// Menu commands 203 and 204.
+// The main menu's quiz of several lessons, with suggestions or without.
 void QuizSeveralLessons(HubContext& ctx, bool withSuggestions);
 
 // OEFFNEN: the chosen file names in list order, relative to the current directory

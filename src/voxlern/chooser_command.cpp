@@ -1,4 +1,4 @@
-// Menu commands 203 and 204: lessons, number of questions, the mixed lesson, the quiz.
+// The quiz of several lessons: lessons, number of questions, the mixed lesson, the quiz.
 #include "chooser.h"
 #include "quiz_session.h"
 

@@ -1,14 +1,16 @@
 // ABFRAGEZAHL: how many questions the mixed quiz asks.
 #include "chooser.h"
-#include "platform/messages.h"
 #include "core/text.h"
+#include "layout/voxlern/ABFRAGEZAHL.h"
+#include "platform/messages.h"
 
 #include <algorithm>
 
 namespace vox::hub {
+using namespace vox::layout::voxlern;
+
 namespace {
 
-constexpr int countField = 100;
 constexpr std::size_t countLength = 10;
 
 class CountDialog final : public ui::DialogProcedure {
@@ -16,13 +18,13 @@ public:
     explicit CountDialog(std::string& typed) : typed_(typed) {}
 
     void init(ui::Dialog& d) override {
-        d.setText(countField, "");
-        d.setFocus(countField);
+        d.setText(ABFRAGEZAHL::count, "");
+        d.setFocus(ABFRAGEZAHL::count);
     }
 
     bool command(ui::Dialog& d, int id, ui::Notify n) override {
-        if (id != ui::IdOk || n != ui::Notify::Clicked) return false;
-        typed_ = d.text(countField);
+        if (id != ABFRAGEZAHL::ok || n != ui::Notify::Clicked) return false;
+        typed_ = d.text(ABFRAGEZAHL::count);
         d.end(ui::IdOk);
         return true;
     }
@@ -44,7 +46,7 @@ QuestionCount questionCountOf(std::string_view typed) {
 int AskQuestionCount(HubContext& ctx) {
     std::string typed;
     CountDialog dialog(typed);
-    if (ctx.ui.runDialog("ABFRAGEZAHL", dialog) != ui::IdOk) return 0;
+    if (ctx.ui.runDialog(ABFRAGEZAHL::name, dialog) != ABFRAGEZAHL::ok) return 0;
     QuestionCount result = questionCountOf(typed);
     if (result.tooMany)
         ui::showError(ctx.ui, "Zu viele Datensätze",

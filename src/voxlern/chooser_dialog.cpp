@@ -1,6 +1,7 @@
 // OEFFNEN: several lessons of one kind and language pair, from any directory.
 #include "chooser.h"
 #include "core/text.h"
+#include "layout/voxlern/OEFFNEN.h"
 #include "platform/messages.h"
 #include "shared/directory_list.h"
 #include "shared/lesson_io.h"
@@ -8,11 +9,10 @@
 #include <algorithm>
 
 namespace vox::hub {
+using namespace vox::layout::voxlern;
+
 namespace {
 
-constexpr int fileList = 102;
-constexpr int directoryList = 103;
-constexpr int pathText = 104;
 constexpr std::size_t pathLength = 125;
 
 class LessonChooser final : public ui::DialogProcedure {
@@ -24,19 +24,19 @@ public:
 
     void init(ui::Dialog& d) override {
         fill(d);
-        d.setFocus(fileList);
+        d.setFocus(OEFFNEN::fileList);
     }
 
     bool command(ui::Dialog& d, int id, ui::Notify n) override {
-        if (id == fileList && n == ui::Notify::SelectionChanged) {
+        if (id == OEFFNEN::fileList && n == ui::Notify::SelectionChanged) {
             if (!checking_) checkNewEntries(d);
             return true;
         }
-        if (id == directoryList && n == ui::Notify::DoubleClicked) {
+        if (id == OEFFNEN::directoryList && n == ui::Notify::DoubleClicked) {
             changeDirectory(d);
             return true;
         }
-        if (id == ui::IdOk && n == ui::Notify::Clicked) {
+        if (id == OEFFNEN::ok && n == ui::Notify::Clicked) {
             accept(d);
             return true;
         }
@@ -45,17 +45,17 @@ public:
 
 private:
     void fill(ui::Dialog& d) {
-        d.setText(pathText, cut(shownDirectory(), pathLength));
-        d.listClear(fileList);
+        d.setText(OEFFNEN::path, cut(shownDirectory(), pathLength));
+        d.listClear(OEFFNEN::fileList);
         for (const std::string& name : listFiles(filePattern_, false))
-            d.listAdd(fileList, name);
-        fillDirectoryList(d, directoryList, directoryPattern_);
+            d.listAdd(OEFFNEN::fileList, name);
+        fillDirectoryList(d, OEFFNEN::directoryList, directoryPattern_);
         selected_.clear();
         reference1_ = reference2_ = 0;
     }
 
     void changeDirectory(ui::Dialog& d) {
-        if (enterSelectedDirectory(d, directoryList, directoryPattern_)) fill(d);
+        if (enterSelectedDirectory(d, OEFFNEN::directoryList, directoryPattern_)) fill(d);
     }
 
     // Every entry selected since the last notification is checked. The learner
@@ -63,15 +63,15 @@ private:
     // entry of the range checked.
     void checkNewEntries(ui::Dialog& d) {
         checking_ = true;
-        for (int entry : d.listSelections(fileList))
+        for (int entry : d.listSelections(OEFFNEN::fileList))
             if (!std::binary_search(selected_.begin(), selected_.end(), entry)) check(d, entry);
-        selected_ = d.listSelections(fileList);
+        selected_ = d.listSelections(OEFFNEN::fileList);
         checking_ = false;
     }
 
     void check(ui::Dialog& d, int entry) {
         Lesson& lesson = ctx_.lesson;
-        lesson.currentFileName = d.listItem(fileList, entry);
+        lesson.currentFileName = d.listItem(OEFFNEN::fileList, entry);
         InitRecords(lesson, &ctx_.settings.config, true, false);
         LoadLesson(ctx_.ui, lesson);
         // A lesson without records has no kind that could match.
@@ -88,7 +88,7 @@ private:
                           "Der Typ dieser Lektion entspricht nicht der bisherigen Auswahl. Bitte "
                           "wählen Sie nur Lektionen gleichen Typs und gleicher Sprache.",
                           false);
-            d.listSetSelected(fileList, entry, false);
+            d.listSetSelected(OEFFNEN::fileList, entry, false);
         }
         FreeRecords(lesson);
     }
@@ -103,7 +103,7 @@ private:
     }
 
     void accept(ui::Dialog& d) {
-        const std::vector<int> entries = d.listSelections(fileList);
+        const std::vector<int> entries = d.listSelections(OEFFNEN::fileList);
         const int count = static_cast<int>(entries.size());
         if (count < minMixedLessons || count > maxMixedLessons) {
             ui::showError(ctx_.ui, "Querbeet-Abfrage",
@@ -114,7 +114,7 @@ private:
         }
         names_.clear();
         for (int entry : entries)
-            names_.push_back(d.listItem(fileList, entry));
+            names_.push_back(d.listItem(OEFFNEN::fileList, entry));
         d.end(ui::IdOk);
     }
 
@@ -132,7 +132,7 @@ std::vector<std::string> ChooseLessons(HubContext& ctx, std::string_view filePat
                                        std::string_view directoryPattern) {
     std::vector<std::string> names;
     LessonChooser chooser(ctx, filePattern, directoryPattern, names);
-    if (ctx.ui.runDialog("OEFFNEN", chooser) != ui::IdOk) names.clear();
+    if (ctx.ui.runDialog(OEFFNEN::name, chooser) != OEFFNEN::ok) names.clear();
     return names;
 }
 

@@ -9,7 +9,7 @@ namespace vox::hub {
 
 struct HubContext;
 
-// Menu commands 301..307; false for any other id.
+// The main menu's print commands; false for any other id.
 bool printCommand(HubContext& ctx, int id);
 
 // The lesson or cloze text named by lesson.currentFileName on the printer: the
@@ -22,7 +22,7 @@ ui::FontChoice printFontOf(const FontDescription& font);
 // The line positions a page of the printer offers in its selected font.
 int linesOnPage(const ui::Printer& printer, int lineSpacing);
 
-// Page set-up dialog DRUCKERSETUPDIALOG (307).
+// Page set-up dialog DRUCKERSETUPDIALOG.
 void PageSetup(HubContext& ctx);
 
 } // namespace vox::hub

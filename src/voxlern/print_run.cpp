@@ -5,6 +5,8 @@
 #include "core/gap_contents.h"
 #include "core/text.h"
 #include "hub.h"
+#include "layout/voxlern/DRUCK_ABBRECHEN.h"
+#include "layout/voxlern/HAUPTMENUE.h"
 #include "platform/messages.h"
 #include "print.h"
 #include "print_layout.h"
@@ -17,11 +19,9 @@
 #include <initializer_list>
 
 namespace vox::hub {
-namespace {
+using namespace vox::layout::voxlern;
 
-constexpr int fileNameText = 101;
-constexpr int abortButton = 102;
-constexpr int pageText = 103;
+namespace {
 
 // DRUCK_ABBRECHEN: the button ends the run after the page being printed.
 class AbortDialog final : public ui::DialogProcedure {
@@ -29,10 +29,10 @@ public:
     AbortDialog(std::string fileName, bool& printing)
         : fileName_(std::move(fileName)), printing_(printing) {}
 
-    void init(ui::Dialog& d) override { d.setText(fileNameText, fileName_); }
+    void init(ui::Dialog& d) override { d.setText(DRUCK_ABBRECHEN::fileName, fileName_); }
 
     bool command(ui::Dialog&, int id, ui::Notify) override {
-        if (id != abortButton) return false;
+        if (id != DRUCK_ABBRECHEN::abort) return false;
         printing_ = false;
         return true;
     }
@@ -66,13 +66,15 @@ void printPages(HubContext& ctx, const std::string& fileName, bool deviceCopies,
 
     bool printing = true;
     AbortDialog procedure(fileName, printing);
-    std::unique_ptr<ui::ModelessDialog> abortDialog = ui.openModeless("DRUCK_ABBRECHEN", procedure);
+    std::unique_ptr<ui::ModelessDialog> abortDialog =
+        ui.openModeless(DRUCK_ABBRECHEN::name, procedure);
     for (int page = 1; printing && !pages->done(); ++page) {
         const PageLines lines = pages->nextPage(page);
         printer.startJob(fileName);
         printer.startPage();
         if (abortDialog)
-            abortDialog->dialog().setText(pageText, "Drucke Seite: " + std::to_string(page));
+            abortDialog->dialog().setText(DRUCK_ABBRECHEN::page,
+                                          "Drucke Seite: " + std::to_string(page));
         for (const PageLine& line : lines)
             if (!line.text.empty())
                 printer.drawText(c.leftMargin, line.position * lineStep, line.text);
@@ -184,19 +186,23 @@ void PrintClozeText(HubContext& ctx, bool withGaps) {
 
 bool printCommand(HubContext& ctx, int id) {
     switch (id) {
-    case 301:
-    case 302:
-    case 303:
-    case 304:
+    case HAUPTMENUE::printLessonStacked:
+    case HAUPTMENUE::printLessonSideBySide:
+    case HAUPTMENUE::printQuestionnaireStacked:
+    case HAUPTMENUE::printQuestionnaireSideBySide:
         if (chooseFileToPrint(ctx, FileKind::VocabularyLesson, true, {"VWD", "VDA", "VGR"}))
-            PrintLesson(ctx, id == 302 || id == 304, id == 303 || id == 304);
+            PrintLesson(ctx,
+                        id == HAUPTMENUE::printLessonSideBySide ||
+                            id == HAUPTMENUE::printQuestionnaireSideBySide,
+                        id == HAUPTMENUE::printQuestionnaireStacked ||
+                            id == HAUPTMENUE::printQuestionnaireSideBySide);
         return true;
-    case 305:
-    case 306:
+    case HAUPTMENUE::printClozeWithGaps:
+    case HAUPTMENUE::printClozeWithoutGaps:
         if (chooseFileToPrint(ctx, FileKind::ClozeText, false, {"VWL"}))
-            PrintClozeText(ctx, id == 305);
+            PrintClozeText(ctx, id == HAUPTMENUE::printClozeWithGaps);
         return true;
-    case 307:
+    case HAUPTMENUE::pageSetup:
         PageSetup(ctx);
         return true;
     default:

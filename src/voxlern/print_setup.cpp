@@ -2,6 +2,7 @@
 // printing options.
 #include "core/text.h"
 #include "hub.h"
+#include "layout/voxlern/DRUCKERSETUPDIALOG.h"
 #include "print.h"
 #include "shared/configuration_io.h"
 
@@ -9,34 +10,36 @@
 #include <string>
 
 namespace vox::hub {
+using namespace vox::layout::voxlern;
+
 namespace {
 
 constexpr std::size_t numberFieldLength = 8;
 constexpr long mostLineSpacing = 150;
 
 struct NumberField {
-    int id;
+    ui::ControlId id;
     std::uint8_t Configuration::*setting;
     long most;
 };
 
 constexpr NumberField numberFields[] = {
-    {101, &Configuration::leftMargin, 250},
-    {102, &Configuration::rightMargin, 250},
-    {103, &Configuration::linesPerPage, 250},
-    {104, &Configuration::lineSpacing, mostLineSpacing},
+    {DRUCKERSETUPDIALOG::leftMargin, &Configuration::leftMargin, 250},
+    {DRUCKERSETUPDIALOG::rightMargin, &Configuration::rightMargin, 250},
+    {DRUCKERSETUPDIALOG::linesPerPage, &Configuration::linesPerPage, 250},
+    {DRUCKERSETUPDIALOG::lineSpacing, &Configuration::lineSpacing, mostLineSpacing},
 };
 
 struct CheckBox {
-    int id;
+    ui::ControlId id;
     bool Configuration::*setting;
 };
 
 constexpr CheckBox checkBoxes[] = {
-    {105, &Configuration::pauseForPaperChange},
-    {106, &Configuration::alwaysPrintQuestion},
-    {107, &Configuration::numberQuestionnaire},
-    {108, &Configuration::swapSourceAndSolution},
+    {DRUCKERSETUPDIALOG::pauseForPaperChange, &Configuration::pauseForPaperChange},
+    {DRUCKERSETUPDIALOG::alwaysPrintQuestion, &Configuration::alwaysPrintQuestion},
+    {DRUCKERSETUPDIALOG::numberQuestionnaire, &Configuration::numberQuestionnaire},
+    {DRUCKERSETUPDIALOG::swapSourceAndSolution, &Configuration::swapSourceAndSolution},
 };
 
 // The first eight characters as a whole number from 1 to `most`; anything else is 1.
@@ -45,9 +48,6 @@ std::uint8_t fieldValue(std::string_view text, long most) {
     if (!value || *value < 1 || *value > most) return 1;
     return static_cast<std::uint8_t>(*value);
 }
-
-constexpr int spacingField = 104;
-constexpr int linesOnPageText = 109;
 
 class PageSetupDialog final : public ui::DialogProcedure {
 public:
@@ -65,11 +65,11 @@ public:
     }
 
     bool command(ui::Dialog& d, int id, ui::Notify n) override {
-        if (id == spacingField && n == ui::Notify::EditChanged) {
+        if (id == DRUCKERSETUPDIALOG::lineSpacing && n == ui::Notify::EditChanged) {
             showLinesOnPage(d);
             return true;
         }
-        if (id != ui::IdOk) return false;
+        if (id != DRUCKERSETUPDIALOG::ok) return false;
         for (const NumberField& f : numberFields)
             config_.*f.setting = fieldValue(d.text(f.id), f.most);
         for (const CheckBox& box : checkBoxes)
@@ -83,9 +83,11 @@ private:
     // that is at the spacing being typed.
     void showLinesOnPage(ui::Dialog& d) {
         if (!printer_) return;
-        const int lines = linesOnPage(*printer_, fieldValue(d.text(spacingField), mostLineSpacing));
-        d.setText(linesOnPageText, "Auf eine Seite des Druckers passen bei diesem Abstand " +
-                                       std::to_string(lines) + " Zeilen.");
+        const int lines = linesOnPage(
+            *printer_, fieldValue(d.text(DRUCKERSETUPDIALOG::lineSpacing), mostLineSpacing));
+        d.setText(DRUCKERSETUPDIALOG::linesOnPageText,
+                  "Auf eine Seite des Druckers passen bei diesem Abstand " + std::to_string(lines) +
+                      " Zeilen.");
     }
 
     Configuration& config_;
@@ -96,7 +98,7 @@ private:
 
 void PageSetup(HubContext& ctx) {
     PageSetupDialog dialog(ctx.settings.config, ctx.ui.defaultPrinter());
-    if (ctx.ui.runDialog("DRUCKERSETUPDIALOG", dialog) != ui::IdOk) return;
+    if (ctx.ui.runDialog(DRUCKERSETUPDIALOG::name, dialog) != DRUCKERSETUPDIALOG::ok) return;
     if (AskSaveConfiguration(ctx.ui, ctx.settings)) SaveConfiguration(ctx.ui, ctx.settings);
 }
 

@@ -40,7 +40,7 @@ std::tuple<long, long, long> dateKey(std::string_view date);
 // Ascending by points or by date; equal keys keep their order (a stable sort).
 void orderResults(std::vector<ListedResult>& results, bool byPoints);
 
-// MANAGERDIALOG (menu 206 by points, 207 by date).
+// MANAGERDIALOG (from the main menu, sorted by points or by date).
 void ShowResults(HubContext& ctx, bool sortByPoints);
 
 } // namespace vox::hub

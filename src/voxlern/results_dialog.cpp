@@ -1,17 +1,12 @@
 // MANAGERDIALOG: the lessons of a directory by their last result, with details.
+#include "layout/voxlern/MANAGERDIALOG.h"
 #include "results.h"
 #include "shared/directory_list.h"
 
 namespace vox::hub {
-namespace {
+using namespace vox::layout::voxlern;
 
-constexpr int fileList = 101;
-constexpr int directoryList = 102;
-constexpr int fileNameText = 103;
-constexpr int dateText = 104;
-constexpr int pointsText = 105;
-constexpr int orderText = 106;
-constexpr int pathText = 108;
+namespace {
 
 class ResultsManager final : public ui::DialogProcedure {
 public:
@@ -19,16 +14,16 @@ public:
 
     void init(ui::Dialog& d) override {
         fill(d);
-        d.setFocus(fileList);
+        d.setFocus(MANAGERDIALOG::fileList);
     }
 
     bool command(ui::Dialog& d, int id, ui::Notify n) override {
         const bool listNotice = n == ui::Notify::SelectionChanged || n == ui::Notify::DoubleClicked;
-        if (id == fileList && listNotice) {
+        if (id == MANAGERDIALOG::fileList && listNotice) {
             showDetails(d);
             return true;
         }
-        if (id == directoryList && listNotice) {
+        if (id == MANAGERDIALOG::directoryList && listNotice) {
             clearDetails(d);
             if (n == ui::Notify::DoubleClicked) changeDirectory(d);
             return true;
@@ -39,34 +34,35 @@ public:
 private:
     void fill(ui::Dialog& d) {
         ui::BusyCursor busy(ui_);
-        fillDirectoryList(d, directoryList);
-        d.setText(orderText, byPoints_ ? "Punkten" : "Datum");
-        d.setText(pathText, shownDirectory());
+        fillDirectoryList(d, MANAGERDIALOG::directoryList);
+        d.setText(MANAGERDIALOG::order, byPoints_ ? "Punkten" : "Datum");
+        d.setText(MANAGERDIALOG::path, shownDirectory());
         listed_ = lessonResults();
         orderResults(listed_, byPoints_);
-        d.listClear(fileList);
+        d.listClear(MANAGERDIALOG::fileList);
         for (const ListedResult& r : listed_)
-            d.listAdd(fileList, r.fileName);
+            d.listAdd(MANAGERDIALOG::fileList, r.fileName);
     }
 
     void showDetails(ui::Dialog& d) {
-        const int entry = d.listSelection(fileList);
+        const int entry = d.listSelection(MANAGERDIALOG::fileList);
         if (entry < 0 || entry >= static_cast<int>(listed_.size())) return;
         // The results were read when the list was filled; the dialog is modal, so
         // nothing has written them since.
         const ListedResult& r = listed_[static_cast<std::size_t>(entry)];
-        d.setText(fileNameText, r.fileName);
-        d.setText(dateText, r.result.date);
-        d.setText(pointsText, r.result.points < 0 ? "unbestimmt" : std::to_string(r.result.points));
+        d.setText(MANAGERDIALOG::fileName, r.fileName);
+        d.setText(MANAGERDIALOG::date, r.result.date);
+        d.setText(MANAGERDIALOG::points,
+                  r.result.points < 0 ? "unbestimmt" : std::to_string(r.result.points));
     }
 
     static void clearDetails(ui::Dialog& d) {
-        for (int id : {fileNameText, dateText, pointsText})
+        for (int id : {MANAGERDIALOG::fileName, MANAGERDIALOG::date, MANAGERDIALOG::points})
             d.setText(id, "");
     }
 
     void changeDirectory(ui::Dialog& d) {
-        if (enterSelectedDirectory(d, directoryList)) fill(d);
+        if (enterSelectedDirectory(d, MANAGERDIALOG::directoryList)) fill(d);
     }
 
     ui::Ui& ui_;
@@ -78,7 +74,7 @@ private:
 
 void ShowResults(HubContext& ctx, bool sortByPoints) {
     ResultsManager manager(ctx.ui, sortByPoints);
-    ctx.ui.runDialog("MANAGERDIALOG", manager);
+    ctx.ui.runDialog(MANAGERDIALOG::name, manager);
 }
 
 } // namespace vox::hub

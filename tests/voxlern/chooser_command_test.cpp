@@ -1,12 +1,16 @@
-// Menu commands 203 and 204: from the chosen lessons through the number of
+// The quiz of several lessons: from the chosen lessons through the number of
 // questions to the quiz over the mixed lesson.
 #include "chooser_fixture.h"
+#include "layout/voxlern/ABFRAGERICHTUNG.h"
+#include "layout/voxlern/ABFRAGEZAHL.h"
+#include "layout/voxlern/EINGABEMENUE.h"
+#include "layout/voxlern/HAUPTMENUE.h"
+#include "layout/voxlern/OEFFNEN.h"
 
 namespace vox::test {
-namespace {
+using namespace vox::layout::voxlern;
 
-constexpr int files = 102;
-constexpr int count = 100;
+namespace {
 
 TEST(QuestionCount, TypedTexts) {
     struct Case {
@@ -36,8 +40,8 @@ TEST(QuestionCount, TypedTexts) {
 }
 
 TEST_F(ChooserTest, TooManyQuestionsAreCutToAHundredWithAMessage) {
-    ui.dialog("ABFRAGEZAHL").type(count, "250").press(1);
-    ui.dialog("ABFRAGEZAHL").type(count, "250").press(2);
+    ui.dialog(ABFRAGEZAHL::name).type(ABFRAGEZAHL::count, "250").press(ABFRAGEZAHL::ok);
+    ui.dialog(ABFRAGEZAHL::name).type(ABFRAGEZAHL::count, "250").press(ABFRAGEZAHL::cancel);
     EXPECT_EQ(hub::AskQuestionCount(*ctx), 100);
     EXPECT_EQ(hub::AskQuestionCount(*ctx), 0);
     ASSERT_EQ(ui.messages().size(), 1u);
@@ -45,32 +49,36 @@ TEST_F(ChooserTest, TooManyQuestionsAreCutToAHundredWithAMessage) {
     EXPECT_EQ(ui.messages()[0].text,
               "Sie können leider nicht so viele Fragen auf einmal laden. Ihre Eingabe wurde daher "
               "auf die maximal mögliche Anzahl herabgesetzt.");
-    EXPECT_EQ(ui.dialogs()[0].opened.text(count), "");
-    EXPECT_EQ(ui.dialogs()[0].focus, count);
+    EXPECT_EQ(ui.dialogs()[0].opened.text(ABFRAGEZAHL::count), "");
+    EXPECT_EQ(ui.dialogs()[0].focus, ABFRAGEZAHL::count);
 }
 
 TEST_F(ChooserTest, MixedQuizStartsOnTheDrawnRecords) {
     writeQuizConfig();
     writeLesson("a.vwd", 20, 1, 2);
     writeLesson("b.vwd", 20, 1, 2);
-    ui.menu(203).menu(204);
+    ui.menu(HAUPTMENUE::quizSeveralLessons).menu(HAUPTMENUE::quizSeveralLessonsWithSuggestions);
     for (int round = 0; round < 2; ++round) {
-        ui.dialog("OEFFNEN").select(files, "a.vwd").selectMore(files, 1).press(1);
-        ui.dialog("ABFRAGEZAHL").type(count, "10").press(1);
-        ui.dialog("ABFRAGERICHTUNG").press(2); // the quiz asks the direction, then ends
+        ui.dialog(OEFFNEN::name)
+            .select(OEFFNEN::fileList, "a.vwd")
+            .selectMore(OEFFNEN::fileList, 1)
+            .press(OEFFNEN::ok);
+        ui.dialog(ABFRAGEZAHL::name).type(ABFRAGEZAHL::count, "10").press(ABFRAGEZAHL::ok);
+        ui.dialog(ABFRAGERICHTUNG::name)
+            .press(ABFRAGERICHTUNG::cancel); // the quiz asks the direction, then ends
     }
     EXPECT_EQ(runHub(), 0);
 
     EXPECT_TRUE(ui.messages().empty());
     const DialogRecord& plain = ui.dialogs().at(2);
     const DialogRecord& suggestions = ui.dialogs().at(5);
-    ASSERT_EQ(plain.layout, "ABFRAGERICHTUNG");
-    EXPECT_EQ(plain.opened.text(101), "Deutsch - Englisch (&1)");
-    EXPECT_TRUE(plain.opened.visible(103));
+    ASSERT_EQ(plain.layout, ABFRAGERICHTUNG::name.text);
+    EXPECT_EQ(plain.opened.text(ABFRAGERICHTUNG::firstToSecond), "Deutsch - Englisch (&1)");
+    EXPECT_TRUE(plain.opened.visible(ABFRAGERICHTUNG::mixed));
     // With suggestions the mixed direction is not offered: the flag reached the quiz,
     // and ten records were enough for suggestions.
-    ASSERT_EQ(suggestions.layout, "ABFRAGERICHTUNG");
-    EXPECT_FALSE(suggestions.opened.visible(103));
+    ASSERT_EQ(suggestions.layout, ABFRAGERICHTUNG::name.text);
+    EXPECT_FALSE(suggestions.opened.visible(ABFRAGERICHTUNG::mixed));
     // A Querbeet quiz writes no balance.
     EXPECT_FALSE(dir.exists("a.vvb"));
     EXPECT_FALSE(dir.exists("b.vvb"));
@@ -80,16 +88,22 @@ TEST_F(ChooserTest, CancelOrNoCountEndsTheCommand) {
     writeQuizConfig();
     writeLesson("a.vwd", 20);
     writeLesson("b.vwd", 20);
-    ui.menu(203).menu(203).menu(203).menu(203);
-    ui.dialog("OEFFNEN").press(2);
+    ui.menu(HAUPTMENUE::quizSeveralLessons)
+        .menu(EINGABEMENUE::removeSound)
+        .menu(EINGABEMENUE::removeSound)
+        .menu(EINGABEMENUE::removeSound);
+    ui.dialog(OEFFNEN::name).press(OEFFNEN::cancel);
     for (const char* typed : {"abc", "0", "-5"}) {
-        ui.dialog("OEFFNEN").select(files, "a.vwd").selectMore(files, 1).press(1);
-        ui.dialog("ABFRAGEZAHL").type(count, typed).press(1);
+        ui.dialog(OEFFNEN::name)
+            .select(OEFFNEN::fileList, "a.vwd")
+            .selectMore(OEFFNEN::fileList, 1)
+            .press(OEFFNEN::ok);
+        ui.dialog(ABFRAGEZAHL::name).type(ABFRAGEZAHL::count, typed).press(ABFRAGEZAHL::ok);
     }
     EXPECT_EQ(runHub(), 0);
     EXPECT_EQ(ui.layouts(),
-              (std::vector<std::string>{"OEFFNEN", "OEFFNEN", "ABFRAGEZAHL", "OEFFNEN",
-                                        "ABFRAGEZAHL", "OEFFNEN", "ABFRAGEZAHL"}));
+              layoutNames({OEFFNEN::name, OEFFNEN::name, ABFRAGEZAHL::name, OEFFNEN::name,
+                           ABFRAGEZAHL::name, OEFFNEN::name, ABFRAGEZAHL::name}));
     EXPECT_TRUE(ui.messages().empty());
 }
 
@@ -97,15 +111,18 @@ TEST_F(ChooserTest, AFailedBuildStartsNoQuiz) {
     writeQuizConfig();
     writeLesson("a.vwd", 20, 1, 2);
     writeLesson("b.vwd", 20, 1, 2);
-    ui.menu(203);
+    ui.menu(HAUPTMENUE::quizSeveralLessons);
     // Chosen alike, then b becomes a short-text lesson before the records are drawn.
-    ui.dialog("OEFFNEN").select(files, "a.vwd").selectMore(files, 1).press(1);
-    ui.dialog("ABFRAGEZAHL")
+    ui.dialog(OEFFNEN::name)
+        .select(OEFFNEN::fileList, "a.vwd")
+        .selectMore(OEFFNEN::fileList, 1)
+        .press(OEFFNEN::ok);
+    ui.dialog(ABFRAGEZAHL::name)
         .run([this](ui::Dialog&) { writeLesson("b.vwd", 20, 8, 9); })
-        .type(count, "10")
-        .press(1);
+        .type(ABFRAGEZAHL::count, "10")
+        .press(ABFRAGEZAHL::ok);
     EXPECT_EQ(runHub(), 0);
-    EXPECT_EQ(ui.layouts(), (std::vector<std::string>{"OEFFNEN", "ABFRAGEZAHL"}));
+    EXPECT_EQ(ui.layouts(), layoutNames({OEFFNEN::name, ABFRAGEZAHL::name}));
     EXPECT_EQ(ui.captions(), std::vector<std::string>{"Querbeetdatei erstellen"});
 }
 

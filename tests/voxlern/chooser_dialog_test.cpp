@@ -1,16 +1,16 @@
-// OEFFNEN: the listings, moving through directories, the type check as entries are
+// OEFFNEN: the listings, moving through OEFFNEN::directoryList, the type check as entries are
 // selected, and the number of lessons accepted.
 #include "chooser_fixture.h"
 #include "core/files.h"
+#include "layout/voxlern/OEFFNEN.h"
 
 #include <cstdio>
 #include <filesystem>
 
 namespace vox::test {
-namespace {
+using namespace vox::layout::voxlern;
 
-constexpr int files = 102;
-constexpr int directories = 103;
+namespace {
 
 constexpr const char* typeMessage =
     "Der Typ dieser Lektion entspricht nicht der bisherigen Auswahl. Bitte wählen Sie nur "
@@ -34,14 +34,15 @@ TEST_F(ChooserTest, ListsPlainLessonFilesAndSubdirectoriesInBrackets) {
     dir.write("Zweig/x.vwd", "");
     dir.write("ast/y.vwd", "");
     dir.write("ordner.vwd/z.vwd", "");
-    ui.dialog("OEFFNEN").press(2);
+    ui.dialog(OEFFNEN::name).press(OEFFNEN::cancel);
 
     EXPECT_TRUE(choose(*ctx).empty());
     const DialogSnapshot& opened = ui.dialogs().at(0).opened;
-    EXPECT_EQ(opened.items(files), (std::vector<std::string>{"A.VWD", "b.vwd", "c.Vwd"}));
-    EXPECT_EQ(opened.items(directories),
+    EXPECT_EQ(opened.items(OEFFNEN::fileList),
+              (std::vector<std::string>{"A.VWD", "b.vwd", "c.Vwd"}));
+    EXPECT_EQ(opened.items(OEFFNEN::directoryList),
               (std::vector<std::string>{"[..]", "[ast]", "[ordner.vwd]", "[Zweig]"}));
-    EXPECT_EQ(opened.text(104), dir.path());
+    EXPECT_EQ(opened.text(OEFFNEN::path), dir.path());
     EXPECT_TRUE(ui.messages().empty());
 }
 
@@ -51,13 +52,13 @@ TEST_F(ChooserTest, LessonsOfAnotherKindOrLanguagePairAreDeselectedAtOnce) {
     writeLesson("c.vwd", 4, 8, 9); // short texts
     writeLesson("d.vwd", 4, 1, 3); // only the second language differs
     writeLesson("e.vwd", 4, 1, 2);
-    ui.dialog("OEFFNEN")
-        .select(files, "a.vwd")
-        .selectMore(files, 1)
-        .selectMore(files, 2)
-        .selectMore(files, 3)
-        .selectMore(files, 4)
-        .press(1);
+    ui.dialog(OEFFNEN::name)
+        .select(OEFFNEN::fileList, "a.vwd")
+        .selectMore(OEFFNEN::fileList, 1)
+        .selectMore(OEFFNEN::fileList, 2)
+        .selectMore(OEFFNEN::fileList, 3)
+        .selectMore(OEFFNEN::fileList, 4)
+        .press(OEFFNEN::ok);
 
     EXPECT_EQ(choose(*ctx), (std::vector<std::string>{"a.vwd", "b.vwd", "e.vwd"}));
     ASSERT_EQ(ui.messages().size(), 2u);
@@ -67,29 +68,32 @@ TEST_F(ChooserTest, LessonsOfAnotherKindOrLanguagePairAreDeselectedAtOnce) {
         EXPECT_EQ(m.icon, ui::Icon::Error);
         EXPECT_FALSE(m.beep);
     }
-    EXPECT_EQ(ui.dialogs().at(0).closed.selections(files), (std::vector<int>{0, 1, 4}));
+    EXPECT_EQ(ui.dialogs().at(0).closed.selections(OEFFNEN::fileList), (std::vector<int>{0, 1, 4}));
 }
 
 TEST_F(ChooserTest, AnEmptyLessonIsRefusedToo) {
     writeLesson("a.vwd", 4);
     dir.write("leer.vwd", "");
-    ui.dialog("OEFFNEN").select(files, "leer.vwd").selectMore(files, 0).press(2);
+    ui.dialog(OEFFNEN::name)
+        .select(OEFFNEN::fileList, "leer.vwd")
+        .selectMore(OEFFNEN::fileList, 0)
+        .press(OEFFNEN::cancel);
 
     choose(*ctx);
     EXPECT_EQ(ui.captions(), std::vector<std::string>{"Querbeet-Auswahl"});
-    EXPECT_EQ(ui.dialogs().at(0).closed.selections(files), std::vector<int>{0});
+    EXPECT_EQ(ui.dialogs().at(0).closed.selections(OEFFNEN::fileList), std::vector<int>{0});
 }
 
 TEST_F(ChooserTest, DeselectingTheFirstLessonKeepsItsKindAsReference) {
     writeLesson("a.vwd", 4, 1, 2);
     writeLesson("b.vwd", 4, 8, 9);
     writeLesson("c.vwd", 4, 8, 9);
-    ui.dialog("OEFFNEN")
-        .select(files, "a.vwd")
-        .run([](ui::Dialog& d) { d.listSetSelected(files, 0, false); })
-        .selectMore(files, 1)
-        .selectMore(files, 2)
-        .press(2);
+    ui.dialog(OEFFNEN::name)
+        .select(OEFFNEN::fileList, "a.vwd")
+        .run([](ui::Dialog& d) { d.listSetSelected(OEFFNEN::fileList, 0, false); })
+        .selectMore(OEFFNEN::fileList, 1)
+        .selectMore(OEFFNEN::fileList, 2)
+        .press(OEFFNEN::cancel);
 
     choose(*ctx);
     EXPECT_EQ(ui.captions(), (std::vector<std::string>{"Querbeet-Auswahl", "Querbeet-Auswahl"}));
@@ -100,40 +104,40 @@ TEST_F(ChooserTest, LessonsAreChosenInAnotherDirectoryWhichStaysCurrent) {
     writeLesson("Texte/k1.vwd", 4, 8, 9);
     writeLesson("Texte/k2.vwd", 4, 8, 9);
     writeLesson("Texte/Tiefer/t.vwd", 4, 1, 2);
-    ui.dialog("OEFFNEN")
-        .select(files, "a.vwd")              // vocabulary: the reference
-        .doubleClick(directories, "[Texte]") // a new directory forgets it
-        .select(files, "k1.vwd")
-        .selectMore(files, 1)
-        .doubleClick(directories, "[Tiefer]")
-        .doubleClick(directories, "[..]")
-        .select(files, "k1.vwd")
-        .selectMore(files, 1)
-        .press(1);
+    ui.dialog(OEFFNEN::name)
+        .select(OEFFNEN::fileList, "a.vwd")             // vocabulary: the reference
+        .doubleClick(OEFFNEN::directoryList, "[Texte]") // a new directory forgets it
+        .select(OEFFNEN::fileList, "k1.vwd")
+        .selectMore(OEFFNEN::fileList, 1)
+        .doubleClick(OEFFNEN::directoryList, "[Tiefer]")
+        .doubleClick(OEFFNEN::directoryList, "[..]")
+        .select(OEFFNEN::fileList, "k1.vwd")
+        .selectMore(OEFFNEN::fileList, 1)
+        .press(OEFFNEN::ok);
 
     EXPECT_EQ(choose(*ctx), (std::vector<std::string>{"k1.vwd", "k2.vwd"}));
     EXPECT_TRUE(ui.messages().empty());
     const std::string texte = dir.path() + pathSeparator + "Texte";
     const DialogSnapshot& closed = ui.dialogs().at(0).closed;
-    EXPECT_EQ(closed.text(104), texte);
-    EXPECT_EQ(closed.items(files), (std::vector<std::string>{"k1.vwd", "k2.vwd"}));
-    EXPECT_EQ(closed.items(directories), (std::vector<std::string>{"[..]", "[Tiefer]"}));
+    EXPECT_EQ(closed.text(OEFFNEN::path), texte);
+    EXPECT_EQ(closed.items(OEFFNEN::fileList), (std::vector<std::string>{"k1.vwd", "k2.vwd"}));
+    EXPECT_EQ(closed.items(OEFFNEN::directoryList), (std::vector<std::string>{"[..]", "[Tiefer]"}));
     EXPECT_EQ(currentDirectory(), texte + pathSeparator);
 }
 
 TEST_F(ChooserTest, ADirectoryThatVanishedIsLeftOut) {
     writeLesson("a.vwd", 4);
     dir.write("weg/x.vwd", "");
-    ui.dialog("OEFFNEN")
-        .select(files, "a.vwd")
+    ui.dialog(OEFFNEN::name)
+        .select(OEFFNEN::fileList, "a.vwd")
         .run([this](ui::Dialog&) { std::filesystem::remove_all(dir.fsPath() / "weg"); })
-        .doubleClick(directories, "[weg]")
-        .press(2);
+        .doubleClick(OEFFNEN::directoryList, "[weg]")
+        .press(OEFFNEN::cancel);
 
     choose(*ctx);
     const DialogSnapshot& closed = ui.dialogs().at(0).closed;
-    EXPECT_EQ(closed.items(directories), std::vector<std::string>{"[..]"});
-    EXPECT_EQ(closed.selections(files), std::vector<int>{0}); // the choice stays
+    EXPECT_EQ(closed.items(OEFFNEN::directoryList), std::vector<std::string>{"[..]"});
+    EXPECT_EQ(closed.selections(OEFFNEN::fileList), std::vector<int>{0}); // the choice stays
     EXPECT_EQ(currentDirectory(), dir.path() + pathSeparator);
 }
 
@@ -155,12 +159,12 @@ TEST_F(ChooserTest, TwoToFiftyLessonsAreAccepted) {
         SCOPED_TRACE(c.selected);
         ScriptedUi local;
         auto context = std::make_unique<hub::HubContext>(local, clock, programDirectory());
-        DialogScript& script = local.dialog("OEFFNEN").run([&](ui::Dialog& d) {
+        DialogScript& script = local.dialog(OEFFNEN::name).run([&](ui::Dialog& d) {
             for (int i = 0; i < c.selected; ++i)
-                d.listSetSelected(files, i, true);
+                d.listSetSelected(OEFFNEN::fileList, i, true);
         });
-        script.press(1);
-        if (!c.accepted) script.press(2);
+        script.press(OEFFNEN::ok);
+        if (!c.accepted) script.press(OEFFNEN::cancel);
 
         const std::vector<std::string> names = hub::ChooseLessons(*context, "*.vwd", "*.*");
         if (c.accepted) {

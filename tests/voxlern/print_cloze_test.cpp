@@ -1,10 +1,14 @@
-// Printing cloze texts (menus 305, 306) and the page set-up (307).
+// Printing cloze texts and the page set-up.
 #include "core/cloze_text.h"
 #include "core/gap_contents.h"
+#include "layout/voxlern/DRUCKERSETUPDIALOG.h"
+#include "layout/voxlern/HAUPTMENUE.h"
 #include "print_fixture.h"
 #include "settings_fixture.h"
 
 namespace vox::test {
+using namespace vox::layout::voxlern;
+
 namespace {
 
 using ui::Reply;
@@ -14,8 +18,8 @@ TEST_F(PrintTest, ClozeLineWithAndWithoutGaps) {
     writeConfig(c);
     dir.write("TEXT.VWL", "Der " + GapMarker(1) + " ist rot.\r\nOhne " + GapMarker(2) + ".");
     dir.write("TEXT.vld", formatGapRecord({1, 0, "Apfel"}) + formatGapRecord({1, 0, "Ball"}));
-    ui.menu(305).chooseFile("TEXT.VWL").choosePrinter();
-    ui.menu(306).chooseFile("TEXT.VWL").choosePrinter();
+    ui.menu(HAUPTMENUE::printClozeWithGaps).chooseFile("TEXT.VWL").choosePrinter();
+    ui.menu(HAUPTMENUE::printClozeWithoutGaps).chooseFile("TEXT.VWL").choosePrinter();
     runHub();
     const std::vector<std::vector<std::string>> want = {
         {"Der _________________________ ist rot.", "Ohne _________________________."},
@@ -40,7 +44,7 @@ TEST_F(PrintTest, FiftyLinesAtTwentyAPageAreThreeJobsWithTwoPauses) {
         text += "Zeile " + std::to_string(i) + "\r\n";
     dir.write("LANG.VWL", text);
     ui.answer("Pause für Papierwechsel", Reply::Yes).answer("Pause für Papierwechsel", Reply::Yes);
-    print(305, "LANG.VWL");
+    print(HAUPTMENUE::printClozeWithGaps, "LANG.VWL");
     std::vector<std::vector<std::string>> got = pages(c);
     ASSERT_EQ(got.size(), 3u);
     EXPECT_EQ(got[0].size(), 20u);
@@ -62,7 +66,7 @@ TEST_F(PrintTest, ClozePagesEndAtThePapersEndWhateverTheSetting) {
     dir.write("LANG.VWL", text);
     PrinterSpec paper;
     paper.pageHeight = 20 * 30 + 20;
-    print(306, "LANG.VWL", paper);
+    print(HAUPTMENUE::printClozeWithoutGaps, "LANG.VWL", paper);
     std::vector<std::vector<std::string>> got = pages(c);
     ASSERT_EQ(got.size(), 2u);
     EXPECT_EQ(got[0].size(), 20u);
@@ -76,10 +80,12 @@ TEST_F(PrintTest, ClozeFilesThatGiveNothingToPrint) {
     dir.write("NUL.VWL", std::string("\0Text", 5));
     dir.write("OHNE.VWL", "Text " + GapMarker(1));
     dir.write("L.VWD", "");
-    ui.menu(305).chooseFile("LEER.VWL");
-    ui.menu(306).chooseFile("NUL.VWL");
-    ui.menu(306).chooseFile("L.VWD");
-    ui.menu(306).chooseFile("OHNE.VWL").choosePrinter(); // no gap contents: reported
+    ui.menu(HAUPTMENUE::printClozeWithGaps).chooseFile("LEER.VWL");
+    ui.menu(HAUPTMENUE::printClozeWithoutGaps).chooseFile("NUL.VWL");
+    ui.menu(HAUPTMENUE::printClozeWithoutGaps).chooseFile("L.VWD");
+    ui.menu(HAUPTMENUE::printClozeWithoutGaps)
+        .chooseFile("OHNE.VWL")
+        .choosePrinter(); // no gap contents: reported
     runHub();
     EXPECT_EQ(ui.captions(), (std::vector<std::string>{"Dateiwahl", "Lückeninhalte laden"}));
     ASSERT_EQ(ui.printJobs().size(), 1u);
@@ -103,17 +109,17 @@ TEST_F(PageSetupTest, FieldsOutsideTheirRangesBecomeOne) {
         ScriptedUi local;
         Configuration c = knownUser();
         start(c);
-        local.menu(307);
-        local.dialog("DRUCKERSETUPDIALOG")
-            .type(101, k.left)
-            .type(102, k.right)
-            .type(103, k.lines)
-            .type(104, k.spacing)
-            .check(105, false)
-            .check(106, true)
-            .check(107, false)
-            .check(108, false)
-            .press(1);
+        local.menu(HAUPTMENUE::pageSetup);
+        local.dialog(DRUCKERSETUPDIALOG::name)
+            .type(DRUCKERSETUPDIALOG::leftMargin, k.left)
+            .type(DRUCKERSETUPDIALOG::rightMargin, k.right)
+            .type(DRUCKERSETUPDIALOG::linesPerPage, k.lines)
+            .type(DRUCKERSETUPDIALOG::lineSpacing, k.spacing)
+            .check(DRUCKERSETUPDIALOG::pauseForPaperChange, false)
+            .check(DRUCKERSETUPDIALOG::alwaysPrintQuestion, true)
+            .check(DRUCKERSETUPDIALOG::numberQuestionnaire, false)
+            .check(DRUCKERSETUPDIALOG::swapSourceAndSolution, false)
+            .press(DRUCKERSETUPDIALOG::ok);
         local.answer("Konfiguration speichern", Reply::Yes);
         hub::Hub hub(local, clock, programDirectory());
         hub.run();
@@ -136,21 +142,25 @@ TEST_F(PageSetupTest, ShowsHowManyLinesTheDefaultPrintersPageHolds) {
     PrinterSpec paper;
     paper.pageHeight = 3300; // lines of 20 and the spacing
     ui.defaultPrinterIs(paper);
-    ui.menu(307);
-    ui.dialog("DRUCKERSETUPDIALOG").type(104, "80").press(2);
-    ui.menu(307);
-    ui.dialog("DRUCKERSETUPDIALOG").press(2);
+    ui.menu(HAUPTMENUE::pageSetup);
+    ui.dialog(DRUCKERSETUPDIALOG::name)
+        .type(DRUCKERSETUPDIALOG::lineSpacing, "80")
+        .press(DRUCKERSETUPDIALOG::cancel);
+    ui.menu(HAUPTMENUE::pageSetup);
+    ui.dialog(DRUCKERSETUPDIALOG::name).press(DRUCKERSETUPDIALOG::cancel);
     runHub();
     const std::string text = "Auf eine Seite des Druckers passen bei diesem Abstand ";
-    EXPECT_EQ(ui.dialogs().at(0).opened.text(109), text + "109 Zeilen.");
-    EXPECT_EQ(ui.dialogs().at(0).closed.text(109), text + "32 Zeilen.");
+    EXPECT_EQ(ui.dialogs().at(0).opened.text(DRUCKERSETUPDIALOG::linesOnPageText),
+              text + "109 Zeilen.");
+    EXPECT_EQ(ui.dialogs().at(0).closed.text(DRUCKERSETUPDIALOG::linesOnPageText),
+              text + "32 Zeilen.");
     // Without a printer there is nothing to measure.
     ScriptedUi none;
-    none.defaultPrinterIs(std::nullopt).menu(307);
-    none.dialog("DRUCKERSETUPDIALOG").press(2);
+    none.defaultPrinterIs(std::nullopt).menu(HAUPTMENUE::pageSetup);
+    none.dialog(DRUCKERSETUPDIALOG::name).press(DRUCKERSETUPDIALOG::cancel);
     hub::Hub hub(none, clock, programDirectory());
     hub.run();
-    EXPECT_EQ(none.dialogs().at(0).opened.text(109), "");
+    EXPECT_EQ(none.dialogs().at(0).opened.text(DRUCKERSETUPDIALOG::linesOnPageText), "");
     expectUnchanged();
 }
 
@@ -162,20 +172,22 @@ TEST_F(PageSetupTest, OpensWithTheSettingsAndCancelChangesNothing) {
     c.lineSpacing = 7;
     c.alwaysPrintQuestion = true;
     start(c);
-    ui.menu(307);
-    ui.dialog("DRUCKERSETUPDIALOG").type(101, "99").press(2);
+    ui.menu(HAUPTMENUE::pageSetup);
+    ui.dialog(DRUCKERSETUPDIALOG::name)
+        .type(DRUCKERSETUPDIALOG::leftMargin, "99")
+        .press(DRUCKERSETUPDIALOG::cancel);
     runHub();
     const DialogRecord& d = ui.dialogs().at(0);
     EXPECT_EQ(d.opened.caption, "Druckseite einrichten");
     EXPECT_EQ(d.helpKeyword, "Druckseite einrichten");
-    EXPECT_EQ(d.opened.text(101), "12");
-    EXPECT_EQ(d.opened.text(102), "34");
-    EXPECT_EQ(d.opened.text(103), "56");
-    EXPECT_EQ(d.opened.text(104), "7");
-    EXPECT_TRUE(d.opened.checked(105));
-    EXPECT_TRUE(d.opened.checked(106));
-    EXPECT_TRUE(d.opened.checked(107));
-    EXPECT_TRUE(d.opened.checked(108));
+    EXPECT_EQ(d.opened.text(DRUCKERSETUPDIALOG::leftMargin), "12");
+    EXPECT_EQ(d.opened.text(DRUCKERSETUPDIALOG::rightMargin), "34");
+    EXPECT_EQ(d.opened.text(DRUCKERSETUPDIALOG::linesPerPage), "56");
+    EXPECT_EQ(d.opened.text(DRUCKERSETUPDIALOG::lineSpacing), "7");
+    EXPECT_TRUE(d.opened.checked(DRUCKERSETUPDIALOG::pauseForPaperChange));
+    EXPECT_TRUE(d.opened.checked(DRUCKERSETUPDIALOG::alwaysPrintQuestion));
+    EXPECT_TRUE(d.opened.checked(DRUCKERSETUPDIALOG::numberQuestionnaire));
+    EXPECT_TRUE(d.opened.checked(DRUCKERSETUPDIALOG::swapSourceAndSolution));
     EXPECT_TRUE(ui.messages().empty());
     expectUnchanged();
 }

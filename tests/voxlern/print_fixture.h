@@ -29,7 +29,7 @@ protected:
     }
     // Runs a menu command on a lesson or cloze text chosen by its name in the
     // test's directory, printing on the scripted printer.
-    void print(int command, std::string_view file, const PrinterSpec& printer = {}) {
+    void print(ui::ControlId command, std::string_view file, const PrinterSpec& printer = {}) {
         ui.menu(command);
         ui.chooseFile(file);
         ui.choosePrinter(printer);

@@ -1,9 +1,15 @@
-// Printing lessons (menus 301..304): listings and questionnaires with their answer
+// Printing lessons: listings and questionnaires with their answer
 // sheets, one below the other and side by side, read back from the scripted printer.
+#include "layout/voxlern/DRUCKERSETUPDIALOG.h"
+#include "layout/voxlern/DRUCK_ABBRECHEN.h"
+#include "layout/voxlern/EINGABEMENUE.h"
+#include "layout/voxlern/HAUPTMENUE.h"
 #include "print_fixture.h"
 #include "voxlern/settings.h"
 
 namespace vox::test {
+using namespace vox::layout::voxlern;
+
 namespace {
 
 using ui::Icon;
@@ -17,7 +23,7 @@ TEST_F(PrintTest, QuestionnaireOfThreeRecordsThenTheAnswerSheetNumbered) {
     writeLesson("HAUS.VWD",
                 {vocabulary("Übersetze", "Haus", "house"), vocabulary("Übersetze", "Baum", "tree"),
                  vocabulary("Übersetze", "Hund", "dog")});
-    print(303, "HAUS.VWD");
+    print(HAUPTMENUE::printQuestionnaireStacked, "HAUS.VWD");
 
     using Page = std::vector<std::string>;
     const std::vector<Page> want = {
@@ -40,7 +46,7 @@ TEST_F(PrintTest, WithoutNumberingTheRecordsStartWithTheirTexts) {
     c.numberQuestionnaire = false;
     writeConfig(c);
     writeLesson("HAUS.VWD", {vocabulary("", "Haus", "house")});
-    print(303, "HAUS.VWD");
+    print(HAUPTMENUE::printQuestionnaireStacked, "HAUS.VWD");
     std::vector<std::vector<std::string>> got = pages(c);
     ASSERT_EQ(got.size(), 2u);
     EXPECT_EQ(got[0].at(2), "Haus");
@@ -52,11 +58,13 @@ TEST_F(PrintTest, ARepeatedQuestionIsPrintedOnceUnlessAlwaysWanted) {
     writeConfig(c);
     writeLesson("L.VWD", {vocabulary("Q", "w1", "t1"), vocabulary("Q", "w2", "t2"),
                           vocabulary("R", "w3", "t3")});
-    ui.menu(301).chooseFile("L.VWD").choosePrinter();
-    ui.menu(307);
-    ui.dialog("DRUCKERSETUPDIALOG").check(106, true).press(1);
+    ui.menu(HAUPTMENUE::printLessonStacked).chooseFile("L.VWD").choosePrinter();
+    ui.menu(HAUPTMENUE::pageSetup);
+    ui.dialog(DRUCKERSETUPDIALOG::name)
+        .check(DRUCKERSETUPDIALOG::alwaysPrintQuestion, true)
+        .press(DRUCKERSETUPDIALOG::ok);
     ui.answer("Konfiguration speichern", Reply::No);
-    ui.menu(301).chooseFile("L.VWD").choosePrinter();
+    ui.menu(HAUPTMENUE::printLessonStacked).chooseFile("L.VWD").choosePrinter();
     runHub();
     const std::vector<std::vector<std::string>> want = {
         {" Ausdruck der Datei L.VWD, Seite: 1", "", "Q", "w1", "t1", "", "w2", "t2", "", "R", "w3",
@@ -75,7 +83,7 @@ TEST_F(PrintTest, ARecordThatWouldEndBelowThePageBeginsTheNextWithItsQuestion) {
     writeLesson("L.VWD", {vocabulary("Q", "w1", "t1"), vocabulary("Q", "w2", "t2"),
                           vocabulary("Q", "w3", "t3")});
     ui.answer("Pause für Papierwechsel", Reply::Yes);
-    print(301, "L.VWD");
+    print(HAUPTMENUE::printLessonStacked, "L.VWD");
     const std::vector<std::vector<std::string>> want = {
         {" Ausdruck der Datei L.VWD, Seite: 1", "", "Q", "w1", "t1", "", "w2", "t2"},
         {" Ausdruck der Datei L.VWD, Seite: 2", "", "Q", "w3", "t3"},
@@ -111,7 +119,7 @@ TEST_F(PrintTest, ThePageEndsAtTheSettingOrAtThePapersEnd) {
         local.answer("Pause für Papierwechsel", Reply::Yes);
         PrinterSpec paper;
         paper.pageHeight = k.pageHeight;
-        local.menu(301).chooseFile("L.VWD").choosePrinter(paper);
+        local.menu(EINGABEMENUE::help).chooseFile("L.VWD").choosePrinter(paper);
         hub::Hub hub(local, clock, programDirectory());
         hub.run();
         const std::vector<std::vector<std::string>> want = {
@@ -136,8 +144,8 @@ TEST_F(PrintTest, SwapPrintsTheSecondLanguageFirstInVocabularyLessonsOnly) {
     text.language1 = 8;
     text.language2 = 9;
     writeLesson("TEXT.VWD", {text});
-    ui.menu(301).chooseFile("VOK.VWD").choosePrinter();
-    ui.menu(303).chooseFile("TEXT.VWD").choosePrinter();
+    ui.menu(HAUPTMENUE::printLessonStacked).chooseFile("VOK.VWD").choosePrinter();
+    ui.menu(HAUPTMENUE::printQuestionnaireStacked).chooseFile("TEXT.VWD").choosePrinter();
     runHub();
     std::vector<std::vector<std::string>> got = pages(c);
     ASSERT_EQ(got.size(), 3u);
@@ -167,7 +175,7 @@ TEST_F(PrintTest, MultipleChoiceAlternativesWithTheRightOneAtTheDrawnPlace) {
     r.hint = "Tip"; // belongs to the solution: on the answer sheet only
     r.language1 = r.language2 = 10;
     writeLesson("MC.VWD", {r});
-    print(303, "MC.VWD");
+    print(HAUPTMENUE::printQuestionnaireStacked, "MC.VWD");
 
     std::vector<std::string> alternatives = {"[    ] richtig", "[    ] falsch1", "[    ] falsch2"};
     std::swap(alternatives[0], alternatives[static_cast<std::size_t>(at - 1)]);
@@ -187,8 +195,8 @@ TEST_F(PrintTest, SideBySideCutsTheFirstSideAtHalfTheWidth) {
     // 870 units wide, 435 the half: 43 characters of ten units.
     writeLesson("L.VWD", {vocabulary("Q", std::string(60, 'x'), "house"),
                           vocabulary("Q", "Haus", std::string(100, 'y'))});
-    ui.menu(302).chooseFile("L.VWD").choosePrinter();
-    ui.menu(304).chooseFile("L.VWD").choosePrinter();
+    ui.menu(HAUPTMENUE::printLessonSideBySide).chooseFile("L.VWD").choosePrinter();
+    ui.menu(HAUPTMENUE::printQuestionnaireSideBySide).chooseFile("L.VWD").choosePrinter();
     runHub();
     std::vector<std::vector<std::string>> got = pages(c);
     ASSERT_EQ(got.size(), 3u);
@@ -213,7 +221,7 @@ TEST_F(PrintTest, SideBySideComparesWithTheExactHalfOfAnOddWidth) {
     PrinterSpec printer;
     printer.pageWidth = 1001;
     printer.charWidth = 5;
-    print(302, "L.VWD", printer);
+    print(HAUPTMENUE::printLessonSideBySide, "L.VWD", printer);
     std::vector<std::vector<std::string>> got = pages(c, printer);
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].at(2), std::string(86, 'x') + " . house");
@@ -224,7 +232,7 @@ TEST_F(PrintTest, ThePrintFontIsTheConfiguredOneOrThePrintersOwn) {
     c.printFont = {-16, 0, 0, 0, 700, 1, 0, 0, 0, 0, 0, 0, 0, "Times New Roman"};
     writeConfig(c);
     writeLesson("L.VWD", {vocabulary("", "a", "b")});
-    print(301, "L.VWD");
+    print(HAUPTMENUE::printLessonStacked, "L.VWD");
     ASSERT_EQ(ui.printJobs().size(), 1u);
     const ui::FontChoice& font = ui.printJobs()[0].font;
     EXPECT_EQ(font.face, "Times New Roman");
@@ -238,9 +246,9 @@ TEST_F(PrintTest, TheAbortButtonDropsThePageBeingPrintedAndEndsTheRun) {
     writeConfig(c);
     writeLesson("L.VWD", {vocabulary("", "w1", "t1"), vocabulary("", "w2", "t2"),
                           vocabulary("", "w3", "t3")});
-    ui.menu(301).chooseFile("L.VWD").choosePrinter();
+    ui.menu(HAUPTMENUE::printLessonStacked).chooseFile("L.VWD").choosePrinter();
     ui.nothingPending();
-    ui.inModeless("DRUCK_ABBRECHEN").press(102);
+    ui.inModeless(DRUCK_ABBRECHEN::name).press(DRUCK_ABBRECHEN::abort);
     runHub();
     const std::vector<PrintJob>& jobs = ui.printJobs();
     ASSERT_EQ(jobs.size(), 2u);
@@ -250,10 +258,10 @@ TEST_F(PrintTest, TheAbortButtonDropsThePageBeingPrintedAndEndsTheRun) {
     EXPECT_EQ(ui.pendingInputChecks(), 2);
     ASSERT_EQ(ui.modelessDialogs().size(), 1u);
     const DialogRecord& abort = ui.modelessDialogs()[0];
-    EXPECT_EQ(abort.layout, "DRUCK_ABBRECHEN");
+    EXPECT_EQ(abort.layout, DRUCK_ABBRECHEN::name.text);
     EXPECT_EQ(abort.closed.caption, "Drucken");
-    EXPECT_EQ(abort.closed.text(101), "L.VWD");
-    EXPECT_EQ(abort.closed.text(103), "Drucke Seite: 2");
+    EXPECT_EQ(abort.closed.text(DRUCK_ABBRECHEN::fileName), "L.VWD");
+    EXPECT_EQ(abort.closed.text(DRUCK_ABBRECHEN::page), "Drucke Seite: 2");
 }
 
 TEST_F(PrintTest, NoToThePauseEndsTheRun) {
@@ -263,7 +271,7 @@ TEST_F(PrintTest, NoToThePauseEndsTheRun) {
     writeConfig(c);
     writeLesson("L.VWD", {vocabulary("", "w1", "t1"), vocabulary("", "w2", "t2")});
     ui.answer("Pause für Papierwechsel", Reply::No);
-    print(301, "L.VWD");
+    print(HAUPTMENUE::printLessonStacked, "L.VWD");
     EXPECT_EQ(ui.printJobs().size(), 1u);
 }
 
@@ -272,11 +280,12 @@ TEST_F(PrintTest, WrongNamesCancelledAndFailedDialogsPrintNothing) {
     writeLesson("L.VWD", {vocabulary("", "w1", "t1")});
     dir.write("L.TXT", "");
     dir.write("LEER.VWD", "");
-    ui.menu(301).chooseFile("L.TXT");
-    ui.menu(302).cancelFile();
-    ui.menu(303).chooseFile("L.VWD").cancelPrinter();
-    ui.menu(304).chooseFile("L.VWD").failPrinter();
-    ui.menu(301).chooseFile("LEER.VWD"); // nothing to print: no print dialog
+    ui.menu(HAUPTMENUE::printLessonStacked).chooseFile("L.TXT");
+    ui.menu(HAUPTMENUE::printLessonSideBySide).cancelFile();
+    ui.menu(HAUPTMENUE::printQuestionnaireStacked).chooseFile("L.VWD").cancelPrinter();
+    ui.menu(HAUPTMENUE::printQuestionnaireSideBySide).chooseFile("L.VWD").failPrinter();
+    ui.menu(HAUPTMENUE::printLessonStacked)
+        .chooseFile("LEER.VWD"); // nothing to print: no print dialog
     runHub();
     EXPECT_TRUE(ui.printJobs().empty());
     EXPECT_TRUE(ui.modelessDialogs().empty());

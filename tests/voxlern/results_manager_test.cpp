@@ -1,17 +1,18 @@
 // MANAGERDIALOG: lessons in the order of their last result, details of a selected
 // lesson, moving through directories.
-#include "hub_fixture.h"
 #include "core/files.h"
+#include "hub_fixture.h"
+#include "layout/voxlern/HAUPTMENUE.h"
+#include "layout/voxlern/MANAGERDIALOG.h"
 #include "voxlern/results.h"
 
 #include <filesystem>
 #include <memory>
 
 namespace vox::test {
-namespace {
+using namespace vox::layout::voxlern;
 
-constexpr int files = 101;
-constexpr int directories = 102;
+namespace {
 
 class ResultsTest : public HubTest {
 protected:
@@ -22,7 +23,7 @@ protected:
         dir.write(name, crlf({date, "12:00", points, "1", "0", "3", "5", "10"}));
     }
     DialogSnapshot show(bool byPoints) {
-        ui.dialog("MANAGERDIALOG").press(1);
+        ui.dialog(MANAGERDIALOG::name).press(MANAGERDIALOG::ok);
         hub::ShowResults(*ctx, byPoints);
         return ui.dialogs().back().opened;
     }
@@ -38,15 +39,15 @@ TEST_F(ResultsTest, AscendingByDateOrByPointsWithLessonsNeverQuizzedFirst) {
     dir.write("nie.vwd", "");
 
     const DialogSnapshot byDate = show(false);
-    EXPECT_EQ(byDate.items(files),
+    EXPECT_EQ(byDate.items(MANAGERDIALOG::fileList),
               (std::vector<std::string>{"nie.vwd", "november.vwd", "februar.vwd"}));
-    EXPECT_EQ(byDate.text(106), "Datum");
-    EXPECT_EQ(byDate.text(108), dir.path());
+    EXPECT_EQ(byDate.text(MANAGERDIALOG::order), "Datum");
+    EXPECT_EQ(byDate.text(MANAGERDIALOG::path), dir.path());
 
     const DialogSnapshot byPoints = show(true);
-    EXPECT_EQ(byPoints.items(files),
+    EXPECT_EQ(byPoints.items(MANAGERDIALOG::fileList),
               (std::vector<std::string>{"nie.vwd", "februar.vwd", "november.vwd"}));
-    EXPECT_EQ(byPoints.text(106), "Punkten");
+    EXPECT_EQ(byPoints.text(MANAGERDIALOG::order), "Punkten");
     EXPECT_TRUE(ui.messages().empty());
 }
 
@@ -58,9 +59,9 @@ TEST_F(ResultsTest, EqualResultsKeepTheDirectoryOrder) {
     }
     dir.write("e.vwd", "");
     writeBalance("e.vvb", "30.04.1995", "60");
-    EXPECT_EQ(show(false).items(files),
+    EXPECT_EQ(show(false).items(MANAGERDIALOG::fileList),
               (std::vector<std::string>{"e.vwd", "a.vwd", "B.vwd", "c.vwd", "D.vwd"}));
-    EXPECT_EQ(show(true).items(files),
+    EXPECT_EQ(show(true).items(MANAGERDIALOG::fileList),
               (std::vector<std::string>{"a.vwd", "B.vwd", "c.vwd", "D.vwd", "e.vwd"}));
 }
 
@@ -73,29 +74,29 @@ TEST_F(ResultsTest, SelectingALessonShowsItsLastResult) {
     dir.write("L4.vwd", "");
     writeBalance("L4.vvb", "10.02.1995", "0");
     dir.write("notiz.txt", "");
-    ui.dialog("MANAGERDIALOG")
-        .select(files, "L1.vwd")
+    ui.dialog(MANAGERDIALOG::name)
+        .select(MANAGERDIALOG::fileList, "L1.vwd")
         .run([](ui::Dialog& d) {
-            EXPECT_EQ(d.text(103), "L1.vwd");
-            EXPECT_EQ(d.text(104), "03.11.1994");
-            EXPECT_EQ(d.text(105), "90");
+            EXPECT_EQ(d.text(MANAGERDIALOG::fileName), "L1.vwd");
+            EXPECT_EQ(d.text(MANAGERDIALOG::date), "03.11.1994");
+            EXPECT_EQ(d.text(MANAGERDIALOG::points), "90");
         })
-        .select(files, "L2.vwd")
+        .select(MANAGERDIALOG::fileList, "L2.vwd")
         .run([](ui::Dialog& d) {
-            EXPECT_EQ(d.text(104), "lange her");
-            EXPECT_EQ(d.text(105), "unbestimmt");
+            EXPECT_EQ(d.text(MANAGERDIALOG::date), "lange her");
+            EXPECT_EQ(d.text(MANAGERDIALOG::points), "unbestimmt");
         })
-        .doubleClick(files, "L4.vwd")
-        .run([](ui::Dialog& d) { EXPECT_EQ(d.text(105), "0"); })
-        .select(files, "L3.vwd")
-        .press(1);
+        .doubleClick(MANAGERDIALOG::fileList, "L4.vwd")
+        .run([](ui::Dialog& d) { EXPECT_EQ(d.text(MANAGERDIALOG::points), "0"); })
+        .select(MANAGERDIALOG::fileList, "L3.vwd")
+        .press(MANAGERDIALOG::ok);
     hub::ShowResults(*ctx, true);
     const DialogSnapshot& closed = ui.dialogs().at(0).closed;
-    EXPECT_EQ(closed.items(files),
+    EXPECT_EQ(closed.items(MANAGERDIALOG::fileList),
               (std::vector<std::string>{"L2.vwd", "L3.vwd", "L4.vwd", "L1.vwd"}));
-    EXPECT_EQ(closed.text(103), "L3.vwd");
-    EXPECT_EQ(closed.text(104), "lange her");
-    EXPECT_EQ(closed.text(105), "unbestimmt");
+    EXPECT_EQ(closed.text(MANAGERDIALOG::fileName), "L3.vwd");
+    EXPECT_EQ(closed.text(MANAGERDIALOG::date), "lange her");
+    EXPECT_EQ(closed.text(MANAGERDIALOG::points), "unbestimmt");
 }
 
 TEST_F(ResultsTest, ChangingDirectoryRefillsBothListsAndClearsTheDetails) {
@@ -104,35 +105,36 @@ TEST_F(ResultsTest, ChangingDirectoryRefillsBothListsAndClearsTheDetails) {
     writeBalance("Unter/unten.vvb", "01.01.1995", "40");
     dir.write("Unter/Noch tiefer/x.txt", "");
     dir.write("weg/x.vwd", "");
-    ui.dialog("MANAGERDIALOG")
-        .doubleClick(directories, "[Unter]")
+    ui.dialog(MANAGERDIALOG::name)
+        .doubleClick(MANAGERDIALOG::directoryList, "[Unter]")
         .run([this](ui::Dialog& d) {
-            EXPECT_EQ(d.text(108), dir.path() + pathSeparator + "Unter");
-            ASSERT_EQ(d.listCount(files), 1);
-            EXPECT_EQ(d.listItem(files, 0), "unten.vwd");
-            ASSERT_EQ(d.listCount(directories), 2);
-            EXPECT_EQ(d.listItem(directories, 1), "[Noch tiefer]");
+            EXPECT_EQ(d.text(MANAGERDIALOG::path), dir.path() + pathSeparator + "Unter");
+            ASSERT_EQ(d.listCount(MANAGERDIALOG::fileList), 1);
+            EXPECT_EQ(d.listItem(MANAGERDIALOG::fileList, 0), "unten.vwd");
+            ASSERT_EQ(d.listCount(MANAGERDIALOG::directoryList), 2);
+            EXPECT_EQ(d.listItem(MANAGERDIALOG::directoryList, 1), "[Noch tiefer]");
         })
-        .select(files, "unten.vwd")
-        .run([](ui::Dialog& d) { EXPECT_EQ(d.text(105), "40"); })
-        .doubleClick(directories, "[..]")
+        .select(MANAGERDIALOG::fileList, "unten.vwd")
+        .run([](ui::Dialog& d) { EXPECT_EQ(d.text(MANAGERDIALOG::points), "40"); })
+        .doubleClick(MANAGERDIALOG::directoryList, "[..]")
         .run([this](ui::Dialog& d) {
-            EXPECT_EQ(d.text(105), "");
-            EXPECT_EQ(d.text(108), dir.path());
-            EXPECT_EQ(d.listCount(files), 1);
+            EXPECT_EQ(d.text(MANAGERDIALOG::points), "");
+            EXPECT_EQ(d.text(MANAGERDIALOG::path), dir.path());
+            EXPECT_EQ(d.listCount(MANAGERDIALOG::fileList), 1);
             std::filesystem::remove_all(dir.fsPath() / "weg");
         })
-        .select(files, "oben.vwd")
-        .doubleClick(directories, "[weg]") // vanished: the dialog stays here
-        .press(1);
+        .select(MANAGERDIALOG::fileList, "oben.vwd")
+        .doubleClick(MANAGERDIALOG::directoryList, "[weg]") // vanished: the dialog stays here
+        .press(MANAGERDIALOG::ok);
     hub::ShowResults(*ctx, false);
 
     const DialogSnapshot& closed = ui.dialogs().at(0).closed;
-    EXPECT_EQ(closed.text(108), dir.path());
-    EXPECT_EQ(closed.items(files), std::vector<std::string>{"oben.vwd"});
-    EXPECT_EQ(closed.items(directories), (std::vector<std::string>{"[..]", "[Unter]"}));
-    for (int id : {103, 104, 105})
-        EXPECT_EQ(closed.text(id), "") << id;
+    EXPECT_EQ(closed.text(MANAGERDIALOG::path), dir.path());
+    EXPECT_EQ(closed.items(MANAGERDIALOG::fileList), std::vector<std::string>{"oben.vwd"});
+    EXPECT_EQ(closed.items(MANAGERDIALOG::directoryList),
+              (std::vector<std::string>{"[..]", "[Unter]"}));
+    for (ui::ControlId id : {MANAGERDIALOG::fileName, MANAGERDIALOG::date, MANAGERDIALOG::points})
+        EXPECT_EQ(closed.text(id), "") << number(id);
     EXPECT_EQ(currentDirectory(), dir.path() + pathSeparator);
     // The hourglass showed while each listing was read: at opening and after each change.
     EXPECT_EQ(ui.busyPeriods(), 3);
@@ -141,19 +143,19 @@ TEST_F(ResultsTest, ChangingDirectoryRefillsBothListsAndClearsTheDetails) {
 
 TEST_F(ResultsTest, AnEmptyDirectoryListsNoLessons) {
     const DialogSnapshot opened = show(true);
-    EXPECT_TRUE(opened.items(files).empty());
-    EXPECT_EQ(opened.items(directories), std::vector<std::string>{"[..]"});
+    EXPECT_TRUE(opened.items(MANAGERDIALOG::fileList).empty());
+    EXPECT_EQ(opened.items(MANAGERDIALOG::directoryList), std::vector<std::string>{"[..]"});
 }
 
 TEST_F(HubTest, MenuCommandsOpenTheResultsManager) {
     writeConfig(knownUser());
-    ui.menu(206).menu(207);
-    ui.dialog("MANAGERDIALOG").press(998).press(1);
-    ui.dialog("MANAGERDIALOG").press(1);
+    ui.menu(HAUPTMENUE::resultsByPoints).menu(HAUPTMENUE::resultsByDate);
+    ui.dialog(MANAGERDIALOG::name).press(MANAGERDIALOG::help).press(MANAGERDIALOG::ok);
+    ui.dialog(MANAGERDIALOG::name).press(MANAGERDIALOG::ok);
     EXPECT_EQ(runHub(), 0);
     ASSERT_EQ(ui.dialogs().size(), 2u);
-    EXPECT_EQ(ui.dialogs()[0].opened.text(106), "Punkten");
-    EXPECT_EQ(ui.dialogs()[1].opened.text(106), "Datum");
+    EXPECT_EQ(ui.dialogs()[0].opened.text(MANAGERDIALOG::order), "Punkten");
+    EXPECT_EQ(ui.dialogs()[1].opened.text(MANAGERDIALOG::order), "Datum");
     EXPECT_EQ(ui.dialogs()[0].opened.caption, "Abfrage - Ergebnisse");
     EXPECT_EQ(ui.helpRequests(), std::vector<std::string>{"Ergebnisse der Abfragen"});
 }

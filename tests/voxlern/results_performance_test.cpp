@@ -1,12 +1,15 @@
 // A directory of 5,000 lessons: each balance file is read once, whatever the case of
 // its name, and the order is right. (The time it takes: bench/results_bench.)
 #include "hub_fixture.h"
+#include "layout/voxlern/MANAGERDIALOG.h"
 #include "voxlern/results.h"
 
 #include <cstdio>
 #include <map>
 
 namespace vox::test {
+using namespace vox::layout::voxlern;
+
 namespace {
 
 TEST_F(HubTest, FiveThousandLessonsEachBalanceReadOnceInOrder) {
@@ -43,10 +46,11 @@ TEST_F(HubTest, FiveThousandLessonsEachBalanceReadOnceInOrder) {
     auto context = std::make_unique<hub::HubContext>(ui, clock, programDirectory());
     for (bool byPoints : {true, false}) {
         SCOPED_TRACE(byPoints ? "by points" : "by date");
-        ui.dialog("MANAGERDIALOG").press(1);
+        ui.dialog(MANAGERDIALOG::name).press(MANAGERDIALOG::ok);
         hub::ShowResults(*context, byPoints);
 
-        const std::vector<std::string>& listed = ui.dialogs().back().opened.items(101);
+        const std::vector<std::string>& listed =
+            ui.dialogs().back().opened.items(MANAGERDIALOG::fileList);
         ASSERT_EQ(listed.size(), static_cast<std::size_t>(lessons));
         for (std::size_t i = 1; i < listed.size(); ++i) {
             const auto& before = written.at(listed[i - 1]);

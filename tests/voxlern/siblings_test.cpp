@@ -1,7 +1,10 @@
 // Starting the companion programs and closing them at the end.
 #include "hub_fixture.h"
+#include "layout/voxlern/HAUPTMENUE.h"
 
 namespace vox::test {
+using namespace vox::layout::voxlern;
+
 namespace {
 
 using Args = std::vector<std::string>;
@@ -10,7 +13,10 @@ TEST_F(HubTest, CompanionsGetTheirCommandLines) {
     Configuration c = knownUser();
     c.userName = "Anna Maria"; // reaches the game whole
     writeConfig(c);
-    ui.menu(105).menu(205).menu(106).menu(505);
+    ui.menu(HAUPTMENUE::editClozeText)
+        .menu(HAUPTMENUE::clozeQuiz)
+        .menu(HAUPTMENUE::fileManager)
+        .menu(HAUPTMENUE::wordGame);
     runHub();
     const auto& started = ui.startedPrograms();
     ASSERT_EQ(started.size(), 4u);
@@ -32,7 +38,7 @@ TEST_F(HubTest, CompanionsGetTheirCommandLines) {
 TEST_F(HubTest, CompanionIsFoundBesideTheHubWhateverItsCase) {
     writeConfig(knownUser());
     dir.write("gapquiz", "#!/bin/sh\n");
-    ui.menu(205);
+    ui.menu(HAUPTMENUE::clozeQuiz);
     runHub();
     ASSERT_EQ(ui.startedPrograms().size(), 1u);
     EXPECT_EQ(ui.startedPrograms()[0].executable, programDirectory() + "gapquiz");
@@ -41,7 +47,7 @@ TEST_F(HubTest, CompanionIsFoundBesideTheHubWhateverItsCase) {
 TEST_F(HubTest, FailedStartIsReportedAndNotClosedAtTheEnd) {
     writeConfig(knownUser());
     ui.failProgramStarts();
-    ui.menu(105);
+    ui.menu(HAUPTMENUE::editClozeText);
     runHub();
     ASSERT_EQ(ui.messages().size(), 1u);
     const MessageRecord& m = ui.messages()[0];
@@ -56,7 +62,7 @@ TEST_F(HubTest, FailedStartIsReportedAndNotClosedAtTheEnd) {
 
 TEST_F(HubTest, ExitFromTheMenuClosesOnlyWhatWasStarted) {
     writeConfig(knownUser());
-    ui.menu(205).menu(107);
+    ui.menu(HAUPTMENUE::clozeQuiz).menu(HAUPTMENUE::quit);
     EXPECT_EQ(runHub(), 0);
     EXPECT_EQ(ui.closeRequests(), (Args{"GAPQUIZ"}));
     EXPECT_EQ(ui.helpCloses(), 1);
