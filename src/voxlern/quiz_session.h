@@ -60,7 +60,7 @@ struct Quiz {
     const Configuration& config() const { return ctx.settings.config; }
 };
 
-// Menu commands 201 and 202: one lesson chosen in the file dialog.
+// The main menu's quiz of one lesson chosen in the file dialog.
 void QuizSingleLesson(HubContext& ctx, bool withSuggestions);
 // The whole quiz. With acrossLessonCount > 0 (Querbeet) the records are already in
 // ctx.lesson; otherwise ctx.lesson.currentFileName names the lesson to load.
