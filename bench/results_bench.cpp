@@ -1,7 +1,7 @@
 // How long the results manager takes to read and order a large directory:
 // results_bench [lessons]  (default 5000). Not a test; run it by hand.
 #include "core/files.h"
-#include "voxlern/results.h"
+#include "voxlern/results/results.h"
 
 #include <chrono>
 #include <cstdio>

@@ -7,7 +7,7 @@
 // Prints the best round of each and the ratios. Not a test; run it by hand.
 #include "core/files.h"
 #include "core/lesson_file.h"
-#include "voxlern/search.h"
+#include "voxlern/search/search.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,5 +1,5 @@
-#include "hub.h"
 #include "shared/programs.h"
+#include "voxlern/hub.h"
 
 #ifdef _WIN32
 #include <process.h>

@@ -1,8 +1,8 @@
 #include "core/text.h"
-#include "hub.h"
 #include "layout/voxlern/GRUSSDIALOG.h"
 #include "platform/messages.h"
 #include "shared/configuration_io.h"
+#include "voxlern/hub.h"
 
 namespace vox::hub {
 using namespace vox::layout::voxlern;

@@ -1,20 +1,20 @@
-#include "hub.h"
+#include "voxlern/hub.h"
 
-#include "chooser.h"
 #include "core/files.h"
 #include "core/text.h"
-#include "editor.h"
 #include "layout/voxlern/HAUPTMENUE.h"
 #include "platform/messages.h"
-#include "print.h"
-#include "quiz_session.h"
-#include "results.h"
-#include "search.h"
-#include "settings.h"
 #include "shared/config_dialogs.h"
 #include "shared/configuration_io.h"
 #include "shared/password.h"
 #include "shared/special_keys_io.h"
+#include "voxlern/chooser/chooser.h"
+#include "voxlern/editor/editor.h"
+#include "voxlern/print/print.h"
+#include "voxlern/quiz/quiz_session.h"
+#include "voxlern/results/results.h"
+#include "voxlern/search/search.h"
+#include "voxlern/settings/settings.h"
 
 namespace vox::hub {
 using namespace vox::layout::voxlern;

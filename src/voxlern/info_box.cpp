@@ -1,5 +1,5 @@
-#include "hub.h"
 #include "layout/voxlern/INFOBOX.h"
+#include "voxlern/hub.h"
 
 namespace vox::hub {
 using namespace vox::layout::voxlern;

@@ -5,7 +5,7 @@
 #include "platform/qt/qt_ui.h"
 #include "qt_test_support.h"
 #include "voxlern/hub.h"
-#include "voxlern/print.h"
+#include "voxlern/print/print.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

@@ -7,7 +7,7 @@
 #include "demo_cloze.h"
 #include "demo_lessons.h"
 #include "support/records.h"
-#include "voxlern/answer_check.h"
+#include "voxlern/quiz/answer_check.h"
 
 #include <gtest/gtest.h>
 #include <map>

@@ -1,9 +1,9 @@
 // The synonym editor, the special-character keys and the configuration menu.
 #include "core/synonyms.h"
-#include "hub_fixture.h"
 #include "layout/voxlern/HAUPTMENUE.h"
 #include "layout/voxlern/SONDERZEICHEN.h"
 #include "layout/voxlern/SYNONYMDIALOG.h"
+#include "voxlern/hub_fixture.h"
 
 namespace vox::test {
 using namespace vox::layout::voxlern;

@@ -1,7 +1,7 @@
 // Password protection of the hub's commands, and entering, changing and deleting it.
-#include "hub_fixture.h"
 #include "layout/common/PASSWORTEINGABE.h"
 #include "layout/voxlern/HAUPTMENUE.h"
+#include "voxlern/hub_fixture.h"
 
 namespace vox::test {
 using namespace vox::layout::common;

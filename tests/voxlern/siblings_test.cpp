@@ -1,6 +1,6 @@
 // Starting the companion programs and closing them at the end.
-#include "hub_fixture.h"
 #include "layout/voxlern/HAUPTMENUE.h"
+#include "voxlern/hub_fixture.h"
 
 namespace vox::test {
 using namespace vox::layout::voxlern;

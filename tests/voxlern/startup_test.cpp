@@ -1,12 +1,12 @@
 // The hub's start-up, main window, greeting and end.
 #include "core/codepage.h"
 #include "core/files.h"
-#include "hub_fixture.h"
 #include "layout/voxlern/GRUSSDIALOG.h"
 #include "layout/voxlern/HAUPTMENUE.h"
 #include "layout/voxlern/INFOBOX.h"
 #include "platform/menu.h"
 #include "platform/resources.h"
+#include "voxlern/hub_fixture.h"
 
 namespace vox::test {
 using namespace vox::layout::voxlern;

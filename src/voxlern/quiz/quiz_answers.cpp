@@ -1,0 +1,78 @@
+// Judging a typed answer and what follows a right answer, an answer that matches
+// nothing and a wrong choice.
+#include "core/comments.h"
+#include "core/text.h"
+#include "platform/messages.h"
+#include "shared/sound.h"
+#include "voxlern/quiz/answer_check.h"
+#include "voxlern/quiz/quiz_session.h"
+
+namespace vox::hub {
+
+void JudgeAnswer(Quiz& quiz, ui::Dialog& d) {
+    QuizSession& s = quiz.s;
+    const Configuration& c = quiz.config();
+    s.answer = cut(d.text(quizIds::answer), maxTextLength);
+    const AnswerRules rules{c.caseSensitive, c.useSynonyms, c.ignorePunctuation};
+    const LessonRecord& r = quiz.shown();
+    bool right = false;
+    for (int k = 0; k < s.solutionFields && !right; ++k) {
+        const std::string& solution = r.side2[static_cast<std::size_t>(k)];
+        right = AnswerMatches(s.answer, cut(solution, maxTextLength), quiz.synonyms, rules);
+    }
+    if (right) {
+        RightAnswer(quiz, d);
+        NextOpenRecord(quiz, d);
+    } else {
+        UnknownAnswer(quiz);
+    }
+    if (!c.keepAnswerField) d.setText(quizIds::answer, "");
+    d.setFocus(quizIds::answer);
+}
+
+void RightAnswer(Quiz& quiz, ui::Dialog& d) {
+    QuizSession& s = quiz.s;
+    HubContext& ctx = quiz.ctx;
+    const Configuration& c = quiz.config();
+    LessonRecord& r = quiz.shown();
+    playEventSound(ctx.ui, c, c.soundRightAnswer);
+    if (c.confirmRightAnswers)
+        ui::showWarning(ctx.ui, "Richtige Antwort",
+                        CommentText(ctx.random, ctx.clock.now(), c.userName));
+    if (!s.repeating) {
+        ++s.knownCount;
+        bool keep = (c.rememberTips && s.tipUsed) || (c.rememberWrongAnswers && s.wrongGiven);
+        if (!keep) r.selected = false;
+    }
+    if (c.hintOnRightAnswer && r.hintWithSolution && !r.hint.empty()) ShowHint(quiz);
+    s.rightAnswerContext = true;
+    s.recordDone = true;
+    if (s.showSolutionsOnRight && !s.repeating && !r.side2[1].empty()) ShowSolution(quiz, d);
+    s.rightAnswerContext = false;
+    s.repeating = false;
+}
+
+void UnknownAnswer(Quiz& quiz) {
+    QuizSession& s = quiz.s;
+    const Configuration& c = quiz.config();
+    playEventSound(quiz.ctx.ui, c, c.soundWrongAnswer);
+    quiz.ctx.ui.message({ui::Icon::Warning, "Unbekannte Antwort",
+                         "Sorry, aber diese Antwort gefällt dem Vokari leider gar nicht. "
+                         "Versuchen Sie's doch einfach nochmal.",
+                         c.withHints});
+    quiz.shown().selected = true;
+    s.wrongGiven = true;
+    s.rightAnswerContext = false;
+    ++s.errorCount;
+}
+
+void WrongChoice(Quiz& quiz) {
+    const Configuration& c = quiz.config();
+    playEventSound(quiz.ctx.ui, c, c.soundWrongAnswer);
+    ui::showWarning(quiz.ctx.ui, "Falsche Antwort",
+                    "Voll daneben ! Schauen Sie sich die Lösung gut an, damit Sie beim nächsten "
+                    "Durchgang besser bescheid wissen.");
+    quiz.shown().selected = true;
+}
+
+} // namespace vox::hub
