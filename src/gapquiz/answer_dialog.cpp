@@ -2,6 +2,7 @@
 // checked against the gap's solutions (and those of its link group), tips, and the
 // solutions shown.
 #include "core/comments.h"
+#include "core/gap_answer.h"
 #include "core/gap_contents.h"
 #include "core/text.h"
 #include "gapquiz.h"
@@ -9,8 +10,6 @@
 #include "layout/gapquiz/GAPQUIZ.h"
 #include "platform/messages.h"
 #include "shared/gap_solutions.h"
-
-#include <algorithm>
 
 using namespace vox::layout::gapquiz;
 
@@ -73,62 +72,49 @@ void GapQuiz::AskGap(ui::MainWindow& window) {
 }
 
 bool GapQuiz::CheckAnswer(ui::MainWindow& window, ui::Dialog& dialog) {
-    const bool right = [&] {
-        const int g = GapNumberOfSelection(window, GAPQUIZ::clozeText);
-        if (g == 0) return false;
-        const std::string answer = cut(dialog.text(ABFRAGEDIALOG::answer), answerMax);
-        Result<GapContents> contents = ReadGapContents(gapFile());
-        if (!contents) {
+    const int gap = GapNumberOfSelection(window, GAPQUIZ::clozeText);
+    const std::string answer = cut(dialog.text(ABFRAGEDIALOG::answer), answerMax);
+    bool right = false;
+    // A selection that is no marker checks nothing.
+    if (gap != 0) {
+        if (Result<GapContents> contents = ReadGapContents(gapFile()))
+            right = reactToAnswer(window, answer,
+                                  judgeGapAnswer(contents->records, gap, answer,
+                                                 answered_.numbers(), config_.caseSensitive));
+        else
             reportGapContentsFailure(ui_);
-            return false;
-        }
-        const std::vector<GapRecord>& records = contents->records;
-        // A gap of a link group takes its own solutions only through the group below.
-        int link = 0;
-        for (const GapRecord& r : records) {
-            if (r.gapNumber != g) continue;
-            if (r.linkNumber == 0 && MatchSolution(window, r.solution, answer, g)) return true;
-            link = r.linkNumber;
-        }
-        if (link == 0) {
-            play(config_.soundWrongAnswer);
-            ui::showWarning(ui_, "Unbekannte Antwort",
-                            "Hoppla, diese Antwort ist dem Vokari bisher noch nicht "
-                            "untergekommen. Bitte versuchen Sie das doch noch einmal.");
-            ++quiz_.wrongCount;
-            return false;
-        }
-        // Any gap of the group not answered yet gives its solutions; the gap whose
-        // solution matched is the one recorded.
-        const std::vector<int> answered = answered_.numbers();
-        for (const GapRecord& r : records) {
-            if (r.linkNumber != link ||
-                std::find(answered.begin(), answered.end(), r.gapNumber) != answered.end())
-                continue;
-            if (MatchSolution(window, r.solution, answer, r.gapNumber)) return true;
-        }
-        play(config_.soundWrongAnswer);
-        ui::showWarning(ui_, "Doppelte/unbekannte Antwort",
-                        "Nun denn, die Antwort ist entweder dem Vokari nicht bekannt oder wurde "
-                        "im Rahmen des Verbundes bereits eingegeben.");
-        ++quiz_.wrongCount;
-        return false;
-    }();
+    }
     if (!config_.keepAnswerField) dialog.setText(ABFRAGEDIALOG::answer, "");
     return right;
 }
 
-bool GapQuiz::MatchSolution(ui::MainWindow& window, std::string_view solution,
-                            std::string_view answer, int gap) {
-    if (!SameAnswer(solution, answer, config_.caseSensitive)) return false;
-    play(config_.soundRightAnswer);
-    if (config_.confirmRightAnswers)
-        ui::showWarning(ui_, "Richtige Antwort",
-                        CommentText(random_, clock_.now(), config_.userName));
-    ++quiz_.rightCount;
-    // The answer as typed takes the marker's place, not the stored solution.
-    FillGap(window, answer, gap);
-    return true;
+bool GapQuiz::reactToAnswer(ui::MainWindow& window, std::string_view answer,
+                            GapAnswerOutcome outcome) {
+    switch (outcome.answer) {
+    case GapAnswer::Right:
+        play(config_.soundRightAnswer);
+        if (config_.confirmRightAnswers)
+            ui::showWarning(ui_, "Richtige Antwort",
+                            CommentText(random_, clock_.now(), config_.userName));
+        ++quiz_.rightCount;
+        // The answer as typed takes the marker's place, not the stored solution.
+        FillGap(window, answer, outcome.gap);
+        return true;
+    case GapAnswer::Unknown:
+        play(config_.soundWrongAnswer);
+        ui::showWarning(ui_, "Unbekannte Antwort",
+                        "Hoppla, diese Antwort ist dem Vokari bisher noch nicht "
+                        "untergekommen. Bitte versuchen Sie das doch noch einmal.");
+        break;
+    case GapAnswer::TakenInGroup:
+        play(config_.soundWrongAnswer);
+        ui::showWarning(ui_, "Doppelte/unbekannte Antwort",
+                        "Nun denn, die Antwort ist entweder dem Vokari nicht bekannt oder wurde "
+                        "im Rahmen des Verbundes bereits eingegeben.");
+        break;
+    }
+    ++quiz_.wrongCount;
+    return false;
 }
 
 void GapQuiz::FillGap(ui::MainWindow& window, std::string_view text, int gap) {
@@ -142,20 +128,9 @@ void GapQuiz::FillGap(ui::MainWindow& window, std::string_view text, int gap) {
 }
 
 int GapQuiz::SubstituteGap(int gap) {
-    const std::vector<int> answered = answered_.numbers();
-    auto isAnswered = [&](int g) {
-        return std::find(answered.begin(), answered.end(), g) != answered.end();
-    };
-    if (!isAnswered(gap)) return gap;
-    // The marker is open but its solution went to another gap of the group: the
-    // group's first gap not answered yet stands in for it.
+    // Without the gap contents the marker asks for its own gap.
     Result<GapContents> contents = ReadGapContents(gapFile());
-    if (!contents) return gap;
-    const int link = LinkNumberOf(contents->records, gap);
-    if (link == 0) return gap;
-    for (const GapRecord& r : contents->records)
-        if (r.linkNumber == link && !isAnswered(r.gapNumber)) return r.gapNumber;
-    return gap;
+    return contents ? standInGap(contents->records, gap, answered_.numbers()) : gap;
 }
 
 void GapQuiz::GiveTip(int gap) {

@@ -46,10 +46,6 @@ std::string TipText(std::string_view solution, int tipPercent) {
                countedMax);
 }
 
-bool SameAnswer(std::string_view solution, std::string_view answer, bool caseSensitive) {
-    return caseSensitive ? answer == solution : UpperText(answer) == UpperText(solution);
-}
-
 GapQuiz::GapQuiz(ui::Ui& ui, const Clock& clock, std::string executableDirectory,
                  std::vector<std::string> arguments, std::string temporaryParent)
     : ui_(ui), clock_(clock), executableDirectory_(std::move(executableDirectory)),

@@ -6,6 +6,7 @@
 #include "answered_gaps.h"
 #include "core/clock.h"
 #include "core/configuration.h"
+#include "core/gap_answer.h"
 #include "core/quiz_random.h"
 #include "platform/ui.h"
 #include "shared/balance.h"
@@ -37,9 +38,6 @@ struct ClozeQuiz {
 long AllowedMinutes(int gapCount, int secondsPerGap);
 // The text of a tip on a solution with tipPercent per cent uncovered.
 std::string TipText(std::string_view solution, int tipPercent);
-// Whether a typed answer is the solution: exactly, or without regard to case (the
-// accented letters too) when case does not count.
-bool SameAnswer(std::string_view solution, std::string_view answer, bool caseSensitive);
 
 class GapQuiz final : public ui::WindowProcedure {
 public:
@@ -79,8 +77,8 @@ private:
     void CountGaps(ui::MainWindow& window);
     void QuizDone();
     void concludeQuiz();
-    bool MatchSolution(ui::MainWindow& window, std::string_view solution, std::string_view answer,
-                       int gap);
+    // The procedure's side of a judged answer: sound, message, counters, the gap filled.
+    bool reactToAnswer(ui::MainWindow& window, std::string_view answer, GapAnswerOutcome outcome);
     void FillGap(ui::MainWindow& window, std::string_view text, int gap);
     void showToolbarState(ui::MainWindow& window);
     BalanceInput balanceInput() const;
