@@ -97,35 +97,34 @@ void Game::StartWord(ui::MainWindow& w) {
                       "Verzeichnis für die Ratewörter.");
         picked_.wordLanguage = picked_.translationLanguage = 1;
     }
-    score_.points += 10 * static_cast<int>(word.size());
-    mask_ = initialMask(word);
-    lessonWord_ = word;
-    matchWord_ = FoldAccents(word);
+    word_ = startWord(word, score_);
     RefreshField(w);
 }
 
 void Game::GuessLetter(ui::MainWindow& w, int letter) {
-    if (used_[static_cast<std::size_t>(letter)]) return;
-    used_[static_cast<std::size_t>(letter)] = true;
+    const Guess guess = guessLetter(word_, score_, letter);
+    if (guess == Guess::AlreadyTried) return;
     w.setVisible(ui::offset(WORTRATEN::letterA, letter - 1), false);
     sound(LetterChosen);
-    const char c = letterOf(letter);
-    if (letterOccurs(matchWord_, c)) {
-        RevealLetter(mask_, matchWord_, lessonWord_, c);
-        if (wordComplete(mask_, lessonWord_)) {
-            WordFound(w);
-            return;
-        }
-    } else if (!chargeWrongLetter(score_)) {
+    switch (guess) {
+    case Guess::RoundWon:
+        WordFound(w);
+        break;
+    case Guess::RoundLost:
         RoundLost(w);
-        return;
+        break;
+    case Guess::Hit:
+    case Guess::Miss:
+        RefreshField(w);
+        break;
+    case Guess::AlreadyTried: // left above: nothing to show
+        break;
     }
-    RefreshField(w);
 }
 
 void Game::RefreshField(ui::MainWindow& w) {
-    for (std::size_t i = 0; i < mask_.size(); ++i)
-        backdrop_.drawLetter(static_cast<int>(i) + 1, letterNumber(mask_[i]));
+    for (std::size_t i = 0; i < word_.mask.size(); ++i)
+        backdrop_.drawLetter(static_cast<int>(i) + 1, letterNumber(word_.mask[i]));
     w.repaint();
     w.setText(WORTRATEN::wordLanguage,
               cut(LanguageName(picked_.wordLanguage, true, env_.config), languageNameLimit));
@@ -182,7 +181,7 @@ void Game::RoundLost(ui::MainWindow& w) {
                     "Hoppla " + env_.playerName +
                         ", nach so vielen Versuchen sollten Sie das gesuchte Wörtchen aber "
                         "kennen...\n\nEs lautet: " +
-                        lessonWord_);
+                        word_.lessonWord);
     EndGame(w, false);
 }
 
@@ -226,8 +225,9 @@ void Game::NewGame(ui::MainWindow& w) {
 
 void Game::restoreLetterButtons(ui::MainWindow& w) {
     for (int letter = 1; letter <= choosableLetters; ++letter) {
-        if (!used_[static_cast<std::size_t>(letter)]) continue;
-        used_[static_cast<std::size_t>(letter)] = false;
+        bool& tried = word_.tried[static_cast<std::size_t>(letter)];
+        if (!tried) continue;
+        tried = false;
         w.setVisible(ui::offset(WORTRATEN::letterA, letter - 1), true);
     }
 }

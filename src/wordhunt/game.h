@@ -8,6 +8,7 @@
 #include "core/configuration.h"
 #include "core/lesson.h"
 #include "game_files.h"
+#include "guess.h"
 #include "platform/ui.h"
 #include "word_pick.h"
 
@@ -70,9 +71,8 @@ private:
 
     int round_ = 0;
     Score score_;
-    std::string matchWord_, lessonWord_, mask_;
+    WordInPlay word_;
     PickedWord picked_;
-    std::array<bool, 31> used_{}; // letters 1..30 chosen in this word
     bool ended_ = false;
 };
 
