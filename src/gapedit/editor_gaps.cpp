@@ -1,6 +1,7 @@
 // Setting and removing gaps, their solutions and link numbers.
 #include "core/cloze_text.h"
 #include "core/gap_contents.h"
+#include "core/gap_marking.h"
 #include "core/gap_selection.h"
 #include "core/text.h"
 #include "gap_editor.h"
@@ -43,6 +44,12 @@ private:
     int gap_, link_;
 };
 
+// The selection without its trailing blanks, set only when it differs.
+void narrowSelection(ui::MainWindow& w, ui::TextRange range, TextSelection narrowed) {
+    if (narrowed.start != range.start || narrowed.end != range.end)
+        w.selectText(GAPEDIT::clozeText, narrowed.start, narrowed.end);
+}
+
 } // namespace
 
 std::string GapEditor::gapFile() const {
@@ -50,45 +57,41 @@ std::string GapEditor::gapFile() const {
 }
 
 bool GapEditor::setGap(ui::MainWindow& w) {
-    if (state_.currentFileName.empty()) {
+    const ui::TextRange range = w.selection(GAPEDIT::clozeText);
+    const GapMarkingOutcome gap =
+        markGap(w.text(GAPEDIT::clozeText), range.start, range.end, !state_.currentFileName.empty(),
+                state_.nextGapNumber, state_.maximumReached);
+    switch (gap.marking) {
+    case GapMarking::TextUnnamed:
         ui::showError(ui_, "Lücken setzen",
                       "Bitte speichern Sie erst den Text und markieren danach die Lücken.");
         return false;
-    }
-    if (state_.maximumReached) {
+    case GapMarking::NumbersUsedUp:
         ShowMarkGap(ui_);
         caretToStart(w);
         return false;
-    }
-    const ui::TextRange range = w.selection(GAPEDIT::clozeText);
-    if (range.start == range.end) return false;
-    const SelectedTextResult selected =
-        SelectedText(w.text(GAPEDIT::clozeText), range.start, range.end);
-    if (selected.selection.start != range.start || selected.selection.end != range.end)
-        w.selectText(GAPEDIT::clozeText, selected.selection.start, selected.selection.end);
-    if (!selected.text.empty() && selected.text.front() == '@') {
+    case GapMarking::NothingSelected:
+        return false;
+    case GapMarking::AlreadyGap:
+        narrowSelection(w, range, gap.selection);
         ui::showError(ui_, "Lücke setzen",
                       "Sie haben doch hier schon eine Lücke gesetzt ?! Bevor Sie eine neue an "
                       "die gleiche Stelle setzen, entfernen Sie bitte die alte.");
         caretToStart(w);
         return false;
+    case GapMarking::Mark:
+        break;
     }
-    const int number = state_.nextGapNumber;
-    w.replaceSelection(GAPEDIT::clozeText, GapMarker(number));
-
-    std::string_view solution = selected.text;
-    while (!solution.empty() && solution.front() == ' ') {
-        ui_.beep(); // once for every leading blank
-        solution.remove_prefix(1);
-    }
-    while (!solution.empty() && solution.back() == ' ')
-        solution.remove_suffix(1);
-    const GapRecord record{static_cast<std::int16_t>(number), 0, std::string(solution)};
+    narrowSelection(w, range, gap.selection);
+    w.replaceSelection(GAPEDIT::clozeText, GapMarker(gap.gapNumber));
+    for (int blank = 0; blank < gap.leadingBlanks; ++blank)
+        ui_.beep();
+    const GapRecord record{static_cast<std::int16_t>(gap.gapNumber), 0, gap.solution};
     if (!AppendGapRecord(gapFile(), record, IfMissing::Create)) {
         ShowGapContentsSaveProblem(ui_);
         return false;
     }
-    if (number >= maxGapNumber) {
+    if (gap.lastNumber) {
         ui_.message({ui::Icon::Warning, "Lücken erstellen",
                      "Die maximale Anzahl Lücken ist für diesen Text erreicht, es können keine "
                      "weiteren mehr erstellt werden.",
