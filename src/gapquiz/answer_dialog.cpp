@@ -134,11 +134,9 @@ int GapQuiz::SubstituteGap(int gap) {
 }
 
 void GapQuiz::GiveTip(int gap) {
-    // At the maximum a tip shows no more and is not counted.
-    if (quiz_.tipPercent < config_.maxTipPercent) {
-        quiz_.tipPercent += 10;
-        ++quiz_.tipCount;
-    }
+    const NextTip tip = nextTip(quiz_.tipPercent, config_.maxTipPercent);
+    quiz_.tipPercent = tip.tipPercent;
+    if (tip.counted) ++quiz_.tipCount;
     const std::string solution = FirstSolution(ui_, gap, quiz_.currentFileName);
     quiz_.currentGap = gap;
     const std::string text = TipText(solution, quiz_.tipPercent);

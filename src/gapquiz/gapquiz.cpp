@@ -4,7 +4,6 @@
 
 #include "core/cloze_text.h"
 #include "core/gap_contents.h"
-#include "core/text.h"
 #include "layout/gapquiz/GAPQUIZ.h"
 #include "layout/gapquiz/HAUPTMENUE.h"
 #include "layout/gapquiz/TASTEN.h"
@@ -26,25 +25,7 @@ constexpr int bandHeight = 32;
 constexpr ui::Color bandGrey{192, 192, 192};
 constexpr ui::Color white{255, 255, 255};
 
-// Halves away from zero; both numbers not negative.
-long roundedQuotient(long numerator, long denominator) {
-    return denominator == 0 ? 0 : (2 * numerator + denominator) / (2 * denominator);
-}
-
 } // namespace
-
-long AllowedMinutes(int gapCount, int secondsPerGap) {
-    return roundedQuotient(static_cast<long>(gapCount) * secondsPerGap, 60);
-}
-
-std::string TipText(std::string_view solution, int tipPercent) {
-    if (solution.size() <= 5) return "Auf so eine kurze Antwort kommen Sie auch ohne Tip !";
-    const long n =
-        roundedQuotient(static_cast<long>(tipPercent) * static_cast<long>(solution.size()), 100);
-    return cut("Eine der Lösungen beginnt mit: " +
-                   std::string(solution.substr(0, static_cast<std::size_t>(n))),
-               countedMax);
-}
 
 GapQuiz::GapQuiz(ui::Ui& ui, const Clock& clock, std::string executableDirectory,
                  std::vector<std::string> arguments, std::string temporaryParent)

@@ -9,6 +9,7 @@
 #include "core/gap_answer.h"
 #include "core/quiz_random.h"
 #include "platform/ui.h"
+#include "quiz_rules.h"
 #include "shared/balance.h"
 #include "shared/show_picture.h"
 
@@ -33,11 +34,6 @@ struct ClozeQuiz {
     bool finished = false; // the ranking list of this quiz was shown
     int currentGap = 0;    // the gap the last tip worked on
 };
-
-// round(gaps x seconds / 60), halves away from zero.
-long AllowedMinutes(int gapCount, int secondsPerGap);
-// The text of a tip on a solution with tipPercent per cent uncovered.
-std::string TipText(std::string_view solution, int tipPercent);
 
 class GapQuiz final : public ui::WindowProcedure {
 public:
