@@ -1,4 +1,5 @@
 // Find and replace: modeless dialogs beside the editor, searching case-sensitively.
+#include "core/find_replace.h"
 #include "core/text.h"
 #include "gap_editor.h"
 #include "layout/gapedit/ERSETZEN.h"
@@ -16,14 +17,6 @@ static_assert(SUCHEN::searchField == ERSETZEN::searchField &&
               SUCHEN::findNext == ERSETZEN::findNext);
 
 constexpr std::size_t fieldLength = 29; // the dialogs' buffers of 30 bytes
-
-std::optional<std::size_t> findFrom(std::string_view text, std::string_view search,
-                                    std::size_t from) {
-    if (search.empty() || from > text.size()) return std::nullopt;
-    const std::size_t at = text.find(search, from);
-    if (at == std::string_view::npos) return std::nullopt;
-    return at;
-}
 
 } // namespace
 
@@ -130,17 +123,12 @@ void GapEditor::replaceOnce(std::string_view search, std::string_view replacemen
 
 void GapEditor::replaceAll(std::string_view search, std::string_view replacement) {
     ui::MainWindow& w = *window_;
-    std::string text = w.text(GAPEDIT::clozeText);
-    // Each search goes on behind the text put in, so a replacement that holds the
-    // searched text cannot make it endless.
-    auto from = static_cast<std::size_t>(w.selection(GAPEDIT::clozeText).start);
-    while (std::optional<std::size_t> at = findFrom(text, search, from)) {
-        const int start = static_cast<int>(*at);
+    const auto from = static_cast<std::size_t>(w.selection(GAPEDIT::clozeText).start);
+    for (std::size_t at : replaceAllPlaces(w.text(GAPEDIT::clozeText), search, replacement, from)) {
+        const int start = static_cast<int>(at);
         w.selectText(GAPEDIT::clozeText, start, start + static_cast<int>(search.size()));
         w.replaceSelection(GAPEDIT::clozeText, replacement);
         w.selectText(GAPEDIT::clozeText, start, start + static_cast<int>(replacement.size()));
-        text.replace(*at, search.size(), replacement);
-        from = *at + replacement.size();
     }
     ui::showInfo(ui_, "Alles ersetzen...", "Alle Einträge ersetzt");
 }
