@@ -2,6 +2,7 @@
 // A modal or modeless dialog as its procedure sees it: controls are addressed by the
 // numeric ids of the dialog's layout. All texts are Windows-1252 bytes.
 
+#include "control_id.h"
 #include "controls.h"
 
 #include <string>
@@ -9,7 +10,8 @@
 
 namespace vox::ui {
 
-// Standard command ids shared by every dialog.
+// Standard command ids shared by every dialog (okButton, cancelButton and helpButton of
+// control_id.h name them).
 inline constexpr int IdOk = 1;
 inline constexpr int IdCancel = 2;
 inline constexpr int IdHelp = 998;
@@ -32,7 +34,7 @@ public:
 
     // While a long command of this dialog runs (a search over many files): lets the
     // windows repaint and tells whether the user asked to stop the command since it
-    // began, with Esc, the cancel button 2 or the dialog's close button. Nothing else
+    // began, with Esc, the cancel button or the dialog's close button. Nothing else
     // the user does reaches the program meanwhile. Cheap enough to ask for every file.
     virtual bool stopRequested() = 0;
 };
@@ -45,8 +47,9 @@ public:
     // Once the dialog is on the screen (never for a dialog that init ended already):
     // for what the user should see the dialog before, a sound for instance.
     virtual void shown(Dialog&) {}
-    // Returns true when handled. Unhandled: 1 and 2 end the dialog with that id,
-    // 998 opens the help at the dialog's keyword, anything else is ignored.
+    // Returns true when handled. Unhandled: okButton and cancelButton end the dialog
+    // with that id, helpButton opens the help at the dialog's keyword, anything else is
+    // ignored.
     virtual bool command(Dialog&, int /*id*/, Notify) { return false; }
 };
 

@@ -198,9 +198,9 @@ void DialogRun::deliver(int id, ui::Notify notify) {
     armedStop_ = 0;
     checksInCommand_ = 0;
     if (procedure_.command(*this, id, notify) || notify != ui::Notify::Clicked) return;
-    if (id == ui::IdOk || id == ui::IdCancel)
+    if (id == ui::okButton || id == ui::cancelButton)
         end(id);
-    else if (id == ui::IdHelp)
+    else if (id == ui::helpButton)
         host_.helpRequested(helpKeyword_);
 }
 
@@ -295,7 +295,7 @@ void DialogRun::userLeave(int id) {
 }
 
 void DialogRun::userEscape() {
-    if (hasControl(ui::IdCancel)) deliver(ui::IdCancel, ui::Notify::Clicked);
+    if (hasControl(ui::cancelButton)) deliver(ui::cancelButton, ui::Notify::Clicked);
 }
 
 void DialogRun::userMenu(int id) {

@@ -81,7 +81,8 @@ public:
     // Replaces the edit's text (cut to its maximum length), then EditChanged.
     // The edit gets the focus first, as when the user clicks into it.
     DialogScript& type(int id, std::string_view text);
-    // Clicked. Unhandled, 1 and 2 end the dialog; 998 asks for help.
+    // Clicked. Unhandled, ui::okButton and ui::cancelButton end the dialog;
+    // ui::helpButton asks for help.
     DialogScript& press(int id);
     // Sets a check box or radio button, then Clicked. A radio button unchecks the
     // other radio buttons of its group.
@@ -98,7 +99,7 @@ public:
     DialogScript& focus(int id);
     // FocusLost of the control (the user tabs away from it).
     DialogScript& leave(int id);
-    // The Escape key: command 2 when the layout has a control 2, else nothing.
+    // The Escape key: ui::cancelButton when the layout has that button, else nothing.
     DialogScript& escape();
     // An item of the dialog's menu: Clicked with the item's id.
     DialogScript& menu(int id);
@@ -114,7 +115,7 @@ public:
     DialogScript& stopDuringNext(int check);
 
     struct Step {
-        std::string what; // for messages, e.g. "press(1)"
+        std::string what; // for messages, e.g. "press(<id>)"
         std::function<void(DialogRun&)> act;
     };
     const std::string& layout() const { return layout_; }

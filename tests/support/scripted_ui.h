@@ -5,7 +5,7 @@
 // Whatever the script did not foresee raises a ScriptError.
 //
 //   ScriptedUi ui;
-//   ui.dialog("GRUSSDIALOG").type(101, "Anna").press(1);
+//   ui.dialog(GRUSSDIALOG::name).type(GRUSSDIALOG::userName, "Anna").press(ui::okButton);
 //   ui.answer("Konfiguration speichern", Reply::Yes);
 //   runTheLogic(ui);
 //   EXPECT_EQ(ui.messages().at(0).caption, "Hinweis");
@@ -240,7 +240,7 @@ private:
         ui::Reply reply;
     };
     struct WindowStep {
-        std::string what; // for messages: "menu command 301"
+        std::string what; // for messages: "menu command <id>"
         std::function<void(ScriptedWindow&)> act;
         // Steps a check for pending input takes: a modeless dialog's script, or nothing.
         enum class Pending { No, Modeless, Nothing } pending = Pending::No;

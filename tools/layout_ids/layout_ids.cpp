@@ -5,6 +5,7 @@
 // when its text changes, so an edited layout rebuilds only the code that includes it.
 
 #include "platform/accelerators.h"
+#include "platform/control_id.h"
 #include "platform/menu.h"
 
 #include <algorithm>
@@ -39,11 +40,11 @@ struct Layout {
 // Names the standard buttons get when their layout gives none.
 std::string_view standardSymbol(int id) {
     switch (id) {
-    case 1:
+    case vox::ui::okButton:
         return "ok";
-    case 2:
+    case vox::ui::cancelButton:
         return "cancel";
-    case 998:
+    case vox::ui::helpButton:
         return "help";
     default:
         return {};

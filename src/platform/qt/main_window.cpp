@@ -323,7 +323,7 @@ void QtMainWindow::destroy() {
     // unwind back to the main loop.
     for (QWidget* w : QApplication::topLevelWidgets()) {
         auto* dialog = qobject_cast<QDialog*>(w);
-        if (dialog && dialog->isVisible() && dialog->isModal()) dialog->done(vox::ui::IdCancel);
+        if (dialog && dialog->isVisible() && dialog->isModal()) dialog->done(vox::ui::cancelButton);
     }
     frame_->hide();
     if (loop_) loop_->exit(0);

@@ -156,9 +156,9 @@ void QtDialog::dispatch(int id, Notify notify) {
     looked_.invalidate();
     const bool handled = procedure_.command(*this, id, notify);
     if (handled || ended_ || notify != Notify::Clicked) return;
-    if (id == vox::ui::IdOk || id == vox::ui::IdCancel)
+    if (id == vox::ui::okButton || id == vox::ui::cancelButton)
         end(id);
-    else if (id == vox::ui::IdHelp)
+    else if (id == vox::ui::helpButton)
         openHelp();
 }
 
@@ -222,7 +222,7 @@ constexpr qint64 lookInterval = 40;
 bool QtDialog::stopRequested() {
     if (looked_.isValid() && looked_.elapsed() < lookInterval) return stop_;
     {
-        StopWatch watch(widget_, controls_.control(vox::ui::IdCancel), stop_);
+        StopWatch watch(widget_, controls_.control(vox::ui::cancelButton), stop_);
         QCoreApplication::processEvents();
     }
     looked_.start();
@@ -231,8 +231,8 @@ bool QtDialog::stopRequested() {
 
 void QtDialog::escape() {
     // Esc and the close button mean Cancel only where the dialog has one.
-    const QWidget* cancel = controls_.control(vox::ui::IdCancel);
-    if (cancel && cancel->isEnabled()) dispatch(vox::ui::IdCancel, Notify::Clicked);
+    const QWidget* cancel = controls_.control(vox::ui::cancelButton);
+    if (cancel && cancel->isEnabled()) dispatch(vox::ui::cancelButton, Notify::Clicked);
 }
 
 void QtDialog::openHelp() {
@@ -255,7 +255,7 @@ int QtDialog::run() {
     widget_.exec();
     // Give the keyboard back to the owner, also where no window manager does it.
     if (QWidget* owner = widget_.parentWidget()) owner->window()->activateWindow();
-    return ended_ ? result_ : vox::ui::IdCancel;
+    return ended_ ? result_ : number(vox::ui::cancelButton);
 }
 
 // The first field of the tab order, whatever its kind; a dialog of buttons only keeps

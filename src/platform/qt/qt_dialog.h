@@ -1,6 +1,6 @@
 #pragma once
 // A loaded layout as its dialog procedure sees it: controls by id, commands from
-// the user's actions, the standard handling of 1, 2 and 998.
+// the user's actions, the standard handling of the ok, cancel and help buttons.
 
 #include "layout_loader.h"
 #include "platform/dialog.h"
