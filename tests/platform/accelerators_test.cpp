@@ -1,5 +1,6 @@
 // The accelerator table format.
 #include "platform/accelerators.h"
+#include "platform/control_id.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -8,6 +9,7 @@ namespace vox::ui {
 namespace {
 
 TEST(AcceleratorParser, ReadsKeysCommandsAndNames) {
+    constexpr ControlId find{105}, setGap{114};
     const AcceleratorParse parsed = parseAccelerators("# keys\r\n"
                                                       "F5\t105\r\n"
                                                       "Alt+N  114   SYMBOL setGap\r\n"
@@ -16,12 +18,12 @@ TEST(AcceleratorParser, ReadsKeysCommandsAndNames) {
     ASSERT_TRUE(parsed.ok()) << parsed.error;
     ASSERT_EQ(parsed.table.size(), 4u);
     EXPECT_EQ(parsed.table[0].name(), "F5");
-    EXPECT_EQ(parsed.table[0].id, 105);
+    EXPECT_EQ(parsed.table[0].id, find);
     EXPECT_EQ(parsed.table[0].symbol, "");
     EXPECT_EQ(parsed.table[1].name(), "Alt+N");
-    EXPECT_EQ(parsed.table[1].id, 114);
+    EXPECT_EQ(parsed.table[1].id, setGap);
     EXPECT_EQ(parsed.table[1].symbol, "setGap");
-    EXPECT_EQ(parsed.table[2].id, 0);
+    EXPECT_EQ(parsed.table[2].id, noControl);
     EXPECT_EQ(parsed.table[3].character, "\xC3\xA4");
     EXPECT_EQ(parsed.table[3].symbol, "letterAe");
 }

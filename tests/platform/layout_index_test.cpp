@@ -1,4 +1,5 @@
 // Reading the dialog layouts: the real files, every control kind, damaged XML.
+#include "layout/voxlern/INFOBOX.h"
 #include "platform/resources.h"
 #include "probe.h"
 #include "support/layout_index.h"
@@ -13,29 +14,31 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using namespace vox::layout::voxlern;
 
 std::string utf8(std::u8string_view s) {
     return std::string(s.begin(), s.end());
 }
 
 TEST(LayoutIndex, ReadsTheInfoBox) {
-    Result<LayoutInfo> info = findLayout(resources::Catalog("voxlern"), "INFOBOX");
+    Result<LayoutInfo> info = findLayout(resources::Catalog("voxlern"), INFOBOX::name);
     ASSERT_TRUE(info.ok()) << info.error();
-    EXPECT_EQ(info->name, "INFOBOX");
+    EXPECT_EQ(info->name, INFOBOX::name.text);
     EXPECT_EQ(info->caption, "Programm-Info");
     EXPECT_EQ(info->helpKeyword, "Programm-Info");
     std::vector<int> ids;
     for (const ControlInfo& c : info->controls)
         ids.push_back(c.id);
-    EXPECT_THAT(ids, ElementsAre(101, 102, 1, 998));
-    EXPECT_EQ(info->control(101)->kind, ControlKind::Static);
-    EXPECT_EQ(info->control(101)->text, "");
-    const ControlInfo* ok = info->control(1);
+    EXPECT_THAT(ids,
+                ElementsAre(INFOBOX::version, INFOBOX::versionDate, INFOBOX::ok, INFOBOX::help));
+    EXPECT_EQ(info->control(INFOBOX::version)->kind, ControlKind::Static);
+    EXPECT_EQ(info->control(INFOBOX::version)->text, "");
+    const ControlInfo* ok = info->control(INFOBOX::ok);
     EXPECT_EQ(ok->kind, ControlKind::Button);
     EXPECT_EQ(ok->text, "&OK");
     EXPECT_TRUE(ok->isDefault);
-    EXPECT_FALSE(info->control(998)->isDefault);
-    EXPECT_EQ(info->control(2), nullptr);
+    EXPECT_FALSE(info->control(INFOBOX::help)->isDefault);
+    EXPECT_EQ(info->control(ui::cancelButton), nullptr);
 
     Result<LayoutInfo> missing = findLayout(resources::Catalog("voxlern"), "NOSUCH");
     EXPECT_FALSE(missing.ok());
@@ -66,16 +69,16 @@ TEST(LayoutIndex, ReadsEveryControlKindAndItsFlags) {
         const char* text;
     };
     const Expected expected[] = {
-        {110, ControlKind::Edit, ""},
-        {111, ControlKind::Edit, "geheim"},
-        {120, ControlKind::Static, "Start & Ziel"},
-        {130, ControlKind::Check, "Mischen"},
-        {140, ControlKind::Group, "Richtung"},
-        {141, ControlKind::Radio, ""},
-        {170, ControlKind::List, ""},
-        {180, ControlKind::Combo, ""},
-        {190, ControlKind::Meter, ""},
-        {200, ControlKind::Button, "&Weiter"},
+        {PROBE::word, ControlKind::Edit, ""},
+        {PROBE::password, ControlKind::Edit, "geheim"},
+        {PROBE::label, ControlKind::Static, "Start & Ziel"},
+        {PROBE::shuffle, ControlKind::Check, "Mischen"},
+        {PROBE::direction, ControlKind::Group, "Richtung"},
+        {PROBE::forward, ControlKind::Radio, ""},
+        {PROBE::sorted, ControlKind::List, ""},
+        {PROBE::colour, ControlKind::Combo, ""},
+        {PROBE::meter, ControlKind::Meter, ""},
+        {PROBE::next, ControlKind::Button, "&Weiter"},
     };
     for (const Expected& e : expected) {
         SCOPED_TRACE(e.id);
@@ -84,26 +87,31 @@ TEST(LayoutIndex, ReadsEveryControlKindAndItsFlags) {
         EXPECT_EQ(c->kind, e.kind);
         EXPECT_EQ(c->text, e.text);
     }
-    EXPECT_EQ(info->control(110)->maxLength, 5);
-    EXPECT_FALSE(info->control(110)->password);
-    EXPECT_TRUE(info->control(111)->password);
-    EXPECT_TRUE(info->control(130)->checked);
-    EXPECT_TRUE(info->control(170)->sorted);
-    EXPECT_FALSE(info->control(170)->multiSelect);
-    EXPECT_TRUE(info->control(171)->multiSelect);
-    EXPECT_FALSE(info->control(171)->sorted);
-    EXPECT_THAT(info->control(171)->items, ElementsAre("eins", "zwei", "drei"));
-    EXPECT_FALSE(info->control(200)->enabled);
-    EXPECT_TRUE(info->control(1)->isDefault);
+    EXPECT_EQ(info->control(PROBE::word)->maxLength, 5);
+    EXPECT_FALSE(info->control(PROBE::word)->password);
+    EXPECT_TRUE(info->control(PROBE::password)->password);
+    EXPECT_TRUE(info->control(PROBE::shuffle)->checked);
+    EXPECT_TRUE(info->control(PROBE::sorted)->sorted);
+    EXPECT_FALSE(info->control(PROBE::sorted)->multiSelect);
+    EXPECT_TRUE(info->control(PROBE::multiple)->multiSelect);
+    EXPECT_FALSE(info->control(PROBE::multiple)->sorted);
+    EXPECT_THAT(info->control(PROBE::multiple)->items, ElementsAre("eins", "zwei", "drei"));
+    EXPECT_FALSE(info->control(PROBE::next)->enabled);
+    EXPECT_TRUE(info->control(ui::okButton)->isDefault);
     // Radio groups: the group box, an unnamed group box, the dialog itself.
-    EXPECT_EQ(info->control(141)->radioGroup, info->control(142)->radioGroup);
-    EXPECT_EQ(info->control(151)->radioGroup, info->control(152)->radioGroup);
-    EXPECT_EQ(info->control(161)->radioGroup, info->control(162)->radioGroup);
-    EXPECT_NE(info->control(141)->radioGroup, info->control(151)->radioGroup);
-    EXPECT_NE(info->control(151)->radioGroup, info->control(161)->radioGroup);
+    EXPECT_EQ(info->control(PROBE::forward)->radioGroup,
+              info->control(PROBE::backward)->radioGroup);
+    EXPECT_EQ(info->control(PROBE::modeOne)->radioGroup, info->control(PROBE::modeTwo)->radioGroup);
+    EXPECT_EQ(info->control(PROBE::looseOne)->radioGroup,
+              info->control(PROBE::looseTwo)->radioGroup);
+    EXPECT_NE(info->control(PROBE::forward)->radioGroup, info->control(PROBE::modeOne)->radioGroup);
+    EXPECT_NE(info->control(PROBE::modeOne)->radioGroup,
+              info->control(PROBE::looseOne)->radioGroup);
 }
 
 TEST(LayoutIndex, MoreClassesAndSettings) {
+    constexpr ui::ControlId plainText{1}, richText{2}, list{3}, combo{4}, spin{5},
+        passwordOnEdit{6}, groupedRadio{7}, looseRadio{8};
     Result<LayoutInfo> info = parseLayout(utf8(u8R"(<ui><widget class="QDialog" name="X">
         <property name="windowTitle"><string>Größe &#228;&#x20AC;<![CDATA[<&>]]></string></property>
         <widget class="QPlainTextEdit" name="id_1"><property name="plainText"><string>a
@@ -122,16 +130,16 @@ b</string></property></widget>
       </widget></ui>)"));
     ASSERT_TRUE(info.ok()) << info.error();
     EXPECT_EQ(info->caption, "Größe ä€<&>");
-    EXPECT_EQ(info->control(1)->kind, ControlKind::MultiLineEdit);
-    EXPECT_EQ(info->control(1)->text, "a\nb");
-    EXPECT_EQ(info->control(2)->kind, ControlKind::MultiLineEdit);
-    EXPECT_TRUE(info->control(2)->readOnly);
-    EXPECT_TRUE(info->control(3)->sorted);
-    EXPECT_TRUE(info->control(3)->multiSelect);
-    EXPECT_TRUE(info->control(4)->editable);
-    EXPECT_EQ(info->control(5)->kind, ControlKind::Other);
-    EXPECT_TRUE(info->control(6)->password);
-    EXPECT_NE(info->control(7)->radioGroup, info->control(8)->radioGroup);
+    EXPECT_EQ(info->control(plainText)->kind, ControlKind::MultiLineEdit);
+    EXPECT_EQ(info->control(plainText)->text, "a\nb");
+    EXPECT_EQ(info->control(richText)->kind, ControlKind::MultiLineEdit);
+    EXPECT_TRUE(info->control(richText)->readOnly);
+    EXPECT_TRUE(info->control(list)->sorted);
+    EXPECT_TRUE(info->control(list)->multiSelect);
+    EXPECT_TRUE(info->control(combo)->editable);
+    EXPECT_EQ(info->control(spin)->kind, ControlKind::Other);
+    EXPECT_TRUE(info->control(passwordOnEdit)->password);
+    EXPECT_NE(info->control(groupedRadio)->radioGroup, info->control(looseRadio)->radioGroup);
     EXPECT_EQ(info->controls.size(), 8u); // names that are no id are left out
 }
 

@@ -11,6 +11,36 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
+// The resources' names and ids. The accelerator table is named EDITOR like the window.
+namespace EDITOR {
+inline constexpr ui::LayoutName name{"EDITOR"};
+inline constexpr ui::ControlId gapButton{5};
+inline constexpr ui::ControlId text{100};
+inline constexpr ui::ControlId absent{6}; // not in the layout
+} // namespace EDITOR
+namespace EDITMENU {
+inline constexpr ui::LayoutName name{"EDITMENU"};
+inline constexpr ui::ControlId cut{201};
+inline constexpr ui::ControlId paste{203};
+inline constexpr ui::ControlId setGap{301}; // also Alt+N
+} // namespace EDITMENU
+namespace EDITORKEYS {                      // commands only the accelerator table sends
+inline constexpr ui::ControlId find{105};   // F5
+inline constexpr ui::ControlId typedA{401}; // the character "a"
+} // namespace EDITORKEYS
+namespace SUCHEN {
+inline constexpr ui::LayoutName name{"SUCHEN"};
+inline constexpr ui::ControlId term{152};
+} // namespace SUCHEN
+
+// An id as the messages and the editor's log write it.
+std::string idText(ui::ControlId id) {
+    return std::to_string(number(id));
+}
+std::string commandLog(ui::ControlId id) {
+    return "command " + idText(id);
+}
+
 constexpr std::string_view editorWindow = R"(<?xml version="1.0" encoding="UTF-8"?>
 <ui version="4.0">
  <class>EDITOR</class>
@@ -63,15 +93,16 @@ struct Editor : ui::WindowProcedure, ui::DialogProcedure {
 
     void created(ui::MainWindow& w) override {
         window = &w;
-        w.setText(100, "Der Hund\r\nbellt laut.");
-        w.setFocus(100);
+        w.setText(EDITOR::text, "Der Hund\r\nbellt laut.");
+        w.setFocus(EDITOR::text);
     }
     void command(ui::MainWindow& w, int id) override {
         log.push_back("command " + std::to_string(id));
-        if (id == 5 || id == 301) w.replaceSelection(100, "@LUECKE@");
-        if (id == 201) w.cut(100);
-        if (id == 203) w.paste(100);
-        if (id == 105) find = ui.openModeless("SUCHEN", *this);
+        if (id == EDITOR::gapButton || id == EDITMENU::setGap)
+            w.replaceSelection(EDITOR::text, "@LUECKE@");
+        if (id == EDITMENU::cut) w.cut(EDITOR::text);
+        if (id == EDITMENU::paste) w.paste(EDITOR::text);
+        if (id == EDITORKEYS::find) find = ui.openModeless(SUCHEN::name, *this);
     }
     void notify(ui::MainWindow& w, int id, ui::Notify n) override {
         if (n == ui::Notify::LeftButtonUp) {
@@ -81,19 +112,20 @@ struct Editor : ui::WindowProcedure, ui::DialogProcedure {
     }
     void menuOpening(ui::MainWindow& w, int index) override {
         log.push_back("opening " + std::to_string(index));
-        ui::TextRange s = w.selection(100);
-        w.setMenuEnabled(201, s.start != s.end);
-        w.setMenuEnabled(301, s.start != s.end);
-        w.setMenuEnabled(203, ui.clipboardHasText());
+        ui::TextRange s = w.selection(EDITOR::text);
+        w.setMenuEnabled(EDITMENU::cut, s.start != s.end);
+        w.setMenuEnabled(EDITMENU::setGap, s.start != s.end);
+        w.setMenuEnabled(EDITMENU::paste, ui.clipboardHasText());
     }
     void clipboardChanged(ui::MainWindow&) override { log.push_back("clipboard"); }
     // The find dialog: selects the searched text in the edit control.
     bool command(ui::Dialog& d, int id, ui::Notify) override {
-        if (id != 1) return false;
-        const std::string text = window->text(100), term = d.text(152);
+        if (id != ui::okButton) return false;
+        const std::string text = window->text(EDITOR::text), term = d.text(SUCHEN::term);
         std::size_t at = text.find(term);
         if (at != std::string::npos)
-            window->selectText(100, static_cast<int>(at), static_cast<int>(at + term.size()));
+            window->selectText(EDITOR::text, static_cast<int>(at),
+                               static_cast<int>(at + term.size()));
         return true;
     }
 };
@@ -107,9 +139,9 @@ protected:
         ui.addResource("dialogs/SUCHEN.ui", findDialog);
         windowSpec.windowClass = "gapedit";
         windowSpec.title = "Editor";
-        windowSpec.layout = "EDITOR";
-        windowSpec.menu = "EDITMENU";
-        windowSpec.accelerators = "EDITOR";
+        windowSpec.layout = std::string{EDITOR::name};
+        windowSpec.menu = std::string{EDITMENU::name};
+        windowSpec.accelerators = std::string{EDITOR::name};
     }
     void run() { ui.runMainWindow(windowSpec, editor); }
     std::string failure() {
@@ -127,55 +159,58 @@ protected:
 };
 
 TEST_F(MainWindowControlsTest, EditToolbarAcceleratorsAndUndo) {
-    ui.inWindow().selectText(100, 4, 8); // "Hund", with the mouse
-    ui.inWindow().press(5);              // toolbar button
+    ui.inWindow().selectText(EDITOR::text, 4, 8); // "Hund", with the mouse
+    ui.inWindow().press(EDITOR::gapButton);       // toolbar button
     ui.inMainWindow([](ui::MainWindow& w) {
-        EXPECT_EQ(w.text(100), "Der @LUECKE@\r\nbellt laut.");
-        EXPECT_EQ(w.selection(100), (ui::TextRange{12, 12}));
-        EXPECT_TRUE(w.isModified(100));
-        ASSERT_TRUE(w.canUndo(100));
-        w.undo(100);
-        EXPECT_EQ(w.text(100), "Der Hund\r\nbellt laut.");
-        w.selectText(100, 10, 15); // "bellt", behind the CR LF
+        EXPECT_EQ(w.text(EDITOR::text), "Der @LUECKE@\r\nbellt laut.");
+        EXPECT_EQ(w.selection(EDITOR::text), (ui::TextRange{12, 12}));
+        EXPECT_TRUE(w.isModified(EDITOR::text));
+        ASSERT_TRUE(w.canUndo(EDITOR::text));
+        w.undo(EDITOR::text);
+        EXPECT_EQ(w.text(EDITOR::text), "Der Hund\r\nbellt laut.");
+        w.selectText(EDITOR::text, 10, 15); // "bellt", behind the CR LF
     });
     ui.key("Alt+N");
     ui.key("Shift+Del"); // the edit control's own key: no command
     ui.key("\"a\"");
     run();
-    EXPECT_THAT(editor.log, ElementsAre("mouse 4-8", "command 5", "command 301", "command 401"));
-    EXPECT_EQ(ui.windowControls().text(100), "Der Hund\r\n@LUECKE@ laut.");
+    EXPECT_THAT(editor.log,
+                ElementsAre("mouse 4-8", commandLog(EDITOR::gapButton),
+                            commandLog(EDITMENU::setGap), commandLog(EDITORKEYS::typedA)));
+    EXPECT_EQ(ui.windowControls().text(EDITOR::text), "Der Hund\r\n@LUECKE@ laut.");
 }
 
 TEST_F(MainWindowControlsTest, MenuItemsAreGreyedAsTheMenuOpens) {
     ui.openMenu(0);
-    ui.menu(203); // the clipboard offers nothing: greyed
-    EXPECT_THAT(failure(), HasSubstr("menu command 203 is grayed"));
+    ui.menu(EDITMENU::paste); // the clipboard offers nothing: greyed
+    EXPECT_THAT(failure(), HasSubstr("menu command " + idText(EDITMENU::paste) + " is grayed"));
     EXPECT_THAT(editor.log, ElementsAre("opening 0", "opening 0"));
     EXPECT_THAT(ui.openedMenus(), ElementsAre(0, 0));
 }
 
 TEST_F(MainWindowControlsTest, CutAndPasteGoThroughTheClipboard) {
-    ui.inWindow().selectText(100, 0, 4);
-    ui.menu(201);                // cut "Der "
+    ui.inWindow().selectText(EDITOR::text, 0, 4);
+    ui.menu(EDITMENU::cut);      // cut "Der "
     ui.clipboardChanges("Ein "); // another program copies
-    ui.inWindow().selectText(100, 0, 0);
-    ui.menu(203);
+    ui.inWindow().selectText(EDITOR::text, 0, 0);
+    ui.menu(EDITMENU::paste);
     run();
-    EXPECT_EQ(ui.windowControls().text(100), "Ein Hund\r\nbellt laut.");
+    EXPECT_EQ(ui.windowControls().text(EDITOR::text), "Ein Hund\r\nbellt laut.");
     EXPECT_EQ(ui.clipboardText(), "Ein ");
-    EXPECT_THAT(editor.log, ElementsAre("mouse 0-4", "opening 0", "command 201", "clipboard",
-                                        "mouse 0-0", "opening 0", "command 203"));
+    EXPECT_THAT(editor.log,
+                ElementsAre("mouse 0-4", "opening 0", commandLog(EDITMENU::cut), "clipboard",
+                            "mouse 0-0", "opening 0", commandLog(EDITMENU::paste)));
 }
 
 TEST_F(MainWindowControlsTest, AModelessDialogWorksBesideTheWindow) {
     ui.key("F5");
-    ui.inModeless("SUCHEN").type(152, "laut").press(1);
+    ui.inModeless(SUCHEN::name).type(SUCHEN::term, "laut").press(ui::okButton);
     ui.inMainWindow([this](ui::MainWindow&) { editor.find->activate(); });
-    ui.inModeless("SUCHEN").press(2);
+    ui.inModeless(SUCHEN::name).press(ui::cancelButton);
     ui.inMainWindow([this](ui::MainWindow&) { editor.find->activate(); }); // closed: nothing
     run();
     EXPECT_EQ(ui.modelessActivations(), 1);
-    const ControlState& edit = ui.windowControls().control(100);
+    const ControlState& edit = ui.windowControls().control(EDITOR::text);
     EXPECT_EQ(edit.selectionFrom, 16);
     EXPECT_EQ(edit.selectionTo, 20);
     EXPECT_FALSE(editor.find->isOpen());
@@ -186,16 +221,16 @@ TEST_F(MainWindowControlsTest, IdsAndKeysTheResourcesLackFail) {
     EXPECT_THAT(failure(), HasSubstr("key F9 is not in the accelerator table"));
     ScriptedUi other("gapedit");
     other.addResource("windows/EDITOR.ui", editorWindow);
-    other.inWindow().press(6);
+    other.inWindow().press(EDITOR::absent);
     ui::MainWindowSpec s = windowSpec;
     s.menu.clear();
     s.accelerators.clear();
     Editor e(other);
     try {
         other.runMainWindow(s, e);
-        ADD_FAILURE() << "press(6) passed";
+        ADD_FAILURE() << "pressing an absent control passed";
     } catch (const ScriptError& error) {
-        EXPECT_THAT(error.what(), HasSubstr("the layout has no control 6"));
+        EXPECT_THAT(error.what(), HasSubstr("the layout has no control " + idText(EDITOR::absent)));
     }
 }
 
@@ -207,20 +242,20 @@ namespace {
 
 TEST_F(MainWindowControlsTest, ProtectedPiecesRefuseTheUsersChangesOnly) {
     ui.inMainWindow([](ui::MainWindow& w) {
-        w.setText(100, "Der [#1] bellt.");
-        w.protectPieces(100, "[#", 4);
+        w.setText(EDITOR::text, "Der [#1] bellt.");
+        w.protectPieces(EDITOR::text, "[#", 4);
     });
-    ui.inWindow().type(100, "Der [#2] bellt.");      // changes a piece
-    ui.inWindow().type(100, "Der  bellt.");          // removes it
-    ui.inWindow().type(100, "Der [#1] [#3] bellt."); // adds one
-    ui.inWindow().type(100, "Ein [#1] bellte.");     // leaves it alone
+    ui.inWindow().type(EDITOR::text, "Der [#2] bellt.");      // changes a piece
+    ui.inWindow().type(EDITOR::text, "Der  bellt.");          // removes it
+    ui.inWindow().type(EDITOR::text, "Der [#1] [#3] bellt."); // adds one
+    ui.inWindow().type(EDITOR::text, "Ein [#1] bellte.");     // leaves it alone
     ui.inMainWindow([](ui::MainWindow& w) {
-        w.selectText(100, 4, 8);
-        w.replaceSelection(100, "Hund"); // the program may
+        w.selectText(EDITOR::text, 4, 8);
+        w.replaceSelection(EDITOR::text, "Hund"); // the program may
     });
     run();
-    EXPECT_EQ(ui.windowControls().text(100), "Ein Hund bellte.");
-    EXPECT_EQ(ui.windowControls().control(100).refusedChanges, 3);
+    EXPECT_EQ(ui.windowControls().text(EDITOR::text), "Ein Hund bellte.");
+    EXPECT_EQ(ui.windowControls().control(EDITOR::text).refusedChanges, 3);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // The menu resource format.
+#include "platform/control_id.h"
 #include "platform/menu.h"
 #include "platform/resources.h"
 
@@ -11,6 +12,7 @@ namespace {
 using Kind = MenuItem::Kind;
 
 TEST(MenuParser, ReadsPopupsItemsSeparatorsAndOptions) {
+    constexpr ControlId vocabulary{101}, quit{107}, gap{900};
     const std::string source = "# Hauptmen\xC3\xBC\r\n"
                                "POPUP \"&Datei\"\r\n"
                                "    POPUP \"&Neu\" GRAYED\r\n"
@@ -32,7 +34,7 @@ TEST(MenuParser, ReadsPopupsItemsSeparatorsAndOptions) {
     const MenuItem& neu = top[0].items[0];
     EXPECT_TRUE(neu.grayed);
     ASSERT_EQ(neu.items.size(), 1u);
-    EXPECT_EQ(neu.items[0].id, 101);
+    EXPECT_EQ(neu.items[0].id, vocabulary);
     EXPECT_TRUE(neu.items[0].checked);
     EXPECT_TRUE(neu.items[0].grayed);
     EXPECT_EQ(top[0].items[1].kind, Kind::Separator);
@@ -46,7 +48,7 @@ TEST(MenuParser, ReadsPopupsItemsSeparatorsAndOptions) {
     std::vector<int> ids;
     for (const MenuItem* item : commandItems(parsed.menu))
         ids.push_back(item->id);
-    EXPECT_EQ(ids, (std::vector<int>{101, 107, 900}));
+    EXPECT_EQ(ids, (std::vector<int>{vocabulary, quit, gap}));
 }
 
 TEST(MenuParser, DamagedFilesNameTheLine) {

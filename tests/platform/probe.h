@@ -2,6 +2,7 @@
 // A layout with one control of every kind and a dialog procedure driven by lambdas,
 // for the tests of the scripted backend.
 
+#include "platform/control_id.h"
 #include "platform/dialog.h"
 
 #include <functional>
@@ -11,10 +12,6 @@
 
 namespace vox::test {
 
-// 110 edit (at most 5), 111 password edit, 120 static, 130 check box (checked),
-// group box 140 with radios 141 (checked) and 142, an unnamed group box with radios
-// 151 (checked) and 152, loose radios 161 and 162, 170 sorted list, 171
-// multi-selection list, 180 combo box, 190 ProgMeter, 200 disabled button, 1, 2, 998.
 inline constexpr std::string_view probeLayout = R"(<?xml version="1.0" encoding="UTF-8"?>
 <!-- test layout -->
 <ui version="4.0">
@@ -75,6 +72,30 @@ inline constexpr std::string_view probeLayout = R"(<?xml version="1.0" encoding=
  </widget>
 </ui>
 )";
+
+// Its name and controls; besides these, the standard buttons ui::okButton,
+// ui::cancelButton and ui::helpButton.
+namespace PROBE {
+inline constexpr ui::LayoutName name{"PROBE"};
+inline constexpr ui::ControlId word{110};      // edit, at most 5 characters
+inline constexpr ui::ControlId password{111};  // password edit, "geheim"
+inline constexpr ui::ControlId label{120};     // static text
+inline constexpr ui::ControlId shuffle{130};   // check box, checked
+inline constexpr ui::ControlId direction{140}; // group box of the next two radios
+inline constexpr ui::ControlId forward{141};   // checked
+inline constexpr ui::ControlId backward{142};
+inline constexpr ui::ControlId modeOne{151}; // in an unnamed group box, checked
+inline constexpr ui::ControlId modeTwo{152};
+inline constexpr ui::ControlId looseOne{161}; // radios outside any group box
+inline constexpr ui::ControlId looseTwo{162};
+inline constexpr ui::ControlId sorted{170};   // sorted list
+inline constexpr ui::ControlId multiple{171}; // multi-selection list "eins", "zwei", "drei"
+inline constexpr ui::ControlId colour{180};   // combo box "rot", "blau"
+inline constexpr ui::ControlId meter{190};    // ProgMeter
+inline constexpr ui::ControlId next{200};     // disabled button
+// An id the layout does not have.
+inline constexpr ui::ControlId absent{555};
+} // namespace PROBE
 
 struct Command {
     int id;

@@ -84,6 +84,17 @@ TEST(ScriptedPrinter, CallsOutOfOrderAndUnforeseenDialogsFail) {
     EXPECT_EQ(unused.unused(), std::vector<std::string>{"print dialog"});
 }
 
+namespace ABBRUCH {
+inline constexpr ui::LayoutName name{"ABBRUCH"};
+inline constexpr ui::ControlId stop{102};
+} // namespace ABBRUCH
+// A menu with the one command that starts the long command.
+namespace M {
+inline constexpr ui::LayoutName name{"M"};
+inline constexpr ui::ControlId print{101};
+} // namespace M
+constexpr std::string_view menuM = "POPUP \"&Datei\"\n    ITEM 101 \"&Drucken\"\nEND\n";
+
 constexpr std::string_view abortLayout = R"(<?xml version="1.0" encoding="UTF-8"?>
 <ui version="4.0">
  <widget class="QDialog" name="ABBRUCH">
@@ -100,7 +111,7 @@ constexpr std::string_view abortLayout = R"(<?xml version="1.0" encoding="UTF-8"
 struct LongCommand : ui::WindowProcedure, ui::DialogProcedure {
     explicit LongCommand(ui::Ui& u) : ui(u) {}
     void command(ui::MainWindow&, int) override {
-        auto dialog = ui.openModeless("ABBRUCH", *this);
+        auto dialog = ui.openModeless(ABBRUCH::name, *this);
         for (check = 1; check <= 3; ++check)
             ui.processPendingInput();
     }
@@ -116,21 +127,21 @@ struct LongCommand : ui::WindowProcedure, ui::DialogProcedure {
 TEST(ScriptedPendingInput, ModelessStepsArriveAtTheCheckTheyAreQueuedFor) {
     ScriptedUi ui;
     ui.addResource("dialogs/ABBRUCH.ui", abortLayout);
-    ui.addResource("menus/M.menu", "POPUP \"&Datei\"\n    ITEM 101 \"&Drucken\"\nEND\n");
+    ui.addResource("menus/M.menu", menuM);
     ui::MainWindowSpec mainWindow;
     mainWindow.windowClass = "probe";
-    mainWindow.menu = "M";
-    ui.menu(101);
+    mainWindow.menu = std::string{M::name};
+    ui.menu(M::print);
     ui.nothingPending();
-    ui.inModeless("ABBRUCH").press(102);
+    ui.inModeless(ABBRUCH::name).press(ABBRUCH::stop);
     LongCommand procedure(ui);
     ui.runMainWindow(mainWindow, procedure);
-    EXPECT_EQ(procedure.pressedAt, (std::vector<std::pair<int, int>>{{102, 2}}));
+    EXPECT_EQ(procedure.pressedAt, (std::vector<std::pair<int, int>>{{ABBRUCH::stop, 2}}));
     EXPECT_EQ(ui.pendingInputChecks(), 3);
 
     // A check expected but never made fails the run.
     ScriptedUi idle;
-    idle.addResource("menus/M.menu", "POPUP \"&Datei\"\n    ITEM 101 \"&Drucken\"\nEND\n");
+    idle.addResource("menus/M.menu", menuM);
     idle.nothingPending();
     struct Nothing : ui::WindowProcedure {
         void command(ui::MainWindow&, int) override {}

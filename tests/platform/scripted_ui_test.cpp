@@ -1,5 +1,7 @@
 // The services of the scripted backend outside dialogs: messages and their answers,
 // file and font dialogs, programs, and the leftovers check.
+#include "layout/voxlern/HAUPTMENUE.h"
+#include "layout/voxlern/INFOBOX.h"
 #include "platform/messages.h"
 #include "support/scripted_ui.h"
 
@@ -9,6 +11,8 @@
 
 namespace vox::test {
 namespace {
+
+using namespace vox::layout::voxlern;
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -133,11 +137,14 @@ TEST(ScriptedLeftovers, AScriptNotUsedUpFailsTheTest) {
     EXPECT_NONFATAL_FAILURE(
         {
             ScriptedUi ui;
-            ui.dialog("INFOBOX").press(1);
-            ui.answer("Beenden", ui::Reply::Yes).chooseFile("a.vwd").menu(101);
+            ui.dialog(INFOBOX::name).press(INFOBOX::ok);
+            ui.answer("Beenden", ui::Reply::Yes)
+                .chooseFile("a.vwd")
+                .menu(HAUPTMENUE::newVocabularyLesson);
         },
         "the script was not used up:\n  dialog INFOBOX\n  answer to \"Beenden\"\n  file a.vwd\n"
-        "  menu command 101");
+        "  menu command " +
+            std::to_string(number(HAUPTMENUE::newVocabularyLesson)));
     {
         ScriptedUi ui;
         ui.answer("Beenden", ui::Reply::Yes).allowUnused();

@@ -21,6 +21,19 @@ POPUP "&Extras" GRAYED
     ITEM 201 "&Optionen"
 END
 )";
+namespace PROBE {
+inline constexpr ui::LayoutName name{"PROBE"};
+inline constexpr ui::ControlId newLesson{101};
+inline constexpr ui::ControlId load{102};
+inline constexpr ui::ControlId quit{109};
+inline constexpr ui::ControlId options{201}; // in a grayed popup
+inline constexpr ui::ControlId absent{555};  // not in the menu
+} // namespace PROBE
+
+// A command as the messages of the scripted backend write it.
+std::string idText(ui::ControlId id) {
+    return std::to_string(number(id));
+}
 
 struct Window : ui::WindowProcedure {
     std::vector<int> commands;
@@ -36,7 +49,7 @@ struct Window : ui::WindowProcedure {
     void command(ui::MainWindow& w, int id) override {
         commands.push_back(id);
         if (onCommand) onCommand(w, id);
-        if (id == 109) w.destroy();
+        if (id == PROBE::quit) w.destroy();
     }
     void closeRequested(ui::MainWindow& w) override {
         ++closeRequests;
@@ -56,7 +69,7 @@ protected:
         ui.addResource("menus/PROBE.menu", probeMenu);
         windowSpec.windowClass = "VoxLern";
         windowSpec.title = "Vokari";
-        windowSpec.menu = "PROBE";
+        windowSpec.menu = std::string{PROBE::name};
     }
     std::string failure() {
         try {
@@ -75,24 +88,24 @@ protected:
 TEST_F(ScriptedWindowTest, ReplaysCommandsThenTheUserCloses) {
     window.refuseClose = true; // the close request from outside is refused ...
     window.onCommand = [&](ui::MainWindow& w, int id) {
-        if (id == 101) {
-            w.setMenuChecked(101, false);
-            w.setMenuEnabled(102, true);
+        if (id == PROBE::newLesson) {
+            w.setMenuChecked(PROBE::newLesson, false);
+            w.setMenuEnabled(PROBE::load, true);
             w.repaint();
         }
-        if (id == 102) window.refuseClose = false; // ... the user's at the end is not
+        if (id == PROBE::load) window.refuseClose = false; // ... the user's at the end is not
     };
-    ui.setWindowSize(800, 600).closeFromOutside().menu(101).menu(102);
+    ui.setWindowSize(800, 600).closeFromOutside().menu(PROBE::newLesson).menu(PROBE::load);
     EXPECT_EQ(ui.runMainWindow(windowSpec, window), 0);
 
-    EXPECT_THAT(window.commands, ElementsAre(101, 102));
+    EXPECT_THAT(window.commands, ElementsAre(PROBE::newLesson, PROBE::load));
     EXPECT_EQ(window.closeRequests, 2);
     EXPECT_EQ(ui.mainWindowSpec()->windowClass, "VoxLern");
     EXPECT_EQ(ui.windowTitle(), "Vokari - ohne Lektion");
-    EXPECT_FALSE(ui.menuChecked(101));
-    EXPECT_TRUE(ui.menuEnabled(102));
-    EXPECT_FALSE(ui.menuEnabled(201)); // its popup is grayed
-    EXPECT_THROW(ui.menuChecked(555), ScriptError);
+    EXPECT_FALSE(ui.menuChecked(PROBE::newLesson));
+    EXPECT_TRUE(ui.menuEnabled(PROBE::load));
+    EXPECT_FALSE(ui.menuEnabled(PROBE::options)); // its popup is grayed
+    EXPECT_THROW(ui.menuChecked(PROBE::absent), ScriptError);
     EXPECT_EQ(ui.paintCount(), 2);
     ASSERT_EQ(ui.paintLog().size(), 3u);
     EXPECT_EQ(ui.paintLog()[0].kind, PaintCall::Kind::Fill);
@@ -103,23 +116,25 @@ TEST_F(ScriptedWindowTest, ReplaysCommandsThenTheUserCloses) {
 }
 
 TEST_F(ScriptedWindowTest, MenuCommandsTheUserCannotGiveFail) {
-    ui.menu(555);
-    EXPECT_EQ(failure(), "menu command 555 is not in the menu PROBE");
-    ui.menu(102);
-    EXPECT_EQ(failure(), "menu command 102 is grayed");
-    ui.menu(201);
-    EXPECT_EQ(failure(), "menu command 201 is grayed");
+    ui.menu(PROBE::absent);
+    EXPECT_EQ(failure(), "menu command " + idText(PROBE::absent) + " is not in the menu PROBE");
+    ui.menu(PROBE::load);
+    EXPECT_EQ(failure(), "menu command " + idText(PROBE::load) + " is grayed");
+    ui.menu(PROBE::options);
+    EXPECT_EQ(failure(), "menu command " + idText(PROBE::options) + " is grayed");
 }
 
 TEST_F(ScriptedWindowTest, TheWindowMustEndAsTheScriptSays) {
-    ui.menu(109).menu(101);
-    EXPECT_EQ(failure(), "the main window was destroyed before menu command 101");
+    ui.menu(PROBE::quit).menu(PROBE::newLesson);
+    EXPECT_EQ(failure(),
+              "the main window was destroyed before menu command " + idText(PROBE::newLesson));
 
     window.refuseClose = true;
     EXPECT_EQ(failure(), "the main window is still open after the user closed it");
 
-    window.onCreated = [](ui::MainWindow& w) { w.setMenuChecked(300, true); };
-    EXPECT_EQ(failure(), "setMenuChecked(300): the menu has no command 300");
+    window.onCreated = [](ui::MainWindow& w) { w.setMenuChecked(PROBE::absent, true); };
+    EXPECT_EQ(failure(), "setMenuChecked(" + idText(PROBE::absent) + "): the menu has no command " +
+                             idText(PROBE::absent));
 
     windowSpec.menu = "NOSUCH";
     EXPECT_EQ(failure(), "no menu menus/NOSUCH.menu");
