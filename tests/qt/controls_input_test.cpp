@@ -1,5 +1,6 @@
 // Input the programs rely on: the Windows edit control's clipboard and undo keys in
 // every multi-line edit, toolbar buttons that act as they go down.
+#include "platform/control_id.h"
 #include "platform/qt/cp1252_input.h"
 #include "platform/qt/qt_controls.h"
 
@@ -53,12 +54,13 @@ TEST(EditKeys, ADoubleClickTakesAWordBetweenBlanksWithTheBlanksBehindItOrAWholeP
 }
 
 TEST(ToolbarButtons, CommandOnPressActsAsTheMouseButtonGoesDown) {
+    constexpr vox::ui::ControlId pressButton{5}, releaseButton{6};
     QWidget root;
     auto* onPress = new QToolButton(&root);
-    onPress->setObjectName(QStringLiteral("id_5"));
+    onPress->setObjectName(QStringLiteral("id_%1").arg(number(pressButton)));
     onPress->setProperty("commandOnPress", true);
     auto* onRelease = new QToolButton(&root);
-    onRelease->setObjectName(QStringLiteral("id_6"));
+    onRelease->setObjectName(QStringLiteral("id_%1").arg(number(releaseButton)));
     onRelease->move(40, 0);
     root.show();
     std::vector<int> commands;
@@ -68,10 +70,10 @@ TEST(ToolbarButtons, CommandOnPressActsAsTheMouseButtonGoesDown) {
     });
     QTest::mousePress(onPress, Qt::LeftButton);
     QTest::mousePress(onRelease, Qt::LeftButton);
-    EXPECT_EQ(commands, std::vector<int>{5});
+    EXPECT_EQ(commands, std::vector<int>{pressButton});
     QTest::mouseRelease(onPress, Qt::LeftButton);
     QTest::mouseRelease(onRelease, Qt::LeftButton);
-    EXPECT_EQ(commands, (std::vector<int>{5, 6})) << "one command each";
+    EXPECT_EQ(commands, (std::vector<int>{pressButton, releaseButton})) << "one command each";
     onPress->setEnabled(false);
     QTest::mouseClick(onPress, Qt::LeftButton);
     EXPECT_EQ(commands.size(), 2u) << "a greyed button does nothing";

@@ -1,4 +1,5 @@
 // Dialogs: the real modal flow, commands from the user's actions, controls by id.
+#include "layout/voxlern/INFOBOX.h"
 #include "platform/qt/qt_dialog.h"
 #include "qt_test_support.h"
 
@@ -18,6 +19,8 @@ namespace {
 
 using vox::ui::Dialog;
 using vox::ui::Notify;
+using namespace vox::layout::voxlern;
+namespace TESTDIALOG = test::TESTDIALOG;
 
 struct Command {
     int id;
@@ -45,28 +48,24 @@ public:
     }
 };
 
-template <class T> T* find(QWidget* dialog, const char* name) {
-    return dialog->findChild<T*>(QString::fromLatin1(name));
-}
-
 TEST(DialogFlow, InfoboxShowsTheTextsOfInitAndEndsWithOk) {
     QtUi ui{"voxlern"};
     Recorder proc;
     proc.onInit = [](Dialog& d) {
-        d.setText(101, "1.13");
-        d.setText(102, "M\xE4"
-                       "rz 1994"); // Windows-1252 as the programs pass it
+        d.setText(INFOBOX::version, "1.13");
+        d.setText(INFOBOX::versionDate, "M\xE4"
+                                        "rz 1994"); // Windows-1252 as the programs pass it
     };
     QString version, date;
     test::whenModal([&](QWidget* dialog) {
-        version = find<QLabel>(dialog, "id_101")->text();
-        date = find<QLabel>(dialog, "id_102")->text();
-        find<QPushButton>(dialog, "id_1")->click();
+        version = test::controlWidget<QLabel>(dialog, INFOBOX::version)->text();
+        date = test::controlWidget<QLabel>(dialog, INFOBOX::versionDate)->text();
+        test::controlWidget<QPushButton>(dialog, INFOBOX::ok)->click();
     });
-    EXPECT_EQ(ui.runDialog("INFOBOX", proc), 1);
+    EXPECT_EQ(ui.runDialog(INFOBOX::name, proc), INFOBOX::ok);
     EXPECT_EQ(version, QStringLiteral("1.13"));
     EXPECT_EQ(date, QStringLiteral("März 1994"));
-    EXPECT_EQ(proc.commands, (std::vector<Command>{{1, Notify::Clicked}}));
+    EXPECT_EQ(proc.commands, (std::vector<Command>{{INFOBOX::ok, Notify::Clicked}}));
 }
 
 TEST(DialogFlow, ShownRunsOnceWhenTheDialogIsOnTheScreen) {
@@ -84,17 +83,17 @@ TEST(DialogFlow, ShownRunsOnceWhenTheDialogIsOnTheScreen) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return shown > 0; }, 2000));
         dialog->repaint(); // painted again, but shown only once
         QTest::qWait(50);
-        find<QPushButton>(dialog, "id_1")->click();
+        test::controlWidget<QPushButton>(dialog, INFOBOX::ok)->click();
     });
-    EXPECT_EQ(ui.runDialog("INFOBOX", proc), 1);
+    EXPECT_EQ(ui.runDialog(INFOBOX::name, proc), INFOBOX::ok);
     EXPECT_EQ(shown, 1);
     EXPECT_TRUE(exposed);
 
     // A dialog its init ends is never on the screen.
     Recorder ended;
-    ended.onInit = [](Dialog& d) { d.end(2); };
+    ended.onInit = [](Dialog& d) { d.end(ui::cancelButton); };
     ended.onShown = [&](Dialog&) { ++shown; };
-    EXPECT_EQ(ui.runDialog("INFOBOX", ended), 2);
+    EXPECT_EQ(ui.runDialog(INFOBOX::name, ended), ui::cancelButton);
     QTest::qWait(50);
     EXPECT_EQ(shown, 1);
 }
@@ -107,9 +106,9 @@ TEST(DialogFlow, EscapeAndCloseButtonDoNothingWithoutCancelControl) {
         test::pressKey(dialog, Qt::Key_Escape);
         dialog->close();
         stillOpen = dialog->isVisible();
-        find<QPushButton>(dialog, "id_1")->click();
+        test::controlWidget<QPushButton>(dialog, INFOBOX::ok)->click();
     });
-    EXPECT_EQ(ui.runDialog("INFOBOX", proc), 1);
+    EXPECT_EQ(ui.runDialog(INFOBOX::name, proc), INFOBOX::ok);
     EXPECT_TRUE(stillOpen);
 }
 
@@ -125,7 +124,7 @@ protected:
     void open() {
         loaded_ = loadLayout(test::testCatalog(), QByteArray(test::testLayout), nullptr, nullptr);
         ASSERT_TRUE(loaded_.dialog) << loaded_.error.toStdString();
-        dialog_.emplace(test::testCatalog(), "TESTDIALOG", *loaded_.dialog, proc_,
+        dialog_.emplace(test::testCatalog(), std::string{TESTDIALOG::name}, *loaded_.dialog, proc_,
                         [this](const QString& keyword) { helpKeywords_ << keyword; });
         ASSERT_TRUE(dialog_->prepare());
         widget()->show();
@@ -137,7 +136,7 @@ protected:
         loaded_.dialog.reset();
     }
     LayoutDialog* widget() { return loaded_.dialog.get(); }
-    template <class T> T* control(const char* name) { return find<T>(widget(), name); }
+    template <class T> T* control(ui::ControlId id) { return test::controlWidget<T>(widget(), id); }
 
     Recorder proc_;
     QStringList helpKeywords_;
@@ -147,17 +146,17 @@ protected:
 
 TEST_F(DialogTest, EscapeMeansCancelWhereTheDialogHasOne) {
     open();
-    test::pressKey(control<QLineEdit>("id_101"), Qt::Key_Escape);
+    test::pressKey(control<QLineEdit>(TESTDIALOG::entry), Qt::Key_Escape);
     EXPECT_TRUE(dialog_->ended());
-    EXPECT_EQ(dialog_->result(), 2);
-    EXPECT_EQ(proc_.commands, (std::vector<Command>{{2, Notify::Clicked}}));
+    EXPECT_EQ(dialog_->result(), ui::cancelButton);
+    EXPECT_EQ(proc_.commands, (std::vector<Command>{{ui::cancelButton, Notify::Clicked}}));
 }
 
 TEST_F(DialogTest, HandledCommandsKeepTheDialogOpen) {
-    proc_.handled = {1, 2, 998};
+    proc_.handled = {ui::okButton, ui::cancelButton, ui::helpButton};
     open();
-    control<QPushButton>("id_1")->click();
-    control<QPushButton>("id_998")->click();
+    control<QPushButton>(ui::okButton)->click();
+    control<QPushButton>(ui::helpButton)->click();
     widget()->close();
     EXPECT_FALSE(dialog_->ended());
     EXPECT_TRUE(helpKeywords_.isEmpty());
@@ -166,8 +165,8 @@ TEST_F(DialogTest, HandledCommandsKeepTheDialogOpen) {
 
 TEST_F(DialogTest, HelpButtonAndF1OpenTheHelpAtTheKeyword) {
     open();
-    control<QPushButton>("id_998")->click();
-    test::pressKey(control<QLineEdit>("id_101"), Qt::Key_F1);
+    control<QPushButton>(ui::helpButton)->click();
+    test::pressKey(control<QLineEdit>(TESTDIALOG::entry), Qt::Key_F1);
     dialog_->setHelpKeyword("Abfragen");
     test::pressKey(widget(), Qt::Key_F1);
     EXPECT_EQ(helpKeywords_,
@@ -178,27 +177,30 @@ TEST_F(DialogTest, HelpButtonAndF1OpenTheHelpAtTheKeyword) {
 
 TEST_F(DialogTest, UserActionsReportCommandsProgramChangesDoNot) {
     open();
-    auto* list = control<QListWidget>("id_104");
-    dialog_->listAdd(104, "eins");
-    dialog_->listAdd(104, "zwei");
-    dialog_->listSelect(104, 1);
-    dialog_->setText(101, "vom Programm");
-    dialog_->setText(103, "vom Programm");
-    dialog_->setChecked(106, true);
-    dialog_->setFocus(102);
+    auto* list = control<QListWidget>(TESTDIALOG::sortedList);
+    dialog_->listAdd(TESTDIALOG::sortedList, "eins");
+    dialog_->listAdd(TESTDIALOG::sortedList, "zwei");
+    dialog_->listSelect(TESTDIALOG::sortedList, 1);
+    dialog_->setText(TESTDIALOG::entry, "vom Programm");
+    dialog_->setText(TESTDIALOG::multiLine, "vom Programm");
+    dialog_->setChecked(TESTDIALOG::checkBox, true);
+    dialog_->setFocus(TESTDIALOG::password);
     EXPECT_TRUE(proc_.commands.empty());
 
-    control<QCheckBox>("id_106")->click();
-    QTest::keyClicks(control<QLineEdit>("id_101"), "x");
-    QTest::keyClicks(control<QPlainTextEdit>("id_103"), "y");
+    control<QCheckBox>(TESTDIALOG::checkBox)->click();
+    QTest::keyClicks(control<QLineEdit>(TESTDIALOG::entry), "x");
+    QTest::keyClicks(control<QPlainTextEdit>(TESTDIALOG::multiLine), "y");
     list->setCurrentRow(0);
     emit list->itemDoubleClicked(list->item(0));
-    control<QLineEdit>("id_101")->setFocus(Qt::TabFocusReason);
-    control<QPushButton>("id_2")->setFocus(Qt::TabFocusReason);
-    const std::vector<Command> expected{
-        {106, Notify::Clicked},          {101, Notify::EditChanged},   {103, Notify::EditChanged},
-        {104, Notify::SelectionChanged}, {104, Notify::DoubleClicked}, {102, Notify::FocusLost},
-        {101, Notify::FocusLost}};
+    control<QLineEdit>(TESTDIALOG::entry)->setFocus(Qt::TabFocusReason);
+    control<QPushButton>(ui::cancelButton)->setFocus(Qt::TabFocusReason);
+    const std::vector<Command> expected{{TESTDIALOG::checkBox, Notify::Clicked},
+                                        {TESTDIALOG::entry, Notify::EditChanged},
+                                        {TESTDIALOG::multiLine, Notify::EditChanged},
+                                        {TESTDIALOG::sortedList, Notify::SelectionChanged},
+                                        {TESTDIALOG::sortedList, Notify::DoubleClicked},
+                                        {TESTDIALOG::password, Notify::FocusLost},
+                                        {TESTDIALOG::entry, Notify::FocusLost}};
     EXPECT_EQ(proc_.commands, expected);
 }
 
@@ -206,26 +208,28 @@ TEST_F(DialogTest, TextsRoundTripThroughEveryControlKind) {
     open();
     const std::string accented = "Stra\xDF"
                                  "e \x80 \xE9l\xE8ve"; // Straße € élève
-    for (int id : {110, 101, 102, 106, 109, 111}) {
+    for (int id : {TESTDIALOG::label, TESTDIALOG::entry, TESTDIALOG::password, TESTDIALOG::checkBox,
+                   TESTDIALOG::direction, TESTDIALOG::meter}) {
         dialog_->setText(id, accented);
         EXPECT_EQ(dialog_->text(id), accented) << id;
     }
-    EXPECT_EQ(control<QLabel>("id_110")->text(), QStringLiteral("Straße € élève"));
-    dialog_->setText(103, "erste\r\nzweite");
-    EXPECT_EQ(control<QPlainTextEdit>("id_103")->toPlainText(), QStringLiteral("erste\nzweite"));
-    EXPECT_EQ(dialog_->text(103), "erste\r\nzweite");
-    dialog_->setText(110, "<b>kein HTML</b>");
-    EXPECT_EQ(dialog_->text(110), "<b>kein HTML</b>");
-    EXPECT_EQ(control<QLabel>("id_110")->textFormat(), Qt::PlainText);
+    EXPECT_EQ(control<QLabel>(TESTDIALOG::label)->text(), QStringLiteral("Straße € élève"));
+    dialog_->setText(TESTDIALOG::multiLine, "erste\r\nzweite");
+    EXPECT_EQ(control<QPlainTextEdit>(TESTDIALOG::multiLine)->toPlainText(),
+              QStringLiteral("erste\nzweite"));
+    EXPECT_EQ(dialog_->text(TESTDIALOG::multiLine), "erste\r\nzweite");
+    dialog_->setText(TESTDIALOG::label, "<b>kein HTML</b>");
+    EXPECT_EQ(dialog_->text(TESTDIALOG::label), "<b>kein HTML</b>");
+    EXPECT_EQ(control<QLabel>(TESTDIALOG::label)->textFormat(), Qt::PlainText);
     dialog_->setCaption("Neuer Titel");
     EXPECT_EQ(widget()->windowTitle(), QStringLiteral("Neuer Titel"));
 }
 
 TEST_F(DialogTest, MissingControlsAreIgnored) {
     open();
-    const int missing = 4711;
+    constexpr ui::ControlId missing{4711};
     EXPECT_FALSE(dialog_->hasControl(missing));
-    EXPECT_TRUE(dialog_->hasControl(101));
+    EXPECT_TRUE(dialog_->hasControl(TESTDIALOG::entry));
     dialog_->setText(missing, "x");
     dialog_->setChecked(missing, true);
     dialog_->setEnabled(missing, false);
@@ -244,48 +248,48 @@ TEST_F(DialogTest, MissingControlsAreIgnored) {
     EXPECT_EQ(dialog_->listSelection(missing), -1);
     EXPECT_TRUE(dialog_->listSelections(missing).empty());
     // Lists are addressed with list functions only; a label is no list.
-    EXPECT_EQ(dialog_->listAdd(110, "x"), -1);
+    EXPECT_EQ(dialog_->listAdd(TESTDIALOG::label, "x"), -1);
 }
 
 TEST_F(DialogTest, SortedListsKeepTheirOrderIgnoringCase) {
     open();
     for (const char* item : {"beta", "Alpha", "zeta", "\xC4pfel", "alpha"})
-        dialog_->listAdd(104, item);
+        dialog_->listAdd(TESTDIALOG::sortedList, item);
     std::vector<std::string> items;
-    for (int i = 0; i < dialog_->listCount(104); ++i)
-        items.push_back(dialog_->listItem(104, i));
+    for (int i = 0; i < dialog_->listCount(TESTDIALOG::sortedList); ++i)
+        items.push_back(dialog_->listItem(TESTDIALOG::sortedList, i));
     EXPECT_EQ(items, (std::vector<std::string>{"Alpha", "alpha", "\xC4pfel", "beta", "zeta"}));
-    EXPECT_EQ(dialog_->listAdd(104, "Gamma"), 4);
-    EXPECT_EQ(dialog_->listAdd(105, "unsortiert"), 0);
-    EXPECT_EQ(dialog_->listAdd(105, "Anfang"), 1);
-    dialog_->listRemove(104, 0);
-    dialog_->listRemove(104, 99);
-    EXPECT_EQ(dialog_->listItem(104, 0), "alpha");
-    EXPECT_EQ(dialog_->listItem(104, -1), "");
-    EXPECT_EQ(dialog_->listCount(104), 5);
+    EXPECT_EQ(dialog_->listAdd(TESTDIALOG::sortedList, "Gamma"), 4);
+    EXPECT_EQ(dialog_->listAdd(TESTDIALOG::multiList, "unsortiert"), 0);
+    EXPECT_EQ(dialog_->listAdd(TESTDIALOG::multiList, "Anfang"), 1);
+    dialog_->listRemove(TESTDIALOG::sortedList, 0);
+    dialog_->listRemove(TESTDIALOG::sortedList, 99);
+    EXPECT_EQ(dialog_->listItem(TESTDIALOG::sortedList, 0), "alpha");
+    EXPECT_EQ(dialog_->listItem(TESTDIALOG::sortedList, -1), "");
+    EXPECT_EQ(dialog_->listCount(TESTDIALOG::sortedList), 5);
 }
 
 TEST_F(DialogTest, SingleAndMultipleSelection) {
     open();
     for (const char* item : {"a", "b", "c"}) {
-        dialog_->listAdd(104, item);
-        dialog_->listAdd(105, item);
+        dialog_->listAdd(TESTDIALOG::sortedList, item);
+        dialog_->listAdd(TESTDIALOG::multiList, item);
     }
-    EXPECT_EQ(dialog_->listSelection(104), -1);
-    dialog_->listSelect(104, 2);
-    EXPECT_EQ(dialog_->listSelection(104), 2);
-    dialog_->listSelect(104, -1);
-    EXPECT_EQ(dialog_->listSelection(104), -1);
+    EXPECT_EQ(dialog_->listSelection(TESTDIALOG::sortedList), -1);
+    dialog_->listSelect(TESTDIALOG::sortedList, 2);
+    EXPECT_EQ(dialog_->listSelection(TESTDIALOG::sortedList), 2);
+    dialog_->listSelect(TESTDIALOG::sortedList, -1);
+    EXPECT_EQ(dialog_->listSelection(TESTDIALOG::sortedList), -1);
 
-    dialog_->listSetSelected(105, 0, true);
-    dialog_->listSetSelected(105, 2, true);
-    EXPECT_EQ(dialog_->listSelections(105), (std::vector<int>{0, 2}));
-    dialog_->listSetSelected(105, 0, false);
-    EXPECT_EQ(dialog_->listSelections(105), (std::vector<int>{2}));
-    dialog_->listSetSelected(105, -1, true);
-    EXPECT_EQ(dialog_->listSelections(105), (std::vector<int>{0, 1, 2}));
-    dialog_->listClear(105);
-    EXPECT_TRUE(dialog_->listSelections(105).empty());
+    dialog_->listSetSelected(TESTDIALOG::multiList, 0, true);
+    dialog_->listSetSelected(TESTDIALOG::multiList, 2, true);
+    EXPECT_EQ(dialog_->listSelections(TESTDIALOG::multiList), (std::vector<int>{0, 2}));
+    dialog_->listSetSelected(TESTDIALOG::multiList, 0, false);
+    EXPECT_EQ(dialog_->listSelections(TESTDIALOG::multiList), (std::vector<int>{2}));
+    dialog_->listSetSelected(TESTDIALOG::multiList, -1, true);
+    EXPECT_EQ(dialog_->listSelections(TESTDIALOG::multiList), (std::vector<int>{0, 1, 2}));
+    dialog_->listClear(TESTDIALOG::multiList);
+    EXPECT_TRUE(dialog_->listSelections(TESTDIALOG::multiList).empty());
     EXPECT_TRUE(proc_.commands.empty());
 }
 
@@ -296,68 +300,76 @@ TEST_F(DialogTest, MouseClickReportsTheClickedEntry) {
     proc_.onCommand = [&](Dialog& d, int id, Notify notify) {
         if (notify != Notify::SelectionChanged) return;
         const std::vector<int> rows = d.listSelections(id);
-        seen.emplace_back(id, id == 104 ? d.listSelection(id) : rows.empty() ? -1 : rows.back());
-        if (id == 105) {
+        seen.emplace_back(id, id == TESTDIALOG::sortedList ? d.listSelection(id)
+                              : rows.empty()               ? -1
+                                                           : rows.back());
+        if (id == TESTDIALOG::multiList) {
             EXPECT_EQ(d.listSelection(id), seen.back().second);
         }
     };
     open();
     for (const char* item : {"a", "b", "c"}) {
-        dialog_->listAdd(104, item);
-        dialog_->listAdd(105, item);
+        dialog_->listAdd(TESTDIALOG::sortedList, item);
+        dialog_->listAdd(TESTDIALOG::multiList, item);
     }
-    dialog_->listSelect(104, 0);
+    dialog_->listSelect(TESTDIALOG::sortedList, 0);
     auto click = [](QListWidget* list, int row) {
         const QRect rect = list->visualItemRect(list->item(row));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
     };
-    click(control<QListWidget>("id_104"), 2);
-    click(control<QListWidget>("id_104"), 1);
-    click(control<QListWidget>("id_105"), 1);
-    click(control<QListWidget>("id_105"), 2);
-    EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{104, 2}, {104, 1}, {105, 1}, {105, 2}}));
+    click(control<QListWidget>(TESTDIALOG::sortedList), 2);
+    click(control<QListWidget>(TESTDIALOG::sortedList), 1);
+    click(control<QListWidget>(TESTDIALOG::multiList), 1);
+    click(control<QListWidget>(TESTDIALOG::multiList), 2);
+    EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{TESTDIALOG::sortedList, 2},
+                                                      {TESTDIALOG::sortedList, 1},
+                                                      {TESTDIALOG::multiList, 1},
+                                                      {TESTDIALOG::multiList, 2}}));
 }
 
 TEST_F(DialogTest, FocusStartsAtTheFirstInputAndFollowsSetFocus) {
     open();
-    EXPECT_EQ(dialog_->focusedControl(), 101);
-    dialog_->setText(103, "ab\r\ncd");
-    dialog_->setFocus(103);
-    EXPECT_EQ(dialog_->focusedControl(), 103);
-    EXPECT_EQ(control<QPlainTextEdit>("id_103")->textCursor().selectedText().size(), 5);
+    EXPECT_EQ(dialog_->focusedControl(), TESTDIALOG::entry);
+    dialog_->setText(TESTDIALOG::multiLine, "ab\r\ncd");
+    dialog_->setFocus(TESTDIALOG::multiLine);
+    EXPECT_EQ(dialog_->focusedControl(), TESTDIALOG::multiLine);
+    EXPECT_EQ(control<QPlainTextEdit>(TESTDIALOG::multiLine)->textCursor().selectedText().size(),
+              5);
     // Positions count CR LF as two characters, as the programs do.
-    dialog_->selectText(103, 4, 6);
-    EXPECT_EQ(control<QPlainTextEdit>("id_103")->textCursor().selectedText(), QStringLiteral("cd"));
-    dialog_->setText(101, "Haus");
-    dialog_->selectText(101, 1, -1);
-    EXPECT_EQ(control<QLineEdit>("id_101")->selectedText(), QStringLiteral("aus"));
-    dialog_->selectText(101, 3, 99);
-    EXPECT_EQ(control<QLineEdit>("id_101")->selectedText(), QStringLiteral("s"));
+    dialog_->selectText(TESTDIALOG::multiLine, 4, 6);
+    EXPECT_EQ(control<QPlainTextEdit>(TESTDIALOG::multiLine)->textCursor().selectedText(),
+              QStringLiteral("cd"));
+    dialog_->setText(TESTDIALOG::entry, "Haus");
+    dialog_->selectText(TESTDIALOG::entry, 1, -1);
+    EXPECT_EQ(control<QLineEdit>(TESTDIALOG::entry)->selectedText(), QStringLiteral("aus"));
+    dialog_->selectText(TESTDIALOG::entry, 3, 99);
+    EXPECT_EQ(control<QLineEdit>(TESTDIALOG::entry)->selectedText(), QStringLiteral("s"));
 }
 
 TEST_F(DialogTest, FocusPlacedByInitIsKept) {
     proc_.onInit = [](Dialog& d) {
-        d.setText(102, "geheim");
-        d.setFocus(102);
+        d.setText(TESTDIALOG::password, "geheim");
+        d.setFocus(TESTDIALOG::password);
     };
     open();
-    EXPECT_EQ(dialog_->focusedControl(), 102);
-    EXPECT_EQ(control<QLineEdit>("id_102")->selectedText(), QStringLiteral("geheim"));
+    EXPECT_EQ(dialog_->focusedControl(), TESTDIALOG::password);
+    EXPECT_EQ(control<QLineEdit>(TESTDIALOG::password)->selectedText(), QStringLiteral("geheim"));
 }
 
 TEST_F(DialogTest, EndDuringInitEndsWithoutShowing) {
     loaded_ = loadLayout(test::testCatalog(), QByteArray(test::testLayout), nullptr, nullptr);
     ASSERT_TRUE(loaded_.dialog);
     proc_.onInit = [](Dialog& d) { d.end(7); };
-    QtDialog dialog(test::testCatalog(), "TESTDIALOG", *loaded_.dialog, proc_, nullptr);
+    QtDialog dialog(test::testCatalog(), std::string{TESTDIALOG::name}, *loaded_.dialog, proc_,
+                    nullptr);
     EXPECT_EQ(dialog.run(), 7);
     EXPECT_FALSE(loaded_.dialog->isVisible());
 }
 
 TEST_F(DialogTest, EditsRefuseCharactersWindows1252CannotHold) {
     open();
-    auto* edit = control<QLineEdit>("id_101");
-    auto* plain = control<QPlainTextEdit>("id_103");
+    auto* edit = control<QLineEdit>(TESTDIALOG::entry);
+    auto* plain = control<QPlainTextEdit>(TESTDIALOG::multiLine);
     for (QWidget* w : {static_cast<QWidget*>(edit), static_cast<QWidget*>(plain)}) {
         w->setFocus();
         test::typeText(w, QStringLiteral("é"));
@@ -367,17 +379,17 @@ TEST_F(DialogTest, EditsRefuseCharactersWindows1252CannotHold) {
     }
     EXPECT_EQ(edit->text(), QStringLiteral("é€"));
     EXPECT_EQ(plain->toPlainText(), QStringLiteral("é€"));
-    EXPECT_EQ(dialog_->text(101), "\xE9\x80");
+    EXPECT_EQ(dialog_->text(TESTDIALOG::entry), "\xE9\x80");
 }
 
 TEST_F(DialogTest, EnterPressesTheDefaultButtonButBreaksLinesInMultiLineEdits) {
     open();
-    test::pressKey(control<QPlainTextEdit>("id_103"), Qt::Key_Return);
+    test::pressKey(control<QPlainTextEdit>(TESTDIALOG::multiLine), Qt::Key_Return);
     EXPECT_FALSE(dialog_->ended());
-    EXPECT_EQ(dialog_->text(103), "\r\n");
-    QTest::keyClick(control<QLineEdit>("id_101"), Qt::Key_Return);
+    EXPECT_EQ(dialog_->text(TESTDIALOG::multiLine), "\r\n");
+    QTest::keyClick(control<QLineEdit>(TESTDIALOG::entry), Qt::Key_Return);
     EXPECT_TRUE(dialog_->ended());
-    EXPECT_EQ(dialog_->result(), 1);
+    EXPECT_EQ(dialog_->result(), ui::okButton);
 }
 
 } // namespace
@@ -404,50 +416,50 @@ void runLongCommand(Dialog& d, LongCommand& seen, const std::function<void()>& d
 TEST_F(DialogTest, LongCommandsSeeEscapeAndTheCancelButtonAndNothingElse) {
     LongCommand seen;
     std::function<void()> during;
-    proc_.handled = {1};
+    proc_.handled = {ui::okButton};
     proc_.onCommand = [&](Dialog& d, int id, Notify) {
-        if (id == 1) runLongCommand(d, seen, during);
+        if (id == ui::okButton) runLongCommand(d, seen, during);
     };
     open();
     // Escape stops; the click on OK meanwhile is dropped.
     during = [&] {
         QCoreApplication::postEvent(
-            control<QLineEdit>("id_101"),
+            control<QLineEdit>(TESTDIALOG::entry),
             new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
-        QCoreApplication::postEvent(control<QPushButton>("id_1"),
+        QCoreApplication::postEvent(control<QPushButton>(ui::okButton),
                                     new QMouseEvent(QEvent::MouseButtonPress, QPointF(3, 3),
                                                     QPointF(3, 3), Qt::LeftButton, Qt::LeftButton,
                                                     Qt::NoModifier));
     };
-    control<QPushButton>("id_1")->click();
+    control<QPushButton>(ui::okButton)->click();
     EXPECT_EQ(seen.stops, (std::vector<bool>{false, true}));
     EXPECT_TRUE(seen.timerRan); // other events went on meanwhile
     // The cancel button stops without ending the dialog; typing reaches nothing.
     seen = {};
     during = [&] {
         QCoreApplication::postEvent(
-            control<QLineEdit>("id_101"),
+            control<QLineEdit>(TESTDIALOG::entry),
             new QKeyEvent(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x")));
-        QCoreApplication::postEvent(control<QPushButton>("id_2"),
+        QCoreApplication::postEvent(control<QPushButton>(ui::cancelButton),
                                     new QMouseEvent(QEvent::MouseButtonPress, QPointF(3, 3),
                                                     QPointF(3, 3), Qt::LeftButton, Qt::LeftButton,
                                                     Qt::NoModifier));
     };
-    control<QPushButton>("id_1")->click();
+    control<QPushButton>(ui::okButton)->click();
     EXPECT_EQ(seen.stops, (std::vector<bool>{false, true}));
-    EXPECT_EQ(dialog_->text(101), "");
+    EXPECT_EQ(dialog_->text(TESTDIALOG::entry), "");
     // A command without input is not stopped, and the dialog's close button stops it.
     seen = {};
     during = [] {};
-    control<QPushButton>("id_1")->click();
+    control<QPushButton>(ui::okButton)->click();
     EXPECT_EQ(seen.stops, (std::vector<bool>{false, false}));
     seen = {};
     during = [&] { QCoreApplication::postEvent(widget(), new QCloseEvent); };
-    control<QPushButton>("id_1")->click();
+    control<QPushButton>(ui::okButton)->click();
     EXPECT_EQ(seen.stops, (std::vector<bool>{false, true}));
     EXPECT_TRUE(widget()->isVisible());
     EXPECT_FALSE(dialog_->ended());
-    EXPECT_EQ(proc_.commands, (std::vector<Command>(4, {1, Notify::Clicked})));
+    EXPECT_EQ(proc_.commands, (std::vector<Command>(4, {ui::okButton, Notify::Clicked})));
 }
 
 } // namespace

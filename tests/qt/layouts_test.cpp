@@ -55,8 +55,8 @@ TEST(Layouts, EveryDialogLoadsWithUniqueIdsAndRenders) {
             EXPECT_TRUE(addressable(w)) << "id " << id << " is a " << w->metaObject()->className();
         }
         const QString keyword = dialog.property("helpKeyword").toString();
-        EXPECT_TRUE(ids.count(998)) << "every dialog has \"&Hilfe\"";
-        if (ids.count(998)) {
+        EXPECT_TRUE(ids.count(vox::ui::helpButton)) << "every dialog has \"&Hilfe\"";
+        if (ids.count(vox::ui::helpButton)) {
             EXPECT_FALSE(keyword.isEmpty()) << "help button without keyword";
             EXPECT_TRUE(helpKeywords.count(keyword.toLower()))
                 << "no help page for " << keyword.toStdString();
@@ -91,7 +91,7 @@ TEST(Layouts, ProgMeterWithoutLibraryIsAHiddenStandIn) {
         loadLayout(test::testCatalog(), QByteArray(test::testLayout), nullptr, nullptr);
     ASSERT_TRUE(loaded.dialog) << loaded.error.toStdString();
     loaded.dialog->show();
-    auto* meter = loaded.dialog->findChild<QWidget*>(QStringLiteral("id_111"));
+    auto* meter = test::controlWidget(loaded.dialog.get(), test::TESTDIALOG::meter);
     ASSERT_NE(meter, nullptr);
     EXPECT_TRUE(isProgMeter(meter));
     EXPECT_TRUE(isPlaceholder(meter));
@@ -105,7 +105,7 @@ TEST(Layouts, ProgMeterComesFromTheBarLibrary) {
                                      ui.progMeterFactory(), nullptr);
     ASSERT_TRUE(loaded.dialog);
     loaded.dialog->show();
-    auto* meter = loaded.dialog->findChild<QWidget*>(QStringLiteral("id_111"));
+    auto* meter = test::controlWidget(loaded.dialog.get(), test::TESTDIALOG::meter);
     ASSERT_NE(meter, nullptr);
     EXPECT_TRUE(isProgMeter(meter));
     EXPECT_FALSE(isPlaceholder(meter));
@@ -113,10 +113,11 @@ TEST(Layouts, ProgMeterComesFromTheBarLibrary) {
     EXPECT_GE(meter->metaObject()->indexOfProperty("text"), 0);
 
     vox::ui::DialogProcedure plain;
-    QtDialog dialog(test::testCatalog(), "TESTDIALOG", *loaded.dialog, plain, nullptr);
-    dialog.setText(111, "50");
+    QtDialog dialog(test::testCatalog(), std::string{test::TESTDIALOG::name}, *loaded.dialog, plain,
+                    nullptr);
+    dialog.setText(test::TESTDIALOG::meter, "50");
     EXPECT_EQ(meter->property("text").toString(), QStringLiteral("50"));
-    EXPECT_EQ(dialog.text(111), "50");
+    EXPECT_EQ(dialog.text(test::TESTDIALOG::meter), "50");
 }
 
 TEST(Layouts, DamagedLayoutsFailWithoutCrash) {

@@ -18,6 +18,28 @@
 namespace vox::qt {
 namespace {
 
+// The resources' names and ids. The accelerator table is named EDITOR like the window.
+namespace EDITOR {
+inline constexpr vox::ui::LayoutName name{"EDITOR"};
+inline constexpr vox::ui::ControlId gapButton{5};
+inline constexpr vox::ui::ControlId text{100};
+} // namespace EDITOR
+namespace EDITMENU {
+inline constexpr vox::ui::LayoutName name{"EDITMENU"};
+inline constexpr vox::ui::ControlId cut{201};
+} // namespace EDITMENU
+namespace EDITORKEYS {                           // commands only the accelerator table sends
+inline constexpr vox::ui::ControlId setGap{301}; // Alt+N
+} // namespace EDITORKEYS
+namespace SUCHEN {
+inline constexpr vox::ui::LayoutName name{"SUCHEN"};
+inline constexpr vox::ui::ControlId term{152};
+} // namespace SUCHEN
+
+std::string idText(vox::ui::ControlId id) {
+    return std::to_string(number(id));
+}
+
 constexpr char editorWindow[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 <ui version="4.0">
  <class>EDITOR</class>
@@ -63,12 +85,12 @@ struct Editor : vox::ui::WindowProcedure, vox::ui::DialogProcedure {
     }
     void menuOpening(vox::ui::MainWindow& w, int index) override {
         log.push_back("opening " + std::to_string(index));
-        const vox::ui::TextRange s = w.selection(100);
-        w.setMenuEnabled(201, s.start != s.end);
+        const vox::ui::TextRange s = w.selection(EDITOR::text);
+        w.setMenuEnabled(EDITMENU::cut, s.start != s.end);
     }
     void clipboardChanged(vox::ui::MainWindow&) override { log.push_back("clipboard"); }
     bool command(vox::ui::Dialog& d, int id, vox::ui::Notify) override {
-        log.push_back("find " + d.text(152) + " " + std::to_string(id));
+        log.push_back("find " + d.text(SUCHEN::term) + " " + std::to_string(id));
         return true;
     }
 };
@@ -97,46 +119,46 @@ TEST(MainWindowControls, EditToolbarKeysMenusClipboardAndModelessDialog) {
     editor.onCreated = [&](vox::ui::MainWindow& w) {
         QMainWindow* main = shownMainWindow();
         ASSERT_NE(main, nullptr);
-        auto* edit = main->findChild<QPlainTextEdit*>(QStringLiteral("id_100"));
-        auto* button = main->findChild<QToolButton*>(QStringLiteral("id_5"));
+        auto* edit = test::controlWidget<QPlainTextEdit>(main, EDITOR::text);
+        auto* button = test::controlWidget<QToolButton>(main, EDITOR::gapButton);
         ASSERT_TRUE(edit && button);
         EXPECT_FALSE(button->icon().isNull());
 
         // Positions count CR LF as two characters, as the files hold the text.
-        w.setText(100, "Der Hund\r\nbellt laut.");
-        w.selectText(100, 10, 15);
+        w.setText(EDITOR::text, "Der Hund\r\nbellt laut.");
+        w.selectText(EDITOR::text, 10, 15);
         selectedThere = edit->textCursor().selectedText().toStdString();
-        EXPECT_EQ(w.selection(100), (vox::ui::TextRange{10, 15}));
-        w.replaceSelection(100, "X");
-        EXPECT_EQ(w.text(100), "Der Hund\r\nX laut.");
-        EXPECT_TRUE(w.isModified(100));
-        ASSERT_TRUE(w.canUndo(100));
-        w.undo(100);
-        afterUndo = w.text(100);
-        editRect = w.controlRect(100);
+        EXPECT_EQ(w.selection(EDITOR::text), (vox::ui::TextRange{10, 15}));
+        w.replaceSelection(EDITOR::text, "X");
+        EXPECT_EQ(w.text(EDITOR::text), "Der Hund\r\nX laut.");
+        EXPECT_TRUE(w.isModified(EDITOR::text));
+        ASSERT_TRUE(w.canUndo(EDITOR::text));
+        w.undo(EDITOR::text);
+        afterUndo = w.text(EDITOR::text);
+        editRect = w.controlRect(EDITOR::text);
 
         button->click();
 
         // Greyed as the popup opens: nothing selected now.
-        w.selectText(100, 3, 3);
+        w.selectText(EDITOR::text, 3, 3);
         QMenu* popup = main->menuBar()->actions().at(0)->menu();
         ASSERT_NE(popup, nullptr);
         Q_EMIT popup->aboutToShow();
-        menuGreyed = !w.isMenuEnabled(201);
-        w.selectText(100, 0, 3);
+        menuGreyed = !w.isMenuEnabled(EDITMENU::cut);
+        w.selectText(EDITOR::text, 0, 3);
         Q_EMIT popup->aboutToShow();
-        menuEnabled = w.isMenuEnabled(201);
+        menuEnabled = w.isMenuEnabled(EDITMENU::cut);
 
         // An accelerator runs after the focused control saw the key (queued, so the
         // cut's clipboard change comes first); Shift+Del stays the control's cut.
         main->activateWindow();
         flush();
-        w.setFocus(100);
+        w.setFocus(EDITOR::text);
         EXPECT_EQ(QApplication::focusWidget(), edit);
         test::pressKey(edit, Qt::Key_N, Qt::AltModifier);
         test::pressKey(edit, Qt::Key_Delete, Qt::ShiftModifier);
         flush();
-        afterCut = w.text(100);
+        afterCut = w.text(EDITOR::text);
         clipboardText = QGuiApplication::clipboard()->text().toStdString();
 
         QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5),
@@ -144,7 +166,7 @@ TEST(MainWindowControls, EditToolbarKeysMenusClipboardAndModelessDialog) {
         QApplication::sendEvent(edit->viewport(), &release);
         flush();
 
-        std::unique_ptr<vox::ui::ModelessDialog> find = ui.openModeless("SUCHEN", editor);
+        std::unique_ptr<vox::ui::ModelessDialog> find = ui.openModeless(SUCHEN::name, editor);
         ASSERT_NE(find, nullptr);
         EXPECT_TRUE(find->isOpen());
         QDialog* shown = nullptr;
@@ -152,15 +174,15 @@ TEST(MainWindowControls, EditToolbarKeysMenusClipboardAndModelessDialog) {
             if (auto* d = qobject_cast<QDialog*>(top); d && d->isVisible()) shown = d;
         ASSERT_NE(shown, nullptr);
         EXPECT_FALSE(shown->isModal());
-        find->dialog().setText(152, "Hund");
-        shown->findChild<QPushButton*>(QStringLiteral("id_1"))->click();
+        find->dialog().setText(SUCHEN::term, "Hund");
+        test::controlWidget<QPushButton>(shown, vox::ui::okButton)->click();
         find.reset();
         w.destroy();
     };
     auto windowSpec = test::plainWindow("gapedit", "Editor");
-    windowSpec.layout = "EDITOR";
-    windowSpec.menu = "EDITMENU";
-    windowSpec.accelerators = "EDITOR";
+    windowSpec.layout = std::string{EDITOR::name};
+    windowSpec.menu = std::string{EDITMENU::name};
+    windowSpec.accelerators = std::string{EDITOR::name};
     EXPECT_EQ(ui.runMainWindow(windowSpec, editor), 0);
 
     EXPECT_EQ(selectedThere, "bellt");
@@ -170,9 +192,11 @@ TEST(MainWindowControls, EditToolbarKeysMenusClipboardAndModelessDialog) {
     EXPECT_TRUE(menuEnabled);
     EXPECT_EQ(afterCut, " Hund\r\nbellt laut.");
     EXPECT_EQ(clipboardText, "Der");
-    EXPECT_EQ(editor.log,
-              (std::vector<std::string>{"command 5", "opening 0", "opening 0", "clipboard",
-                                        "command 301", "mouse 100", "find Hund 1"}));
+    EXPECT_EQ(editor.log, (std::vector<std::string>{"command " + idText(EDITOR::gapButton),
+                                                    "opening 0", "opening 0", "clipboard",
+                                                    "command " + idText(EDITORKEYS::setGap),
+                                                    "mouse " + idText(EDITOR::text),
+                                                    "find Hund " + idText(vox::ui::okButton)}));
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 // Main windows: menus from menu resources, painting, commands, closing.
+#include "layout/voxlern/HAUPTMENUE.h"
+#include "layout/voxlern/INFOBOX.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/qt_ui.h"
 #include "platform/resources.h"
@@ -11,6 +13,8 @@
 
 namespace vox::qt {
 namespace {
+
+using namespace vox::layout::voxlern;
 
 using vox::ui::MenuItem;
 
@@ -58,6 +62,7 @@ TEST(Menus, EveryMenuResourceAppearsInOrder) {
 }
 
 TEST(Menus, StatesAndCommandsOfTheItems) {
+    constexpr vox::ui::ControlId newLesson{101}, grey{102}, now{103};
     const auto parsed = vox::ui::parseMenu(R"(
 POPUP "&Datei"
     ITEM 101 "&Neu" CHECKED
@@ -77,12 +82,13 @@ ITEM 103 "&Sofort"
     describe(bar.actions(), {}, shown);
     EXPECT_EQ(shown,
               (QStringList{"&Datei", "  &Neu", "  -", "  &Untermenü", "    &Grau", "&Sofort"}));
-    EXPECT_TRUE(actions.at(101)->isChecked());
-    EXPECT_FALSE(actions.at(102)->isEnabled());
-    actions.at(101)->trigger();
-    actions.at(103)->trigger();
-    EXPECT_EQ(commands, (std::vector<int>{101, 103}));
-    EXPECT_TRUE(actions.at(101)->isChecked()) << "the program sets check marks, not the click";
+    EXPECT_TRUE(actions.at(newLesson)->isChecked());
+    EXPECT_FALSE(actions.at(grey)->isEnabled());
+    actions.at(newLesson)->trigger();
+    actions.at(now)->trigger();
+    EXPECT_EQ(commands, (std::vector<int>{newLesson, now}));
+    EXPECT_TRUE(actions.at(newLesson)->isChecked())
+        << "the program sets check marks, not the click";
 }
 
 class HubProcedure : public vox::ui::WindowProcedure {
@@ -142,10 +148,10 @@ TEST(MainWindow, ShowsTitleMenuAndPaintingAndClosesThroughTheProcedure) {
         for (QAction* a : main->findChildren<QAction*>())
             if (a->text() == QStringLiteral("&Programm-Info")) about = a;
         ASSERT_NE(about, nullptr);
-        w.setMenuEnabled(703, false);
+        w.setMenuEnabled(HAUPTMENUE::programInfo, false);
         EXPECT_FALSE(about->isEnabled());
-        w.setMenuEnabled(703, true);
-        w.setMenuChecked(703, true);
+        w.setMenuEnabled(HAUPTMENUE::programInfo, true);
+        w.setMenuChecked(HAUPTMENUE::programInfo, true);
         EXPECT_TRUE(about->isChecked());
         about->trigger();
         main->close(); // the window's close button
@@ -153,7 +159,7 @@ TEST(MainWindow, ShowsTitleMenuAndPaintingAndClosesThroughTheProcedure) {
     const int code = ui.runMainWindow(
         [] {
             auto windowSpec = test::plainWindow("voxlern", "Vokari f\xFCr Windows  1.13");
-            windowSpec.menu = "HAUPTMENUE";
+            windowSpec.menu = std::string{HAUPTMENUE::name};
             windowSpec.icon = "denker";
             windowSpec.maximised = true;
             return windowSpec;
@@ -165,7 +171,7 @@ TEST(MainWindow, ShowsTitleMenuAndPaintingAndClosesThroughTheProcedure) {
     EXPECT_EQ(menus.first(), QStringLiteral("&Datei"));
     EXPECT_EQ(centre, qRgb(0, 128, 128));
     EXPECT_GE(proc.paints, 1);
-    EXPECT_EQ(proc.commands, (std::vector<int>{703}));
+    EXPECT_EQ(proc.commands, (std::vector<int>{HAUPTMENUE::programInfo}));
     EXPECT_EQ(proc.closeRequests, 1);
     EXPECT_EQ(shownMainWindow(), nullptr);
 }
@@ -192,10 +198,10 @@ TEST(MainWindow, DestroyEndsOpenDialogsSoTheProgramUnwinds) {
     } dialogProc;
     proc.onCreated = [&](vox::ui::MainWindow& w) {
         test::whenModal([&](QWidget*) { w.destroy(); });
-        dialogResult = ui.runDialog("INFOBOX", dialogProc);
+        dialogResult = ui.runDialog(INFOBOX::name, dialogProc);
     };
     EXPECT_EQ(ui.runMainWindow(test::plainWindow("voxlern", "Titel"), proc), 0);
-    EXPECT_EQ(dialogResult, vox::ui::IdCancel);
+    EXPECT_EQ(dialogResult, vox::ui::cancelButton);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The Qt backend: dialogs, messages and file dialogs appear over the window that owns
 // them, and a window asked to stay on the screen does, frame included.
+#include "layout/voxfile/SPRACHDIALOG.h"
 #include "platform/qt/qt_ui.h"
 #include "qt_test_support.h"
 
@@ -10,6 +11,8 @@
 
 namespace vox::qt {
 namespace {
+
+using namespace vox::layout::voxfile;
 
 struct Opened : vox::ui::WindowProcedure {
     std::function<void(vox::ui::MainWindow&)> onCreated;
@@ -70,7 +73,7 @@ void openEachOver(const vox::ui::Rect& place) {
     window.onCreated = [&](vox::ui::MainWindow&) {
         const QRect owner = ownerFrame();
         Plain plain;
-        expectOverOwner(shownFrame([&] { ui.runDialog("SPRACHDIALOG", plain); }), owner,
+        expectOverOwner(shownFrame([&] { ui.runDialog(SPRACHDIALOG::name, plain); }), owner,
                         "layout dialog");
         expectOverOwner(shownFrame([&] {
                             ui.message({vox::ui::Icon::Question, "Datei umbenennen",
@@ -105,11 +108,11 @@ TEST(OwnerPlacement, ALargeWindowsDialogIsCentredAndAMovedOneStaysWhereItWasPut)
     window.onCreated = [&](vox::ui::MainWindow&) {
         owner = ownerFrame();
         Plain plain;
-        centred = shownFrame([&] { ui.runDialog("SPRACHDIALOG", plain); });
+        centred = shownFrame([&] { ui.runDialog(SPRACHDIALOG::name, plain); });
         struct Placed : vox::ui::DialogProcedure {
             void init(vox::ui::Dialog& d) override { d.moveTo(3, 4); }
         } placed;
-        moved = shownFrame([&] { ui.runDialog("SPRACHDIALOG", placed); });
+        moved = shownFrame([&] { ui.runDialog(SPRACHDIALOG::name, placed); });
     };
     const QRect s = screenArea();
     vox::ui::MainWindowSpec spec = test::plainWindow("voxlern", "Vokari");

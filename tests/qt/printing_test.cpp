@@ -2,6 +2,7 @@
 // user who prints to a PDF file, and the file read back with the PDF tools.
 #include "core/clock.h"
 #include "core/lesson_file.h"
+#include "layout/voxlern/DRUCK_ABBRECHEN.h"
 #include "platform/qt/qt_ui.h"
 #include "qt_test_support.h"
 #include "voxlern/hub.h"
@@ -22,6 +23,7 @@ namespace vox::qt {
 namespace {
 
 using Status = vox::ui::PrinterChoice::Status;
+using namespace vox::layout::voxlern;
 
 class PrintingTest : public ::testing::Test {
 protected:
@@ -218,13 +220,15 @@ TEST_F(PrintingTest, EveryRecordIsPrintedWhenTheSettingAsksForMoreLinesThanThePa
 struct LongCommand final : vox::ui::WindowProcedure, vox::ui::DialogProcedure {
     explicit LongCommand(QtUi& u) : ui(u) {}
     void created(vox::ui::MainWindow& w) override {
-        std::unique_ptr<vox::ui::ModelessDialog> dialog = ui.openModeless("DRUCK_ABBRECHEN", *this);
+        std::unique_ptr<vox::ui::ModelessDialog> dialog =
+            ui.openModeless(DRUCK_ABBRECHEN::name, *this);
         QMainWindow* main = nullptr;
         QPushButton* abort = nullptr;
         for (QWidget* widget : QApplication::allWidgets()) {
             if (auto* m = qobject_cast<QMainWindow*>(widget); m && m->isVisible()) main = m;
-            if (widget->objectName() == QStringLiteral("id_102") && widget->isVisible())
-                abort = qobject_cast<QPushButton*>(widget);
+            if (auto* button = test::controlWidget<QPushButton>(widget, DRUCK_ABBRECHEN::abort);
+                button && button->isVisible())
+                abort = button;
         }
         if (dialog && main && abort) {
             QMetaObject::invokeMethod(abort, &QPushButton::click, Qt::QueuedConnection);
@@ -251,7 +255,7 @@ struct LongCommand final : vox::ui::WindowProcedure, vox::ui::DialogProcedure {
 TEST_F(PrintingTest, PendingInputReachesTheAbortDialogButNotTheMainWindow) {
     LongCommand procedure(ui_);
     EXPECT_EQ(ui_.runMainWindow(test::plainWindow("voxlern", "Vokari"), procedure), 0);
-    EXPECT_EQ(procedure.pressed, std::vector<int>{102});
+    EXPECT_EQ(procedure.pressed, std::vector<int>{DRUCK_ABBRECHEN::abort});
     EXPECT_EQ(procedure.closeRequests, 0);
 }
 

@@ -1,5 +1,7 @@
 // The Qt backend: pieces of a multi-line edit kept from the user, and a dialog put
 // where its procedure wants it.
+#include "layout/gapquiz/ABFRAGEDIALOG.h"
+#include "layout/gapquiz/GAPQUIZ.h"
 #include "platform/qt/qt_ui.h"
 #include "qt_test_support.h"
 
@@ -12,16 +14,19 @@
 namespace vox::qt {
 namespace {
 
+using namespace vox::layout::gapquiz;
+
 constexpr char marker[] = "@____________________#0001@";
 
 struct TextWindow : vox::ui::WindowProcedure {
     std::function<void(vox::ui::MainWindow&, QPlainTextEdit&)> onCreated;
     void created(vox::ui::MainWindow& w) override {
         auto* edit = QApplication::activeWindow()
-                         ? QApplication::activeWindow()->findChild<QPlainTextEdit*>("id_100")
+                         ? test::controlWidget<QPlainTextEdit>(QApplication::activeWindow(),
+                                                               GAPQUIZ::clozeText)
                          : nullptr;
         for (QWidget* top : QApplication::topLevelWidgets())
-            if (!edit) edit = top->findChild<QPlainTextEdit*>("id_100");
+            if (!edit) edit = test::controlWidget<QPlainTextEdit>(top, GAPQUIZ::clozeText);
         if (edit && onCreated) onCreated(w, *edit);
         w.destroy();
     }
@@ -42,8 +47,8 @@ TEST(ProtectedPieces, TypingDeletingPastingAndUndoingCannotBreakAMarker) {
     window.onCreated = [&](vox::ui::MainWindow& w, QPlainTextEdit& edit) {
         ran = true;
         const QString text = QStringLiteral("Der ") + marker + QStringLiteral(" bellt.");
-        w.setText(100, text.toStdString());
-        w.protectPieces(100, "@____________________#", 27);
+        w.setText(GAPQUIZ::clozeText, text.toStdString());
+        w.protectPieces(GAPQUIZ::clozeText, "@____________________#", 27);
         edit.setFocus();
 
         caretAt(edit, 10); // inside the marker
@@ -70,13 +75,13 @@ TEST(ProtectedPieces, TypingDeletingPastingAndUndoingCannotBreakAMarker) {
         EXPECT_EQ(edit.toPlainText(), text + QStringLiteral("!"));
 
         // The program fills the marker; undoing that would bring it back.
-        w.selectText(100, 4, 4 + 27);
-        w.replaceSelection(100, "Hund");
+        w.selectText(GAPQUIZ::clozeText, 4, 4 + 27);
+        w.replaceSelection(GAPQUIZ::clozeText, "Hund");
         test::pressKey(&edit, Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(edit.toPlainText(), QStringLiteral("Der Hund bellt.!"));
     };
     vox::ui::MainWindowSpec mainWindow = test::plainWindow("GAPQUIZ", "Probe");
-    mainWindow.layout = "GAPQUIZ";
+    mainWindow.layout = std::string{GAPQUIZ::name};
     ui.runMainWindow(mainWindow, window);
     EXPECT_TRUE(ran);
 }
@@ -95,7 +100,7 @@ TEST(DialogPlacement, TheProcedureMovesTheDialogBeforeItAppears) {
         shownAt = d->frameGeometry().topLeft();
         d->reject();
     });
-    ui.runDialog("ABFRAGEDIALOG", proc);
+    ui.runDialog(ABFRAGEDIALOG::name, proc);
     EXPECT_GT(proc.before.width, 200); // the layout's own size
     EXPECT_GT(proc.before.height, 50);
     EXPECT_EQ(shownAt, QPoint(17, 2));

@@ -1,6 +1,7 @@
 #pragma once
 // Answering modal windows from a timer, and a test layout with every kind of control.
 
+#include "platform/control_id.h"
 #include "platform/resources.h"
 #include "platform/window.h"
 
@@ -21,6 +22,11 @@ inline vox::ui::MainWindowSpec plainWindow(std::string windowClass, std::string 
     windowSpec.windowClass = std::move(windowClass);
     windowSpec.title = std::move(title);
     return windowSpec;
+}
+
+// The widget of a loaded layout that shows control `id` (named "id_<number>").
+template <class T = QWidget> T* controlWidget(const QWidget* root, vox::ui::ControlId id) {
+    return root->findChild<T*>(QStringLiteral("id_%1").arg(number(id)));
 }
 
 // The hub's resources, for tests that load a layout directly.
@@ -74,7 +80,21 @@ inline void pressKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers =
     QApplication::sendEvent(target, &press);
 }
 
-// Every control kind our layouts use; 2 is the Cancel button.
+// Every control kind our layouts use, and the standard buttons.
+namespace TESTDIALOG {
+inline constexpr vox::ui::LayoutName name{"TESTDIALOG"};
+inline constexpr vox::ui::ControlId entry{101};
+inline constexpr vox::ui::ControlId password{102};
+inline constexpr vox::ui::ControlId multiLine{103};
+inline constexpr vox::ui::ControlId sortedList{104};
+inline constexpr vox::ui::ControlId multiList{105}; // extended selection, unsorted
+inline constexpr vox::ui::ControlId checkBox{106};
+inline constexpr vox::ui::ControlId forward{107}; // checked
+inline constexpr vox::ui::ControlId backward{108};
+inline constexpr vox::ui::ControlId direction{109}; // the group box of both
+inline constexpr vox::ui::ControlId label{110};
+inline constexpr vox::ui::ControlId meter{111};
+} // namespace TESTDIALOG
 inline const char testLayout[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 <ui version="4.0">
  <class>TESTDIALOG</class>

@@ -1,5 +1,6 @@
 // Special-character keys type their text into the focused edit field.
 #include "core/special_keys.h"
+#include "layout/voxlern/GRUSSDIALOG.h"
 #include "platform/qt/qt_ui.h"
 #include "platform/qt/special_keys.h"
 #include "qt_test_support.h"
@@ -11,6 +12,8 @@
 
 namespace vox::qt {
 namespace {
+
+using namespace vox::layout::voxlern;
 
 TEST(SpecialKeys, KeysMapToTheirEntries) {
     struct Case {
@@ -100,15 +103,15 @@ TEST(SpecialKeysInDialogs, ShiftF2TypesTheDefaultCedillaIntoADialogsEditField) {
     } procedure;
     QString typed;
     test::whenModal([&](QWidget* dialog) {
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("id_101"));
+        auto* name = test::controlWidget<QLineEdit>(dialog, GRUSSDIALOG::userName);
         ASSERT_NE(name, nullptr);
         name->setFocus();
         QTest::keyClick(name, Qt::Key_F2, Qt::ShiftModifier);
         QTest::keyClick(name, Qt::Key_F12, Qt::ControlModifier);
         typed = name->text();
-        dialog->findChild<QPushButton*>(QStringLiteral("id_1"))->click();
+        test::controlWidget<QPushButton>(dialog, GRUSSDIALOG::ok)->click();
     });
-    EXPECT_EQ(ui.runDialog("GRUSSDIALOG", procedure), 1);
+    EXPECT_EQ(ui.runDialog(GRUSSDIALOG::name, procedure), GRUSSDIALOG::ok);
     EXPECT_EQ(typed, QStringLiteral("çô"));
 }
 
