@@ -50,7 +50,7 @@ TEST(Layouts, EveryDialogLoadsWithUniqueIdsAndRenders) {
         std::set<int> ids;
         for (const QWidget* w : dialog.findChildren<QWidget*>()) {
             const int id = controlId(w->objectName());
-            if (id == 0) continue;
+            if (id == vox::ui::noControl) continue;
             EXPECT_TRUE(ids.insert(id).second) << "id " << id << " twice";
             EXPECT_TRUE(addressable(w)) << "id " << id << " is a " << w->metaObject()->className();
         }

@@ -290,7 +290,7 @@ void DialogRun::userFocus(int id) {
 
 void DialogRun::userLeave(int id) {
     usable(id, "leave", anyKind);
-    if (focus_ == id) focus_ = 0;
+    if (focus_ == id) focus_ = ui::noControl;
     deliver(id, ui::Notify::FocusLost);
 }
 

@@ -2,6 +2,7 @@
 
 #include "cp1252_input.h"
 #include "layout_loader.h"
+#include "platform/control_id.h"
 #include "qt_text.h"
 
 #include <QAbstractButton>
@@ -106,7 +107,7 @@ void ControlSet::attach(QWidget& root, Dispatch dispatch) {
     dispatch_ = std::move(dispatch);
     for (QWidget* w : root.findChildren<QWidget*>()) {
         const int id = controlId(w->objectName());
-        if (id == 0 || controls_.count(id)) continue;
+        if (id == vox::ui::noControl || controls_.count(id)) continue;
         controls_[id] = w;
         connectControl(id, w);
     }
@@ -116,7 +117,7 @@ void ControlSet::attach(QWidget& root, Dispatch dispatch) {
         qApp, &QApplication::focusChanged, &root, [this](QWidget* old, QWidget* now) {
             if (!old || !now || !root_ || now->window() != root_->window()) return;
             const int id = controlId(old->objectName());
-            if (id == 0 || control(id) != old) return;
+            if (id == vox::ui::noControl || control(id) != old) return;
             if (qobject_cast<QLineEdit*>(old) || qobject_cast<QPlainTextEdit*>(old))
                 report(id, Notify::FocusLost);
         }));
@@ -254,15 +255,15 @@ void ControlSet::setFocus(int id) {
 }
 
 int ControlSet::focusedControl() const {
-    if (!root_) return 0;
+    if (!root_) return vox::ui::noControl;
     QWidget* window = root_->window();
     QWidget* focus = QApplication::focusWidget();
     if (!focus || focus->window() != window) focus = window->focusWidget();
     for (QWidget* w = focus; w && w != window; w = w->parentWidget()) {
         const int id = controlId(w->objectName());
-        if (id != 0 && control(id) == w) return id;
+        if (id != vox::ui::noControl && control(id) == w) return id;
     }
-    return 0;
+    return vox::ui::noControl;
 }
 
 void ControlSet::selectText(int id, int from, int to) {
