@@ -10,7 +10,7 @@ std::string clozeTextFromBytes(std::string_view bytes) {
 
 Result<std::string> ReadClozeText(std::string_view fileName) {
     Result<std::string> bytes = readFile(fileName);
-    if (!bytes) return Error{bytes.error()};
+    if (!bytes) return bytes.failure();
     return clozeTextFromBytes(*bytes);
 }
 

@@ -35,8 +35,8 @@ bool isSeparator(char c) {
 #endif
 }
 
-Error fileError(std::string_view text, std::string_view name) {
-    return Error{std::string(text) + " " + std::string(name)};
+Error fileError(ErrorKind kind, std::string_view name) {
+    return Error{kind, std::string(name)};
 }
 
 // Thin layer over the descriptor calls the atomic write needs.
@@ -259,24 +259,24 @@ bool changeDirectory(std::string_view name) {
 }
 
 Result<std::string> readFile(std::string_view name, std::uintmax_t limit) {
-    if (name.empty()) return Error{"Kein Dateiname angegeben."};
+    if (name.empty()) return Error{ErrorKind::NoName, {}};
     fs::path p = toFsPath(name);
     std::error_code ec;
-    if (!fs::is_regular_file(p, ec)) return fileError("Datei nicht gefunden:", name);
+    if (!fs::is_regular_file(p, ec)) return fileError(ErrorKind::NotFound, name);
     std::uintmax_t size = fs::file_size(p, ec);
-    if (ec) return fileError("Datei nicht lesbar:", name);
-    if (size > limit) return fileError("Datei zu groß:", name);
+    if (ec) return fileError(ErrorKind::Unreadable, name);
+    if (size > limit) return fileError(ErrorKind::TooLarge, name);
     std::ifstream in(p, std::ios::binary);
-    if (!in.is_open()) return fileError("Datei nicht lesbar:", name);
+    if (!in.is_open()) return fileError(ErrorKind::Unreadable, name);
     try {
         std::string data(static_cast<std::size_t>(size), '\0');
         in.read(data.data(), static_cast<std::streamsize>(data.size()));
-        if (in.bad()) return fileError("Datei nicht lesbar:", name);
+        if (in.bad()) return fileError(ErrorKind::Unreadable, name);
         data.resize(static_cast<std::size_t>(in.gcount())); // the file may have shrunk
         return data;
     } catch (const std::bad_alloc&) {
         // Under a memory limit a large file is an error, not the end of the program.
-        return fileError("Zu wenig Speicher für", name);
+        return fileError(ErrorKind::OutOfMemory, name);
     }
 }
 
@@ -284,7 +284,7 @@ Status readFileInto(std::string_view name, std::string& buffer, std::uintmax_t l
 #ifdef _WIN32
     buffer.clear();
     Result<std::string> data = readFile(name, limit);
-    if (!data) return Error{data.error()};
+    if (!data) return data.failure();
     buffer = std::move(*data);
     return {};
 #else
@@ -294,29 +294,29 @@ Status readFileInto(std::string_view name, std::string& buffer, std::uintmax_t l
         buffer.clear();
         return e;
     };
-    if (name.empty()) return failed(Error{"Kein Dateiname angegeben."});
+    if (name.empty()) return failed(Error{ErrorKind::NoName, {}});
     const fs::path p = toFsPath(name);
     const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); // a FIFO must not block
-    if (fd < 0) return failed(fileError("Datei nicht gefunden:", name));
+    if (fd < 0) return failed(fileError(ErrorKind::NotFound, name));
     struct Closer {
         int fd;
         ~Closer() { ::close(fd); }
     } closer{fd};
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
-        return failed(fileError("Datei nicht lesbar:", name));
+        return failed(fileError(ErrorKind::Unreadable, name));
     const auto size = static_cast<std::uintmax_t>(st.st_size);
-    if (size > limit) return failed(fileError("Datei zu groß:", name));
+    if (size > limit) return failed(fileError(ErrorKind::TooLarge, name));
     try {
         buffer.resize(static_cast<std::size_t>(size));
     } catch (const std::bad_alloc&) {
-        return failed(fileError("Zu wenig Speicher für", name));
+        return failed(fileError(ErrorKind::OutOfMemory, name));
     }
     std::size_t got = 0;
     while (got < buffer.size()) {
         const ssize_t n = ::read(fd, buffer.data() + got, buffer.size() - got);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return failed(fileError("Datei nicht lesbar:", name));
+        if (n < 0) return failed(fileError(ErrorKind::Unreadable, name));
         if (n == 0) break; // the file shrank meanwhile
         got += static_cast<std::size_t>(n);
     }
@@ -336,7 +336,7 @@ std::optional<std::uintmax_t> fileSize(std::string_view name) {
 }
 
 Status writeFileAtomic(std::string_view name, std::string_view bytes) {
-    if (name.empty()) return Error{"Kein Dateiname angegeben."};
+    if (name.empty()) return Error{ErrorKind::NoName, {}};
     fs::path target = toFsPath(name);
     std::error_code ec;
     // Replace the file a link points to, not the link.
@@ -346,12 +346,12 @@ Status writeFileAtomic(std::string_view name, std::string_view bytes) {
     }
     fs::file_status old = fs::status(target, ec);
     bool replacing = fs::exists(old);
-    if (replacing && !fs::is_regular_file(old)) return fileError("Keine Datei:", name);
+    if (replacing && !fs::is_regular_file(old)) return fileError(ErrorKind::NotAFile, name);
 
     removeStaleTemporaries(target);
     fs::path temp;
     int fd = createTemporary(target, temp);
-    if (fd < 0) return fileError("Datei kann nicht angelegt werden:", name);
+    if (fd < 0) return fileError(ErrorKind::CannotCreate, name);
     if (replacing) keepMode(fd, old);
     bool written = writeAll(fd, bytes) && syncFile(fd);
     bool closed = closeFile(fd);
@@ -359,7 +359,7 @@ Status writeFileAtomic(std::string_view name, std::string_view bytes) {
     if (written && closed) fs::rename(temp, target, renamed);
     if (!written || !closed || renamed) {
         fs::remove(temp, ec);
-        return fileError("Datei kann nicht geschrieben werden:", name);
+        return fileError(ErrorKind::WriteFailed, name);
     }
     syncDirectory(target.parent_path());
     return {};

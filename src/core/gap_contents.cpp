@@ -132,13 +132,13 @@ std::string compactGapContents(std::string_view bytes) {
 
 Result<GapContents> ReadGapContents(std::string_view gapFileName) {
     Result<std::string> bytes = readFile(gapFileName);
-    if (!bytes) return Error{bytes.error()};
+    if (!bytes) return bytes.failure();
     return parseGapContents(*bytes);
 }
 
 Result<std::string> FirstSolution(int gapNumber, std::string_view clozeFileName) {
     Result<GapContents> contents = ReadGapContents(GapContentsFileName(clozeFileName));
-    if (!contents) return Error{contents.error()};
+    if (!contents) return contents.failure();
     return FirstSolution(contents->records, gapNumber);
 }
 
@@ -151,7 +151,7 @@ Status changeGapContents(std::string_view gapFileName, IfMissing ifMissing,
     std::string bytes;
     if (!missing || ifMissing == IfMissing::Fail) {
         Result<std::string> read = readFile(gapFileName);
-        if (!read) return Error{read.error()};
+        if (!read) return read.failure();
         bytes = std::move(*read);
     }
     // Opening with "create" makes the file even when nothing is written into it.
@@ -173,7 +173,7 @@ Result<bool> DeleteGapSolution(std::string_view gapFileName, int gapNumber,
     Status s = changeGapContents(gapFileName, IfMissing::Fail, [&](std::string& bytes) {
         return found = deleteGapSolution(bytes, gapNumber, solution);
     });
-    if (!s) return Error{s.error()};
+    if (!s) return s.failure();
     return found;
 }
 
@@ -183,7 +183,7 @@ Result<int> DeleteGapRecords(std::string_view gapFileName, int gapNumber, IfMiss
         count = deleteGapRecords(bytes, gapNumber);
         return count > 0;
     });
-    if (!s) return Error{s.error()};
+    if (!s) return s.failure();
     return count;
 }
 
@@ -193,7 +193,7 @@ Result<int> SetGapLinkNumber(std::string_view gapFileName, int gapNumber, int li
         count = relinkGap(bytes, gapNumber, linkNumber);
         return count > 0;
     });
-    if (!s) return Error{s.error()};
+    if (!s) return s.failure();
     return count;
 }
 

@@ -29,11 +29,6 @@ Result<std::string> readSynonymFile(const std::string& directory) {
 
 } // namespace
 
-bool synonymFileTooLarge(const std::string& directory) {
-    std::optional<std::uintmax_t> size = fileSize(synonymPath(directory));
-    return size && *size > synonymFileLimit;
-}
-
 std::vector<std::string> synonymLines(std::string_view data) {
     std::vector<std::string> lines;
     LineReader reader(data);
@@ -51,7 +46,7 @@ std::string formatSynonymLines(const std::vector<std::string>& lines) {
 
 Result<std::vector<std::string>> readSynonymLines(const std::string& directory) {
     Result<std::string> data = readSynonymFile(directory);
-    if (!data) return Error{data.error()};
+    if (!data) return data.failure();
     return synonymLines(*data);
 }
 
@@ -77,7 +72,7 @@ std::vector<SynonymPair> parseSynonymPairs(std::string_view data) {
 
 Result<std::vector<SynonymPair>> readSynonymPairs(const std::string& directory) {
     Result<std::string> data = readSynonymFile(directory);
-    if (!data) return Error{data.error()};
+    if (!data) return data.failure();
     return parseSynonymPairs(*data);
 }
 

@@ -23,12 +23,11 @@ inline constexpr std::uintmax_t synonymFileLimit = 2u * 1024u * 1024u;
 std::vector<std::string> synonymLines(std::string_view data);
 std::string formatSynonymLines(const std::vector<std::string>& lines);
 
-// The file's lines. Error: no file in the directory, or one above synonymFileLimit.
+// The file's lines. Error: no file in the directory (NotFound), one above
+// synonymFileLimit (TooLarge), or one that cannot be read.
 Result<std::vector<std::string>> readSynonymLines(const std::string& directory);
 // Writes the lines (CR LF) as the directory's list, replacing the old file.
 Status writeSynonymLines(const std::string& directory, const std::vector<std::string>& lines);
-// The directory holds a list, but one above synonymFileLimit.
-bool synonymFileTooLarge(const std::string& directory);
 
 struct SynonymPair {
     std::string left, right; // as in the file: left without trailing, right without leading blanks

@@ -140,7 +140,7 @@ void GapEditor::setLinkNumber(ui::MainWindow& w) {
         return;
     }
     // A text without a name has no gap contents.
-    Result<GapContents> contents = Error{"unnamed text"};
+    Result<GapContents> contents = Error{ErrorKind::NoName, {}};
     if (!state_.currentFileName.empty()) contents = ReadGapContents(gapFile());
     if (!contents) {
         ShowGapContentsLoadProblem(ui_);

@@ -37,9 +37,11 @@ ui::FontChoice fontChoiceOf(const FontDescription& font) {
 
 Result<FontDescription> fontDescriptionOf(const ui::FontChoice& choice) {
     if (choice.face.size() > faceNameMax)
-        return Error{"Der Name der Schriftart \"" + choice.face +
-                     "\" ist länger als 31 Zeichen und kann daher nicht in der Konfiguration "
-                     "gespeichert werden. Bitte wählen Sie eine andere Schriftart."};
+        return Error{ErrorKind::TooLong, choice.face,
+                     "Der Name der Schriftart \"" + choice.face +
+                         "\" ist länger als 31 Zeichen und kann daher nicht in der "
+                         "Konfiguration gespeichert werden. Bitte wählen Sie eine andere "
+                         "Schriftart."};
     FontDescription font;
     // The dialog keeps to the range; a size outside it is not stored.
     const int points = std::clamp(choice.pointSize, minFontPoints, maxFontPoints);

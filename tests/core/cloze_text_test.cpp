@@ -57,7 +57,7 @@ TEST(ClozeTextFile, ANulEndsTheTextAndEverythingElseIsKept) {
     EXPECT_EQ(*ReadClozeText(dir.at("NUL.VWL")), "vor");
     dir.put("LEER.VWL", "");
     EXPECT_EQ(*ReadClozeText(dir.at("LEER.VWL")), "");
-    EXPECT_FALSE(ReadClozeText(dir.at("FEHLT.VWL")));
+    EXPECT_EQ(ReadClozeText(dir.at("FEHLT.VWL")).errorKind(), ErrorKind::NotFound);
 }
 
 } // namespace

@@ -114,11 +114,22 @@ TEST_F(FilesTest, ReadFileKeepsEveryByteAndReportsErrors) {
     ASSERT_TRUE(readFile(at("empty")).ok());
     EXPECT_EQ(*readFile(at("empty")), "");
 
-    for (const std::string& bad : {at("fehlt"), dir_, std::string()}) {
-        auto r = readFile(bad);
-        EXPECT_FALSE(r.ok()) << bad;
-        EXPECT_FALSE(r.error().empty());
+    struct Bad {
+        std::string name;
+        ErrorKind kind, intoKind; // readFile, readFileInto
+    };
+    const Bad bads[] = {{at("fehlt"), ErrorKind::NotFound, ErrorKind::NotFound},
+                        {dir_, ErrorKind::NotFound, ErrorKind::Unreadable},
+                        {std::string(), ErrorKind::NoName, ErrorKind::NoName}};
+    for (const Bad& bad : bads) {
+        auto r = readFile(bad.name);
+        EXPECT_FALSE(r.ok()) << bad.name;
+        EXPECT_EQ(r.errorKind(), bad.kind) << bad.name;
+        EXPECT_EQ(r.error(), errorText(bad.kind, bad.name));
     }
+    auto tooLarge = readFile(at("data.bin"), 3);
+    EXPECT_EQ(tooLarge.errorKind(), ErrorKind::TooLarge);
+    EXPECT_EQ(tooLarge.failure().detail, at("data.bin"));
 
     // Into a buffer kept from file to file: a shorter file leaves nothing of the longer.
     std::string buffer;
@@ -126,10 +137,12 @@ TEST_F(FilesTest, ReadFileKeepsEveryByteAndReportsErrors) {
     EXPECT_EQ(buffer, bytes);
     ASSERT_TRUE(readFileInto(at("empty"), buffer).ok());
     EXPECT_EQ(buffer, "");
-    EXPECT_FALSE(readFileInto(at("data.bin"), buffer, 3).ok());
-    for (const std::string& bad : {at("fehlt"), dir_, std::string()}) {
+    EXPECT_EQ(readFileInto(at("data.bin"), buffer, 3).errorKind(), ErrorKind::TooLarge);
+    for (const Bad& bad : bads) {
         buffer = "alt";
-        EXPECT_FALSE(readFileInto(bad, buffer).ok()) << bad;
+        Status into = readFileInto(bad.name, buffer);
+        EXPECT_FALSE(into.ok()) << bad.name;
+        EXPECT_EQ(into.errorKind(), bad.intoKind) << bad.name;
         EXPECT_EQ(buffer, "");
     }
 }
@@ -145,16 +158,17 @@ TEST_F(FilesTest, AtomicWriteCreatesAndReplacesWithoutLeftovers) {
 }
 
 TEST_F(FilesTest, AtomicWriteFailsCleanlyOnAMissingDirectoryOrADirectoryTarget) {
-    EXPECT_FALSE(writeFileAtomic(at("fehlt/neu.cfg"), "x").ok());
+    EXPECT_EQ(writeFileAtomic(at("fehlt/neu.cfg"), "x").errorKind(), ErrorKind::CannotCreate);
     EXPECT_FALSE(fs::exists(root_ / "fehlt"));
 
     fs::create_directory(root_ / "ordner");
     auto status = writeFileAtomic(at("ordner"), "x");
     EXPECT_FALSE(status.ok());
-    EXPECT_FALSE(status.error().empty());
+    EXPECT_EQ(status.errorKind(), ErrorKind::NotAFile);
+    EXPECT_EQ(status.error(), "Keine Datei: " + at("ordner"));
     EXPECT_TRUE(fs::is_directory(root_ / "ordner"));
     EXPECT_EQ(entries(), (std::set<std::string>{"ordner"}));
-    EXPECT_FALSE(writeFileAtomic("", "x").ok());
+    EXPECT_EQ(writeFileAtomic("", "x").errorKind(), ErrorKind::NoName);
 }
 
 #ifndef _WIN32
@@ -287,13 +301,13 @@ TEST_F(FilesTest, ReadFileUnderAMemoryLimitFailsInsteadOfAborting) {
         rlimit limit{bytes, bytes};
         if (::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(3);
         Result<std::string> read = readFile(name);
-        ::_exit(read.ok() ? 1 : read.error().empty() ? 2 : 0);
+        ::_exit(read.ok() ? 1 : read.errorKind() != ErrorKind::OutOfMemory ? 2 : 0);
     }
     int wstatus = 0;
     ASSERT_EQ(::waitpid(child, &wstatus, 0), child);
     ASSERT_TRUE(WIFEXITED(wstatus)) << "the reader aborted";
     if (WEXITSTATUS(wstatus) == 3) GTEST_SKIP() << "no memory limit possible";
-    EXPECT_EQ(WEXITSTATUS(wstatus), 0) << "1: read anyway, 2: no message";
+    EXPECT_EQ(WEXITSTATUS(wstatus), 0) << "1: read anyway, 2: another error";
 }
 
 // Run in a child without root rights, so the directory's mode really applies.

@@ -108,11 +108,13 @@ TEST(GapRecordChanges, AppendOverwritesADamagedTailAndCompactKeepsRecordsExact) 
 TEST(GapContentsFile, ChangesReplaceTheFileOrLeaveItAlone) {
     ScratchDir dir;
     std::string name = dir.at("K.vld");
-    EXPECT_FALSE(ReadGapContents(name));
-    EXPECT_FALSE(DeleteGapSolution(name, 1, "a")); // must exist
+    // A missing file reaches the caller as "not found", whichever change failed.
+    EXPECT_EQ(ReadGapContents(name).errorKind(), ErrorKind::NotFound);
+    EXPECT_EQ(DeleteGapSolution(name, 1, "a").errorKind(), ErrorKind::NotFound); // must exist
     EXPECT_FALSE(dir.exists("K.vld"));
-    EXPECT_FALSE(CompactGapContents(name));
-    EXPECT_FALSE(SetGapLinkNumber(name, 1, 2));
+    EXPECT_EQ(CompactGapContents(name).errorKind(), ErrorKind::NotFound);
+    EXPECT_EQ(SetGapLinkNumber(name, 1, 2).errorKind(), ErrorKind::NotFound);
+    EXPECT_EQ(SetGapLinkNumber(name, 1, 2).failure().detail, name);
 
     ASSERT_TRUE(AppendGapRecord(name, {1, 0, "Haus"})); // created
     ASSERT_TRUE(AppendGapRecord(name, {1, 0, "Heim"}));
@@ -121,7 +123,7 @@ TEST(GapContentsFile, ChangesReplaceTheFileOrLeaveItAlone) {
     EXPECT_EQ(*DeleteGapSolution(name, 1, "Haus"), false);
     EXPECT_EQ(dir.get("K.vld"), gapContentsBytes({{}, {1, 4, "Heim"}}));
     EXPECT_EQ(*FirstSolution(1, dir.at("K.vwl")), "Heim");
-    EXPECT_FALSE(FirstSolution(1, dir.at("L.vwl")));
+    EXPECT_EQ(FirstSolution(1, dir.at("L.vwl")).errorKind(), ErrorKind::NotFound);
 
     EXPECT_TRUE(CompactGapContents(name));
     EXPECT_EQ(dir.get("K.vld"), gapContentsBytes({{1, 4, "Heim"}}));
@@ -129,7 +131,8 @@ TEST(GapContentsFile, ChangesReplaceTheFileOrLeaveItAlone) {
     // Removing a gap opens the file with "create": a missing one is there afterwards.
     EXPECT_EQ(*DeleteGapRecords(dir.at("M.vld"), 3), 0);
     EXPECT_EQ(dir.get("M.vld"), "");
-    EXPECT_FALSE(AppendGapRecord(dir.at("N.vld"), {1, 0, "x"}, IfMissing::Fail));
+    EXPECT_EQ(AppendGapRecord(dir.at("N.vld"), {1, 0, "x"}, IfMissing::Fail).errorKind(),
+              ErrorKind::NotFound);
     EXPECT_FALSE(dir.exists("N.vld"));
 }
 

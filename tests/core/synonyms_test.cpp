@@ -59,16 +59,14 @@ TEST_F(SynonymFileTest, FileAboveTheLimitIsRefusedAndRecognised) {
     put(data);
     EXPECT_TRUE(readSynonymPairs(dir_).ok());
     EXPECT_TRUE(readSynonymLines(dir_).ok());
-    EXPECT_FALSE(synonymFileTooLarge(dir_));
 
     put(std::string(synonymFileLimit + 1, '='));
-    EXPECT_FALSE(readSynonymPairs(dir_).ok());
-    EXPECT_FALSE(readSynonymLines(dir_).ok());
-    EXPECT_TRUE(synonymFileTooLarge(dir_));
+    EXPECT_EQ(readSynonymPairs(dir_).errorKind(), ErrorKind::TooLarge);
+    EXPECT_EQ(readSynonymLines(dir_).errorKind(), ErrorKind::TooLarge);
 
     fs::remove(root_ / "voxlern.syn");
-    EXPECT_FALSE(readSynonymPairs(dir_).ok());
-    EXPECT_FALSE(synonymFileTooLarge(dir_));
+    EXPECT_EQ(readSynonymPairs(dir_).errorKind(), ErrorKind::NotFound);
+    EXPECT_EQ(readSynonymLines(dir_).errorKind(), ErrorKind::NotFound);
 }
 
 } // namespace

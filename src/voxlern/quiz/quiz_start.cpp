@@ -158,7 +158,7 @@ void StartQuiz(HubContext& ctx, bool withSuggestions, int acrossLessonCount) {
     if (c.useSynonyms) {
         if (Result<std::vector<SynonymPair>> pairs = readSynonymPairs(directory))
             quiz.synonyms = std::move(*pairs);
-        else if (synonymFileTooLarge(directory))
+        else if (pairs.errorKind() == ErrorKind::TooLarge)
             warnSynonymsTooLarge(ctx.ui);
         else
             warnMissingSynonyms(ctx.ui);

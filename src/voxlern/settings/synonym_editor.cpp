@@ -16,7 +16,7 @@ public:
 
     void init(ui::Dialog& d) override {
         Result<std::vector<std::string>> lines = readSynonymLines(directory_);
-        if (!lines && synonymFileTooLarge(directory_)) {
+        if (!lines && lines.errorKind() == ErrorKind::TooLarge) {
             ui::showError(ui_, "Synoymdatei laden",
                           "Die Synonymdatei im aktuellen Verzeichnis ist viel zu groß für eine "
                           "Synonymliste, weswegen eine neue Liste angelegt wird.");

@@ -67,6 +67,8 @@ TEST(FontMapping, AFaceNameLongerThanTheFieldIsRefusedNotCut) {
     Result<FontDescription> tooLong =
         hub::fontDescriptionOf({std::string(32, 'n'), 12, 400, false, false, false});
     ASSERT_FALSE(tooLong.ok());
+    EXPECT_EQ(tooLong.errorKind(), ErrorKind::TooLong);
+    EXPECT_EQ(tooLong.failure().detail, std::string(32, 'n'));
     EXPECT_NE(tooLong.error().find(std::string(32, 'n')), std::string::npos);
 }
 
