@@ -1,32 +1,14 @@
 // The arithmetic of a balance: elapsed time, points with their deductions, the
 // ranking list, and the name of the balance file.
 #include "balance_file.h"
-#include "files.h"
-
-#include <algorithm>
-#include <cmath>
+#include "file_names.h"
+#include "rounding.h"
 
 namespace vox {
-namespace {
-
-// Halves away from zero, as the points have always been rounded.
-long rounded(double value) {
-    return std::lround(value);
-}
-
-} // namespace
-
-long percentOf(long value, long count) {
-    return count == 0 ? 0
-                      : rounded(static_cast<double>(value) * 100.0 / static_cast<double>(count));
-}
 
 std::string BalanceFileName(const BalanceInput& input) {
-    const std::string& lesson = input.lessonName;
-    std::string name = lesson.substr(0, lesson.size() - std::min<std::size_t>(3, lesson.size())) +
-                       (input.vocabularyQuiz ? "vvb" : "vlb");
     // An existing file in another case ("L1.VVB") is the lesson's balance too.
-    return existingName(name);
+    return companionName(input.lessonName, input.vocabularyQuiz ? "vvb" : "vlb");
 }
 
 int ElapsedMinutes(const LocalTime& now, int startHour, int startMinute) {
@@ -47,8 +29,8 @@ int timeDeduction(int minutesOver) {
 Points ComputePoints(const BalanceInput& input, int elapsed) {
     const long n = input.questionCount;
     long points = input.maxPoints - percentOf(input.unknownCount, n);
-    points -= rounded(static_cast<double>(percentOf(input.tipCount, n)) / 10.0);
-    points -= rounded(static_cast<double>(percentOf(input.errorCount, n)) / 3.0);
+    points -= roundedQuotient(percentOf(input.tipCount, n), 10);
+    points -= roundedQuotient(percentOf(input.errorCount, n), 3);
     Points result;
     // A negative time means the round passed midnight: it costs nothing.
     if (elapsed >= 0 && elapsed > input.allowedMinutes) {

@@ -60,8 +60,6 @@ std::string formatBalanceFile(const BalanceFile& file);
 
 // Minutes since the start; -1 when the round passed midnight. Seconds do not count.
 int ElapsedMinutes(const LocalTime& now, int startHour, int startMinute);
-// value × 100 / count rounded (halves away from zero); 0 when count is 0.
-long percentOf(long value, long count);
 // Points lost for minutes over the allowed time (0 when in time).
 int timeDeduction(int minutesOver);
 struct Points {

@@ -2,6 +2,7 @@
 
 #include "binary_fields.h"
 #include "codepage.h"
+#include "file_names.h"
 #include "files.h"
 #include "lesson_file.h"
 #include "text.h"
@@ -42,12 +43,6 @@ private:
 };
 
 } // namespace
-
-std::string dosCompanionName(std::string_view dosName, std::string_view extension) {
-    std::string name(dosName.substr(0, dosName.size() >= 3 ? dosName.size() - 3 : 0));
-    name += extension;
-    return existingName(name);
-}
 
 std::uint8_t dosLanguage(long code, bool side1) {
     switch (code) {
@@ -154,7 +149,7 @@ std::string dosHintFileName(const std::string& lessonName, std::string_view data
     head.next(); // the marker
     long side1Code = parseNumber(oemToAnsi(head.next(dosLineLength).value_or(""))).value_or(-1);
     bool vocabulary = dosLanguage(side1Code, true) < 8;
-    return dosCompanionName(lessonName, vocabulary ? "vhw" : "ghw");
+    return companionName(lessonName, vocabulary ? "vhw" : "ghw");
 }
 
 } // namespace vox

@@ -14,11 +14,6 @@ namespace vox {
 inline constexpr std::string_view dosMarker = " \\\\\\ Vokari 3 \\\\\\ ";
 inline constexpr std::size_t dosHintRecordSize = 434;
 
-// The DOS lesson's name with its last three characters replaced by `extension`; a file
-// of that name that exists in another case is the one meant (hint files, the Windows
-// lesson saved beside it).
-std::string dosCompanionName(std::string_view dosName, std::string_view extension);
-
 // DOS language code → LanguageCode for side 1 or side 2; 0 for unknown codes.
 std::uint8_t dosLanguage(long dosCode, bool side1);
 

@@ -1,6 +1,7 @@
 #include "gap_contents.h"
 
 #include "binary_fields.h"
+#include "file_names.h"
 #include "files.h"
 
 #include <algorithm>
@@ -34,10 +35,7 @@ bool ofGap(const GapRecord& r, int gapNumber) {
 } // namespace
 
 std::string GapContentsFileName(std::string_view clozeFileName) {
-    std::string name(clozeFileName.substr(0, clozeFileName.size() -
-                                                 std::min<std::size_t>(3, clozeFileName.size())));
-    // KAP1.VWL and an existing kap1.VLD belong together.
-    return existingName(name + "vld");
+    return companionName(clozeFileName, "vld");
 }
 
 GapContents parseGapContents(std::string_view bytes) {

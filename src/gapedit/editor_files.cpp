@@ -1,6 +1,7 @@
 // New, Open, Save, Save as and Exit of the cloze editor.
 #include "core/cloze_text.h"
 #include "core/codepage.h"
+#include "core/file_names.h"
 #include "core/files.h"
 #include "core/gap_contents.h"
 #include "core/text.h"
@@ -8,6 +9,7 @@
 #include "layout/gapedit/GAPEDIT.h"
 #include "platform/messages.h"
 #include "shared/file_dialog.h"
+#include "shared/file_messages.h"
 
 #include <algorithm>
 
@@ -17,11 +19,6 @@ namespace vox::gapedit {
 namespace {
 
 constexpr std::string_view baseTitle = "Vokari-Editor";
-
-// The last three characters of a name, upper-cased.
-std::string kindOf(std::string_view name) {
-    return UpperText(name.substr(name.size() < 3 ? 0 : name.size() - 3));
-}
 
 // The number the next gap of a text gets: behind the highest in its gap contents.
 int nextGapNumberFor(std::string_view clozeFileName) {
@@ -61,11 +58,9 @@ void GapEditor::open(ui::MainWindow& w) {
             {.open = true, .bothFormats = true, .mustExist = true, .kind = FileKind::ClozeText},
             name))
         return;
-    const std::string kind = kindOf(name);
+    const std::string kind = nameKind(name);
     if (kind != "VWL" && kind != "VTX") {
-        ui::showError(ui_, "Dateiwahl",
-                      "Sorry, aber Sie haben einen für die gewünschte Aufgabe ungültigen "
-                      "Dateinamen gewählt. Bitte wählen Sie einen korrekten Namen.");
+        ShowInvalidFileName(ui_);
         return;
     }
     loadText(w, name);
@@ -75,13 +70,11 @@ bool GapEditor::loadText(ui::MainWindow& w, const std::string& fileName) {
     Result<std::string> read = ReadClozeText(fileName);
     if (!read) {
         // The text on screen and its name stay as they were.
-        ui::showError(ui_, "Datei laden",
-                      "Sorry, es ist ein Fehler beim Laden der Datei aufgetreten. Bitte "
-                      "überprüfen Sie, ob der Dateiname und die Datei selbst in Ordnung sind.");
+        ShowLoadFailed(ui_);
         return false;
     }
     std::string text = std::move(*read);
-    if (kindOf(fileName) == "VTX") {
+    if (nameKind(fileName) == "VTX") {
         ui::showInfo(ui_, "DOS-Konvertierung",
                      "Der Text der Lektion vom Vokari für DOS wurde eingelesen. Alle "
                      "Änderungen, die Sie jetzt durchführen, beziehen sich auf die neu "
@@ -111,9 +104,7 @@ void GapEditor::saveAs(ui::MainWindow& w) {
     std::string name;
     if (!ChooseFile(ui_, {.open = false, .kind = FileKind::ClozeText}, name)) return;
     if (FileExists(name)) {
-        ui::showError(ui_, "Neue Lektion anlegen",
-                      "Der gewählte Dateiname ist bereits vorhanden. Bitte wählen Sie einen "
-                      "anderen Namen.");
+        ShowNameTaken(ui_);
         state_.currentFileName.clear();
         return;
     }
@@ -126,12 +117,7 @@ void GapEditor::saveAs(ui::MainWindow& w) {
 bool GapEditor::writeText(ui::MainWindow& w, const std::string& fileName) {
     const std::string text = w.text(GAPEDIT::clozeText);
     while (!WriteClozeText(fileName, text)) {
-        if (!ui::askYesNo(ui_, "Problem",
-                          "Sorry, aber es ist ein Fehler beim Schreiben der Datei aufgetreten. "
-                          "Bitte prüfen Sie, ob der Datenträger in Ordnung ist. Soll ein "
-                          "weiterer Schreibversuch gestartet werden ?",
-                          true))
-            return false;
+        if (!AskWriteAgain(ui_)) return false;
     }
     state_.currentFileName = fileName;
     showTitle(w);

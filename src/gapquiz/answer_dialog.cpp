@@ -58,12 +58,6 @@ private:
     ui::MainWindow& window_;
 };
 
-void reportGapContentsFailure(ui::Ui& ui) {
-    ui::showError(ui, "Lückeninhalte laden",
-                  "Es gibt leider Probleme beim Laden der Lückeninhalte. Bitte prüfen Sie, ob "
-                  "der Datenträger in Ordnung und die Lückendatei vorhanden ist.");
-}
-
 } // namespace
 
 void GapQuiz::AskGap(ui::MainWindow& window) {
@@ -82,7 +76,7 @@ bool GapQuiz::CheckAnswer(ui::MainWindow& window, ui::Dialog& dialog) {
                                   judgeGapAnswer(contents->records, gap, answer,
                                                  answered_.numbers(), config_.caseSensitive));
         else
-            reportGapContentsFailure(ui_);
+            ShowGapContentsLoadProblem(ui_);
     }
     if (!config_.keepAnswerField) dialog.setText(ABFRAGEDIALOG::answer, "");
     return right;

@@ -1,16 +1,9 @@
 #include "quiz_rules.h"
 
+#include "core/rounding.h"
 #include "core/text.h"
 
 namespace vox::gapquiz {
-namespace {
-
-// Halves away from zero; both numbers not negative.
-long roundedQuotient(long numerator, long denominator) {
-    return denominator == 0 ? 0 : (2 * numerator + denominator) / (2 * denominator);
-}
-
-} // namespace
 
 long AllowedMinutes(int gapCount, int secondsPerGap) {
     return roundedQuotient(static_cast<long>(gapCount) * secondsPerGap, 60);

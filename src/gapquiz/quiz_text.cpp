@@ -1,12 +1,11 @@
 // Opening a cloze text for a quiz and walking through its gaps.
 #include "core/cloze_text.h"
-#include "core/text.h"
+#include "core/file_names.h"
 #include "gapquiz.h"
 #include "layout/gapquiz/GAPQUIZ.h"
 #include "platform/messages.h"
 #include "shared/file_dialog.h"
-
-#include <algorithm>
+#include "shared/file_messages.h"
 
 using namespace vox::layout::gapquiz;
 
@@ -16,20 +15,14 @@ void GapQuiz::OpenQuizText(ui::MainWindow& window) {
     std::string name = quiz_.currentFileName;
     if (!ChooseFile(ui_, {.open = true, .mustExist = true, .kind = FileKind::ClozeText}, name))
         return;
-    const std::string_view extension =
-        std::string_view(name).substr(name.size() - std::min<std::size_t>(3, name.size()));
-    if (UpperText(extension) != "VWL") {
-        ui::showError(ui_, "Dateiwahl",
-                      "Sorry, aber Sie haben einen für die gewünschte Aufgabe ungültigen "
-                      "Dateinamen gewählt. Bitte wählen Sie einen korrekten Namen.");
+    if (nameKind(name) != "VWL") {
+        ShowInvalidFileName(ui_);
         return;
     }
     // A text that cannot be read starts no quiz; the one shown stays as it was.
     Result<std::string> text = ReadClozeText(name);
     if (!text) {
-        ui::showError(ui_, "Datei laden",
-                      "Sorry, es ist ein Fehler beim Laden der Datei aufgetreten. Bitte "
-                      "überprüfen Sie, ob der Dateiname und die Datei selbst in Ordnung sind.");
+        ShowLoadFailed(ui_);
         return;
     }
     window.setVisible(GAPQUIZ::clozeText, false);

@@ -1,6 +1,7 @@
 // The balance of one quiz program: BILANZDIALOG, RANGDIALOG and the file they share.
 #include "balance.h"
 #include "core/files.h"
+#include "core/rounding.h"
 #include "core/text.h"
 #include "layout/common/BILANZDIALOG.h"
 #include "layout/common/RANGDIALOG.h"

@@ -2,11 +2,13 @@
 
 #include "core/configuration.h"
 #include "core/dos_lesson.h"
+#include "core/file_names.h"
 #include "core/files.h"
 #include "core/lesson_file.h"
 #include "core/text.h"
 #include "dos_import.h"
 #include "file_dialog.h"
+#include "file_messages.h"
 #include "platform/messages.h"
 
 #include <algorithm>
@@ -14,17 +16,8 @@
 namespace vox {
 namespace {
 
-constexpr std::string_view loadFailed =
-    "Sorry, es ist ein Fehler beim Laden der Datei aufgetreten. Bitte überprüfen Sie, ob der "
-    "Dateiname und die Datei selbst in Ordnung sind.";
-
-std::string extension(std::string_view name) {
-    return UpperAscii(name.size() >= 4 ? name.substr(name.size() - 4) : name);
-}
-
 bool isDosName(std::string_view name) {
-    std::string ext = extension(name);
-    return ext == ".VDA" || ext == ".VGR";
+    return hasExtension(name, "VDA") || hasExtension(name, "VGR");
 }
 
 bool askReplace(ui::Ui& ui, std::string_view fileName) {
@@ -45,13 +38,10 @@ std::string formatRecords(const Lesson& lesson, bool partial) {
 bool LoadLesson(ui::Ui& ui, Lesson& lesson) {
     lesson.recordCount = 0;
     bool clean = false;
-    std::string ext = extension(lesson.currentFileName);
-    if (ext == ".VDA" || ext == ".VGR") {
+    if (isDosName(lesson.currentFileName)) {
         clean = ImportDosLesson(ui, lesson);
-    } else if (ext != ".VWD") {
-        ui::showError(ui, "Dateiwahl",
-                      "Sorry, aber Sie haben einen für die gewünschte Aufgabe ungültigen "
-                      "Dateinamen gewählt. Bitte wählen Sie einen korrekten Namen.");
+    } else if (!hasExtension(lesson.currentFileName, "VWD")) {
+        ShowInvalidFileName(ui);
     } else if (Result<std::string> data = readFile(lesson.currentFileName); !data) {
         ShowLoadFailed(ui);
     } else {
@@ -62,10 +52,6 @@ bool LoadLesson(ui::Ui& ui, Lesson& lesson) {
     }
     lesson.loadedCount = lesson.recordCount;
     return clean;
-}
-
-void ShowLoadFailed(ui::Ui& ui) {
-    ui::showError(ui, "Datei laden", loadFailed);
 }
 
 void ReportLessonRead(ui::Ui& ui, const LessonRead& read) {
@@ -115,7 +101,7 @@ bool SaveLesson(ui::Ui& ui, Lesson& lesson, const SaveOptions& options) {
     }
     if (isDosName(lesson.currentFileName)) {
         if (ask) {
-            bool vda = extension(lesson.currentFileName) == ".VDA";
+            bool vda = hasExtension(lesson.currentFileName, "VDA");
             ui::showInfo(ui, "Konvertierung",
                          "Die Lektion wird jetzt im neuen Format für Windows gespeichert. Dazu "
                          "müssen Sie ihr einen neuen Namen (ohne Extension) geben. Beim nächsten "
@@ -131,12 +117,12 @@ bool SaveLesson(ui::Ui& ui, Lesson& lesson, const SaveOptions& options) {
                 // A DOS file is never overwritten, even when its name is chosen again; the
                 // Windows lesson of that name the dialog did not ask about is only replaced
                 // on Yes.
-                lesson.currentFileName = dosCompanionName(lesson.currentFileName, "VWD");
+                lesson.currentFileName = companionName(lesson.currentFileName, "VWD");
                 if (!FileExists(lesson.currentFileName) || askReplace(ui, lesson.currentFileName))
                     break;
             }
         } else {
-            lesson.currentFileName = dosCompanionName(lesson.currentFileName, "VWD");
+            lesson.currentFileName = companionName(lesson.currentFileName, "VWD");
         }
     }
     std::string bytes = formatRecords(lesson, partial);
@@ -151,7 +137,7 @@ bool SaveLesson(ui::Ui& ui, Lesson& lesson, const SaveOptions& options) {
                 // appended record; a record cut off inside would swallow it.
                 std::optional<std::string> base = appendBase(*old);
                 if (!base) {
-                    ui::showError(ui, "Datei laden", loadFailed);
+                    ShowLoadFailed(ui);
                     return false;
                 }
                 content = std::move(*base);
@@ -162,12 +148,7 @@ bool SaveLesson(ui::Ui& ui, Lesson& lesson, const SaveOptions& options) {
             ok = writeFileAtomic(lesson.currentFileName, content).ok();
         }
         if (ok) return true;
-        if (!ui::askYesNo(ui, "Problem",
-                          "Sorry, aber es ist ein Fehler beim Schreiben der Datei aufgetreten. "
-                          "Bitte prüfen Sie, ob der Datenträger in Ordnung ist. Soll ein "
-                          "weiterer Schreibversuch gestartet werden ?",
-                          true))
-            return false;
+        if (!AskWriteAgain(ui)) return false;
     }
 }
 
@@ -175,7 +156,7 @@ bool ReadRecordAt(ui::Ui& ui, Lesson& lesson, int slot, int n, std::string_view 
     if (slot < 1 || slot > maxRecords) return false;
     Result<std::string> data = readFile(fileName);
     if (!data) {
-        ui::showError(ui, "Datei laden", loadFailed);
+        ShowLoadFailed(ui);
         return false;
     }
     LineReader reader(*data);

@@ -4,6 +4,7 @@
 #include "core/lesson.h"
 #include "core/lesson_file.h"
 #include "platform/ui.h"
+#include "shared/file_messages.h"
 
 #include <string>
 
@@ -15,8 +16,6 @@ namespace vox {
 // records and without a message, so a caller can tell it from a failed load.
 bool LoadLesson(ui::Ui& ui, Lesson& lesson);
 
-// "Datei laden": a file could not be read or is damaged.
-void ShowLoadFailed(ui::Ui& ui);
 // LoadLesson's messages about what reading the bytes of a .VWD file found.
 void ReportLessonRead(ui::Ui& ui, const LessonRead& read);
 

@@ -1,5 +1,6 @@
 #include "programs.h"
 
+#include "core/file_names.h"
 #include "core/files.h"
 #include "core/text.h"
 #include "platform/messages.h"
@@ -13,10 +14,6 @@ bool hasDirectoryPart(std::string_view name) {
     return name.find('/') != std::string_view::npos || name.find('\\') != std::string_view::npos;
 }
 
-bool endsWithExe(std::string_view name) {
-    return name.size() >= 4 && UpperText(name.substr(name.size() - 4)) == ".EXE";
-}
-
 } // namespace
 
 std::string FindProgram(std::string_view directory, std::string_view name) {
@@ -24,7 +21,7 @@ std::string FindProgram(std::string_view directory, std::string_view name) {
     const std::filesystem::path dir = toFsPath(directory);
     std::error_code ec;
     std::filesystem::path found = findCaseInsensitive(dir, name);
-    if (!std::filesystem::is_regular_file(found, ec) && endsWithExe(name)) {
+    if (!std::filesystem::is_regular_file(found, ec) && hasExtension(name, "EXE")) {
         std::filesystem::path bare = findCaseInsensitive(dir, name.substr(0, name.size() - 4));
         if (std::filesystem::is_regular_file(bare, ec)) found = bare;
     }

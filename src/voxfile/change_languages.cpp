@@ -1,5 +1,6 @@
 // The two languages of a vocabulary lesson, changed in the dialog SPRACHDIALOG and
 // written into every record.
+#include "core/file_names.h"
 #include "core/lesson.h"
 #include "layout/voxfile/SPRACHDIALOG.h"
 #include "operations.h"

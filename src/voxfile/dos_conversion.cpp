@@ -4,6 +4,7 @@
 #include "core/cloze_text.h"
 #include "core/dos_export.h"
 #include "core/dos_lesson.h"
+#include "core/file_names.h"
 #include "core/files.h"
 #include "core/lesson.h"
 #include "operations.h"
@@ -112,7 +113,7 @@ void ExportLesson(ui::Ui& ui, std::string_view name) {
     if (!chooseDosFile(ui, text ? FileKind::DosTextLesson : FileKind::DosVocabularyLesson, dosName))
         return;
     // The hint file is rebuilt from nothing: an old one would belong to other records.
-    const std::string hintName = dosCompanionName(dosName, text ? "ghw" : "vhw");
+    const std::string hintName = companionName(dosName, text ? "ghw" : "vhw");
     std::error_code ec;
     std::filesystem::remove(toFsPath(hintName), ec);
     if (ec) {

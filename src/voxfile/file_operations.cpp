@@ -1,21 +1,18 @@
 // Copying, deleting and renaming a lesson or cloze text with its companion files,
 // and clearing its ranking list.
+#include "core/file_names.h"
 #include "core/files.h"
 #include "core/text.h"
 #include "operations.h"
 #include "platform/messages.h"
 #include "shared/file_dialog.h"
+#include "shared/file_messages.h"
 
 #include <filesystem>
 
 namespace vox::voxfile {
 namespace fs = std::filesystem;
 namespace {
-
-std::string companion(std::string_view file, std::string_view extension) {
-    std::string name(file.substr(0, file.size() >= 3 ? file.size() - 3 : 0));
-    return existingName(name + std::string(extension));
-}
 
 bool isVocabularyLesson(std::string_view file) {
     return extensionOf(file) == "VWD";
@@ -65,9 +62,7 @@ TargetChoice chooseTarget(ui::Ui& ui, std::string_view name, Target& t) {
     changeDirectory(remembered);
     if (!chosen) return TargetChoice::Cancelled;
     if (exists(t.target)) {
-        ui::showError(ui, "Neue Lektion anlegen",
-                      "Der gewählte Dateiname ist bereits vorhanden. Bitte wählen Sie einen "
-                      "anderen Namen.");
+        ShowNameTaken(ui);
         return TargetChoice::Refused;
     }
     if (extensionOf(t.target) != (t.vocabulary ? "VWD" : "VWL")) {
@@ -93,19 +88,12 @@ std::string inCurrentDirectory(std::string_view name) {
     return currentDirectory() + std::string(name);
 }
 
-std::string extensionOf(std::string_view name) {
-    std::size_t separator = name.find_last_of(pathSeparator);
-    std::string_view last = separator == std::string_view::npos ? name : name.substr(separator + 1);
-    std::size_t dot = last.find_last_of('.');
-    return dot == std::string_view::npos ? std::string() : UpperText(last.substr(dot + 1));
-}
-
 std::string rankingCompanion(std::string_view file) {
-    return companion(file, isVocabularyLesson(file) ? "VVB" : "VLB");
+    return companionName(file, isVocabularyLesson(file) ? "VVB" : "VLB");
 }
 
 std::string gapContentsCompanion(std::string_view file) {
-    return extensionOf(file) == "VWL" ? companion(file, "VLD") : std::string();
+    return extensionOf(file) == "VWL" ? companionName(file, "VLD") : std::string();
 }
 
 void showOperationFailed(ui::Ui& ui) {

@@ -17,8 +17,6 @@ inline constexpr std::string_view managerCaption = "Datei-Bearbeitung";
 
 // The full name of a file of the current directory.
 std::string inCurrentDirectory(std::string_view name);
-// The characters behind the last dot of the name's last part, upper-cased.
-std::string extensionOf(std::string_view name);
 // The ranking companion ("VVB" beside a .VWD, "VLB" beside anything else) and the
 // gap-contents companion ("VLD", beside a .VWL only, else empty), as they exist in
 // any case or else in capitals.

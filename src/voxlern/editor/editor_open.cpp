@@ -4,8 +4,8 @@
 #include "layout/voxlern/HAUPTMENUE.h"
 #include "layout/voxlern/TEXTDIALOG.h"
 #include "layout/voxlern/VOKABELDIALOG.h"
-#include "platform/messages.h"
 #include "shared/file_dialog.h"
+#include "shared/file_messages.h"
 #include "shared/lesson_io.h"
 #include "voxlern/editor/editor.h"
 #include "voxlern/editor/editor_state.h"
@@ -37,9 +37,7 @@ void lessonCommand(HubContext& ctx, ui::MainWindow& window, int command) {
         return;
     const bool exists = FileExists(name);
     if (!existing && exists) {
-        ui::showError(ctx.ui, "Neue Lektion anlegen",
-                      "Der gewählte Dateiname ist bereits vorhanden. Bitte wählen Sie einen "
-                      "anderen Namen.");
+        ShowNameTaken(ctx.ui);
         return;
     }
     EditLesson(ctx, window, exists, kind);

@@ -1,4 +1,5 @@
 // Appending, ending the editing with its saves, and the record's sound.
+#include "core/file_names.h"
 #include "core/files.h"
 #include "core/text.h"
 #include "platform/messages.h"
@@ -15,12 +16,6 @@ namespace {
 
 bool lacksFirstSolution(const LessonRecord& r) {
     return r.side2[0].empty();
-}
-
-// The file name without its directory.
-std::string baseName(std::string_view path) {
-    const std::size_t slash = path.find_last_of(std::string{'/', pathSeparator});
-    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
 } // namespace

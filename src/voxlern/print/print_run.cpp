@@ -1,6 +1,7 @@
 // Printing a lesson or a cloze text: the file, the printer, the abort dialog, and
 // the pages, each a print job of its own with a pause for paper between them.
 #include "core/cloze_text.h"
+#include "core/file_names.h"
 #include "core/files.h"
 #include "core/gap_contents.h"
 #include "core/text.h"
@@ -8,6 +9,7 @@
 #include "layout/voxlern/HAUPTMENUE.h"
 #include "platform/messages.h"
 #include "shared/file_dialog.h"
+#include "shared/file_messages.h"
 #include "shared/gap_solutions.h"
 #include "shared/lesson_io.h"
 #include "voxlern/hub.h"
@@ -108,12 +110,10 @@ bool chooseFileToPrint(HubContext& ctx, FileKind kind, bool bothFormats,
                      .kind = kind},
                     name))
         return false;
-    const std::string last = UpperText(name.size() > 3 ? name.substr(name.size() - 3) : name);
+    const std::string last = nameKind(name);
     for (std::string_view e : extensions)
         if (last == e) return true;
-    ui::showError(ctx.ui, "Dateiwahl",
-                  "Sorry, aber Sie haben einen für die gewünschte Aufgabe ungültigen "
-                  "Dateinamen gewählt. Bitte wählen Sie einen korrekten Namen.");
+    ShowInvalidFileName(ctx.ui);
     return false;
 }
 
@@ -159,9 +159,7 @@ void PrintClozeText(HubContext& ctx, bool withGaps) {
     const std::string& name = ctx.lesson.currentFileName;
     Result<std::string> text = ReadClozeText(name);
     if (!text) {
-        ui::showError(ctx.ui, "Datei laden",
-                      "Sorry, es ist ein Fehler beim Laden der Datei aufgetreten. Bitte "
-                      "überprüfen Sie, ob der Dateiname und die Datei selbst in Ordnung sind.");
+        ShowLoadFailed(ctx.ui);
         return;
     }
     if (text->empty()) return;

@@ -1,6 +1,7 @@
 #include "voxlern/quiz/answer_check.h"
 
 #include "core/lesson.h"
+#include "core/rounding.h"
 #include "core/text.h"
 
 #include <algorithm>
@@ -72,15 +73,6 @@ bool AnswerMatches(std::string_view answer, std::string_view solution,
     if (answer.empty() || solution.empty()) return false;
     if (PlainMatch(answer, solution, rules.caseSensitive)) return true;
     return rules.useSynonyms && MatchWithSynonyms(answer, solution, pairs, rules);
-}
-
-long roundedQuotient(long numerator, long denominator) {
-    if (denominator == 0) return 0;
-    bool negative = (numerator < 0) != (denominator < 0);
-    long n = numerator < 0 ? -numerator : numerator;
-    long d = denominator < 0 ? -denominator : denominator;
-    long q = (2 * n + d) / (2 * d);
-    return negative ? -q : q;
 }
 
 std::string TipLine(std::string_view solution, int tipPercent) {

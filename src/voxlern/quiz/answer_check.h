@@ -36,10 +36,6 @@ bool MatchWithSynonyms(std::string_view answer, std::string_view solution,
 bool AnswerMatches(std::string_view answer, std::string_view solution,
                    const std::vector<SynonymPair>& pairs, const AnswerRules& rules);
 
-// n rounded to the nearest integer of numerator / denominator, halves away from zero;
-// 0 when the denominator is 0.
-long roundedQuotient(long numerator, long denominator);
-
 // The line a tip shows for one solution text: its first tipPercent per cent (three
 // more for a leading English "to "), or the note that short words need no tip.
 std::string TipLine(std::string_view solution, int tipPercent);

@@ -1,6 +1,7 @@
 // The quiz dialogs VOKABELABFRAGE, VOKABELVORSCHLAG and TEXTVORSCHLAG: showing a
 // record, moving on, the suggestions, abort, sound, balance and help.
 #include "core/files.h"
+#include "core/rounding.h"
 #include "core/text.h"
 #include "layout/voxlern/TEXTVORSCHLAG.h"
 #include "layout/voxlern/VOKABELVORSCHLAG.h"
@@ -55,7 +56,7 @@ void clearAnswerField(ui::Dialog& d) {
 }
 
 std::string percentText(int part, int whole) {
-    return std::to_string(roundedQuotient(static_cast<long>(part) * 100, whole));
+    return std::to_string(percentOf(part, whole));
 }
 
 void showSuggestions(Quiz& quiz, ui::Dialog& d) {

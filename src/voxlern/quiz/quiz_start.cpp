@@ -1,6 +1,7 @@
 // Start and rounds of a quiz: loading, the kind of lesson, the direction of
 // asking, the order of the records, the ranking after the first round.
 #include "core/files.h"
+#include "core/rounding.h"
 #include "core/text.h"
 #include "layout/voxlern/ABFRAGERICHTUNG.h"
 #include "platform/messages.h"

@@ -1,12 +1,13 @@
 // DOPPELDIALOG: the records of one lesson one by one; for the shown record the other
 // lessons of a directory are searched for its meanings, and the record can be deleted.
+#include "core/file_names.h"
 #include "core/files.h"
 #include "core/lesson_file.h"
 #include "core/text.h"
 #include "layout/voxlern/DOPPELDIALOG.h"
 #include "layout/voxlern/SUCHDIALOG.h"
-#include "platform/messages.h"
 #include "shared/file_dialog.h"
+#include "shared/file_messages.h"
 #include "shared/lesson_io.h"
 #include "shared/password.h"
 #include "voxlern/search/search.h"
@@ -23,11 +24,6 @@ static_assert(DOPPELDIALOG::directoryList == SUCHDIALOG::directoryList &&
               DOPPELDIALOG::directoryText == SUCHDIALOG::directoryText);
 
 constexpr std::string_view noDuplicates = "Keine Doppeleinträge";
-
-std::string baseName(std::string_view path) {
-    const std::size_t slash = path.rfind(pathSeparator);
-    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
-}
 
 // Record n of a lesson file read into a record of its own; false when the file cannot be
 // read or holds no record n.
@@ -186,12 +182,8 @@ void OpenDuplicateDialog(HubContext& ctx) {
     Lesson& lesson = ctx.lesson;
     lesson.currentFileName.clear();
     if (!ChooseFile(ui, {.open = true, .mustExist = true}, lesson.currentFileName)) return;
-    const std::string base = baseName(lesson.currentFileName);
-    const std::size_t dot = base.rfind('.');
-    if (dot == std::string::npos || UpperText(base.substr(dot + 1)) != "VWD") {
-        ui::showError(ui, "Dateiwahl",
-                      "Sorry, aber Sie haben einen für die gewünschte Aufgabe ungültigen "
-                      "Dateinamen gewählt. Bitte wählen Sie einen korrekten Namen.");
+    if (extensionOf(lesson.currentFileName) != "VWD") {
+        ShowInvalidFileName(ui);
         return;
     }
     InitRecords(lesson, &ctx.settings.config, false, false);

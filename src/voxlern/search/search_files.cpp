@@ -1,5 +1,6 @@
 // The file loops of the searches: every file of the current directory read once.
 #include "core/cloze_text.h"
+#include "core/file_names.h"
 #include "core/files.h"
 #include "core/read_ahead.h"
 #include "core/text.h"
@@ -80,9 +81,7 @@ Duplicates FindDuplicates(const std::vector<std::string>& terms, bool matchCase,
                           std::string_view sourceLesson, const SearchProgress& progress) {
     Duplicates result;
     result.lines.resize(terms.size());
-    const std::size_t slash = sourceLesson.rfind(pathSeparator);
-    const std::string source =
-        UpperText(slash == std::string_view::npos ? sourceLesson : sourceLesson.substr(slash + 1));
+    const std::string source = UpperText(baseName(sourceLesson));
     std::vector<std::string> names = listFiles("*.vwd", true);
     std::erase_if(names, [&](const std::string& name) { return UpperText(name) == source; });
     DuplicateSearch search(terms, matchCase, partWords);

@@ -67,14 +67,6 @@ TEST(AnswerCheck, PunctuationIsRemovedAnywhereButOnlyTrailingBlanks) {
     EXPECT_FALSE(SameIgnoringPunctuation(" ja", "ja", true));
 }
 
-TEST(AnswerCheck, RoundingHalvesAwayFromZero) {
-    EXPECT_EQ(roundedQuotient(5, 2), 3);
-    EXPECT_EQ(roundedQuotient(-5, 2), -3);
-    EXPECT_EQ(roundedQuotient(200, 3), 67);
-    EXPECT_EQ(roundedQuotient(100, 3), 33);
-    EXPECT_EQ(roundedQuotient(7, 0), 0);
-}
-
 TEST(Tips, LinesUncoverTheBeginning) {
     const std::string shortWord = "Auf so ein kurzes Wort kommen Sie auch ohne Tip !";
     struct TipCase {
