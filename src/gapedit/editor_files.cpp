@@ -18,8 +18,6 @@ using namespace vox::layout::gapedit;
 namespace vox::gapedit {
 namespace {
 
-constexpr std::string_view baseTitle = "Vokari-Editor";
-
 // The number the next gap of a text gets: behind the highest in its gap contents.
 int nextGapNumberFor(std::string_view clozeFileName) {
     Result<GapContents> contents = ReadGapContents(GapContentsFileName(clozeFileName));
@@ -30,9 +28,9 @@ int nextGapNumberFor(std::string_view clozeFileName) {
 
 void GapEditor::showTitle(ui::MainWindow& w) {
     if (state_.currentFileName.empty())
-        w.setTitle(baseTitle);
+        w.setTitle(editorTitle);
     else
-        w.setTitle(std::string(baseTitle) + " - [" + state_.currentFileName + "]");
+        w.setTitle(std::string(editorTitle) + " - [" + state_.currentFileName + "]");
 }
 
 void GapEditor::askToSave(ui::MainWindow& w) {

@@ -25,7 +25,7 @@ bool hasSelection(const ui::MainWindow& w) {
 
 ui::MainWindowSpec GapEditor::windowSpec() {
     return {.windowClass = std::string(companionClass(Companion::GapEdit)),
-            .title = "Vokari-Editor",
+            .title = std::string(editorTitle),
             .layout = std::string{GAPEDIT::name},
             .menu = std::string{HAUPTMENUE::name},
             .accelerators = std::string{TASTEN::name},

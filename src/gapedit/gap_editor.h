@@ -12,6 +12,9 @@
 
 namespace vox::gapedit {
 
+// The window's title; the name of the open text stands behind it.
+inline constexpr std::string_view editorTitle = "Vokari-Editor";
+
 struct EditorState {
     std::string currentFileName; // empty for a new or imported text
     int nextGapNumber = 1;

@@ -187,7 +187,7 @@ void Game::RoundLost(ui::MainWindow& w) {
 
 void Game::EndGame(ui::MainWindow& w, bool won) {
     if (won) {
-        const std::string file = existingName("wordhunt.rng");
+        const std::string file = existingName(topTenFileName);
         Result<std::string> data = readFile(file, topTenFileSize * 16);
         TopTen list = data ? parseTopTen(*data) : defaultTopTen();
         const int place =
@@ -247,7 +247,7 @@ void Game::ChangeSettings(ui::MainWindow& w) {
                       "Der Aufruf dieser Funktion beendet das laufende Spiel. Möchten Sie das ?"))
         return;
     if (RunSettingsDialog(env_.ui, settings_)) {
-        const std::string file = fileInDirectory(env_.programDirectory, "wordhunt.cnf");
+        const std::string file = fileInDirectory(env_.programDirectory, settingsFileName);
         // A file that cannot be written leaves the new settings for this run alone.
         (void)writeFileAtomic(file, formatGameSettings(settings_));
     }

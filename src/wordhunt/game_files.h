@@ -10,6 +10,9 @@
 
 namespace vox::wordhunt {
 
+inline constexpr std::string_view settingsFileName = "wordhunt.cnf";
+inline constexpr std::string_view topTenFileName = "wordhunt.rng";
+
 struct GameSettings {
     int rounds = 3;    // words per game; the dialog offers 3, 5 and 8
     int attempts = 12; // wrong letters per game; the dialog offers 12, 15 and 20

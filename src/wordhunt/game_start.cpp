@@ -20,7 +20,7 @@ std::string withoutSeparator(std::string directory) {
 
 void LoadGameSettings(ui::Ui& ui, const std::string& programDirectory, GameSettings& settings) {
     Result<std::string> data =
-        readFile(fileInDirectory(programDirectory, "wordhunt.cnf"), settingsReadLimit);
+        readFile(fileInDirectory(programDirectory, settingsFileName), settingsReadLimit);
     if (!data) {
         ui::showError(ui, "Einstellungen",
                       "Es wurden keine Einstellungen des Spiels gefunden, weswegen die "
