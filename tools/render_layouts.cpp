@@ -70,7 +70,7 @@ int renderMenus(const QDir& out) {
         frame.setCentralWidget(new QWidget);
         frame.centralWidget()->setStyleSheet(QStringLiteral("background: rgb(0, 128, 128)"));
         frame.resize(800, 300);
-        vox::qt::buildMenuBar(*frame.menuBar(), parsed.menu, [](int) {});
+        vox::qt::buildMenuBar(*frame.menuBar(), parsed.menu, [](vox::ui::ControlId) {});
         if (!save(frame, out, name)) ++failures;
         int n = 0;
         for (QAction* action : frame.menuBar()->actions()) {

@@ -30,7 +30,7 @@ public:
         enableButtons(d);
     }
 
-    bool command(ui::Dialog& d, int id, ui::Notify n) override {
+    bool command(ui::Dialog& d, ui::ControlId id, ui::Notify n) override {
         if (n == ui::Notify::EditChanged) {
             remember(d);
             enableButtons(d);

@@ -23,7 +23,7 @@ public:
 
     void init(ui::Dialog& d) override { d.setText(VERBUND::linkNumber, std::to_string(link_)); }
 
-    bool command(ui::Dialog& d, int id, ui::Notify n) override {
+    bool command(ui::Dialog& d, ui::ControlId id, ui::Notify n) override {
         if (id != VERBUND::ok || n != ui::Notify::Clicked) return false;
         // Three characters at most: -99 to 999.
         const std::optional<long> number = parseNumber(cut(d.text(VERBUND::linkNumber), 3));

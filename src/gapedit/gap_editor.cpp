@@ -45,7 +45,7 @@ void GapEditor::created(ui::MainWindow& w) {
     if (!fileToOpen_.empty()) loadText(w, fileToOpen_);
 }
 
-void GapEditor::command(ui::MainWindow& w, int id) {
+void GapEditor::command(ui::MainWindow& w, ui::ControlId id) {
     switch (id) {
     case HAUPTMENUE::newText:
         newText(w);
@@ -128,7 +128,7 @@ void GapEditor::command(ui::MainWindow& w, int id) {
     }
 }
 
-void GapEditor::notify(ui::MainWindow& w, int id, ui::Notify n) {
+void GapEditor::notify(ui::MainWindow& w, ui::ControlId id, ui::Notify n) {
     if (id != GAPEDIT::clozeText) return;
     switch (n) {
     case ui::Notify::LeftButtonUp:

@@ -35,8 +35,8 @@ public:
     static ui::MainWindowSpec windowSpec();
 
     void created(ui::MainWindow& w) override;
-    void command(ui::MainWindow& w, int id) override;
-    void notify(ui::MainWindow& w, int id, ui::Notify n) override;
+    void command(ui::MainWindow& w, ui::ControlId id) override;
+    void notify(ui::MainWindow& w, ui::ControlId id, ui::Notify n) override;
     void menuOpening(ui::MainWindow& w, int index) override;
     void clipboardChanged(ui::MainWindow& w) override;
     void closeRequested(ui::MainWindow& w) override { exit(w); }

@@ -30,7 +30,7 @@ public:
         d.setFocus(ABFRAGEDIALOG::answer);
     }
 
-    bool command(ui::Dialog& d, int id, ui::Notify n) override {
+    bool command(ui::Dialog& d, ui::ControlId id, ui::Notify n) override {
         if (n != ui::Notify::Clicked) return false;
         switch (id) {
         case ABFRAGEDIALOG::ok:

@@ -66,7 +66,7 @@ void GapQuiz::showToolbarState(ui::MainWindow& window) {
     window.setEnabled(GAPQUIZ::balance, quiz_.quizLoaded);
 }
 
-void GapQuiz::command(ui::MainWindow& window, int id) {
+void GapQuiz::command(ui::MainWindow& window, ui::ControlId id) {
     switch (id) {
     case HAUPTMENUE::open:
         OpenQuizText(window);
@@ -98,7 +98,7 @@ void GapQuiz::command(ui::MainWindow& window, int id) {
     // The toolbar buttons never take the keyboard from the text.
 }
 
-void GapQuiz::notify(ui::MainWindow& window, int id, ui::Notify n) {
+void GapQuiz::notify(ui::MainWindow& window, ui::ControlId id, ui::Notify n) {
     if (id == GAPQUIZ::clozeText && n == ui::Notify::RightButtonUp)
         viewers_.ShowPicture(window, GAPQUIZ::clozeText);
 }

@@ -46,8 +46,8 @@ public:
     int run();
 
     void created(ui::MainWindow& window) override;
-    void command(ui::MainWindow& window, int id) override;
-    void notify(ui::MainWindow& window, int id, ui::Notify n) override;
+    void command(ui::MainWindow& window, ui::ControlId id) override;
+    void notify(ui::MainWindow& window, ui::ControlId id, ui::Notify n) override;
     void menuOpening(ui::MainWindow& window, int index) override;
     void closeRequested(ui::MainWindow& window) override { EndQuiz(window); }
     void paint(ui::MainWindow& window, ui::Painter& painter) override;

@@ -30,7 +30,7 @@ public:
     // Loads the picture and shows it until closed; 1 when it cannot be shown.
     int run();
 
-    void command(ui::MainWindow&, int) override {}
+    void command(ui::MainWindow&, ui::ControlId) override {}
     void input(ui::MainWindow& w, ui::Input) override { w.destroy(); }
     void paint(ui::MainWindow&, ui::Painter& painter) override;
 

@@ -3,23 +3,28 @@
 // has a generated header naming its ids (layout/<program>/<LAYOUT>.h), so code writes
 // VOKABELABFRAGE::solution and a renumbered or renamed control fails to compile.
 
+#include <ostream>
 #include <string_view>
 
 namespace vox::ui {
 
-// While the programs move from numbers to these names, an id still converts to the
-// number the interfaces take.
-struct ControlId {
-    int value = 0;
-    constexpr explicit ControlId(int v) : value(v) {}
-    constexpr operator int() const { return value; }
-};
+enum class ControlId : int {};
 
-constexpr int number(ControlId id) { return id.value; }
+constexpr int number(ControlId id) {
+    return static_cast<int>(id);
+}
+// Tests and messages show an id as its number.
+inline std::ostream& operator<<(std::ostream& out, ControlId id) {
+    return out << number(id);
+}
 // The k-th control after `first` in a run of consecutively numbered controls.
-constexpr ControlId offset(ControlId first, int k) { return ControlId{number(first) + k}; }
+constexpr ControlId offset(ControlId first, int k) {
+    return ControlId{number(first) + k};
+}
 // How far `id` lies after `first` (negative before it).
-constexpr int distance(ControlId first, ControlId id) { return number(id) - number(first); }
+constexpr int distance(ControlId first, ControlId id) {
+    return number(id) - number(first);
+}
 // Whether `id` is one of the `count` controls from `first` on.
 constexpr bool inRange(ControlId id, ControlId first, int count) {
     return distance(first, id) >= 0 && distance(first, id) < count;
@@ -27,6 +32,8 @@ constexpr bool inRange(ControlId id, ControlId first, int count) {
 
 // No control (no focus, no result).
 inline constexpr ControlId noControl{0};
+// What running a dialog of a layout the program does not have returns.
+inline constexpr ControlId unknownLayout{-1};
 // Ids every dialog gives its standard buttons.
 inline constexpr ControlId okButton{1};
 inline constexpr ControlId cancelButton{2};

@@ -10,12 +10,6 @@
 
 namespace vox::ui {
 
-// Standard command ids shared by every dialog (okButton, cancelButton and helpButton of
-// control_id.h name them).
-inline constexpr int IdOk = 1;
-inline constexpr int IdCancel = 2;
-inline constexpr int IdHelp = 998;
-
 class Dialog : public Controls {
 public:
     virtual std::string_view layoutName() const = 0;
@@ -23,14 +17,14 @@ public:
     // Help keyword used by the dialog's "&Hilfe" button and F1.
     virtual void setHelpKeyword(std::string_view keyword) = 0;
     // Check mark of an item of the dialog's menu (a layout may name a menu resource).
-    virtual void setMenuChecked(int id, bool on) = 0;
+    virtual void setMenuChecked(ControlId id, bool on) = 0;
     // The outer frame in screen coordinates (its size is the layout's), and moving
     // it elsewhere; from init on, so the dialog appears where it is put.
     virtual Rect frame() const = 0;
     virtual void moveTo(int x, int y) = 0;
 
     // Closes the dialog; runDialog returns the result, a modeless dialog closes.
-    virtual void end(int result) = 0;
+    virtual void end(ControlId result) = 0;
 
     // While a long command of this dialog runs (a search over many files): lets the
     // windows repaint and tells whether the user asked to stop the command since it
@@ -50,7 +44,7 @@ public:
     // Returns true when handled. Unhandled: okButton and cancelButton end the dialog
     // with that id, helpButton opens the help at the dialog's keyword, anything else is
     // ignored.
-    virtual bool command(Dialog&, int /*id*/, Notify) { return false; }
+    virtual bool command(Dialog&, ControlId, Notify) { return false; }
 };
 
 } // namespace vox::ui

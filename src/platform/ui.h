@@ -73,12 +73,12 @@ public:
     virtual void beep() = 0;
 
     // Runs the dialog of the named layout modally over the active window.
-    // Returns the value passed to Dialog::end, or -1 when the layout is unknown.
-    virtual int runDialog(std::string_view layout, DialogProcedure& procedure) = 0;
+    // Returns the value passed to Dialog::end, or ui::unknownLayout.
+    virtual ControlId runDialog(LayoutName layout, DialogProcedure& procedure) = 0;
 
     // Opens the dialog of the named layout beside the main window; null when the
     // layout is unknown. Its commands reach the procedure while the program runs.
-    virtual std::unique_ptr<ModelessDialog> openModeless(std::string_view layout,
+    virtual std::unique_ptr<ModelessDialog> openModeless(LayoutName layout,
                                                          DialogProcedure& procedure) = 0;
 
     virtual FileChoice chooseFile(const FileRequest& request) = 0;

@@ -59,15 +59,15 @@ struct MainWindowSpec {
 class MainWindow : public Controls {
 public:
     virtual void setTitle(std::string_view title) = 0;
-    virtual void setMenuChecked(int id, bool on) = 0;
-    virtual void setMenuEnabled(int id, bool on) = 0;
-    virtual bool isMenuEnabled(int id) const = 0;
+    virtual void setMenuChecked(ControlId id, bool on) = 0;
+    virtual void setMenuEnabled(ControlId id, bool on) = 0;
+    virtual bool isMenuEnabled(ControlId id) const = 0;
     virtual void repaint() = 0;
     // The outer frame in screen coordinates, and moving or sizing it (no longer maximised).
     virtual Rect frame() const = 0;
     virtual void setFrame(const Rect& frame) = 0;
     // A control's rectangle in screen coordinates.
-    virtual Rect controlRect(int id) const = 0;
+    virtual Rect controlRect(ControlId id) const = 0;
     // Destroys the window and ends runMainWindow.
     virtual void destroy() = 0;
 };
@@ -80,9 +80,9 @@ public:
     virtual ~WindowProcedure() = default;
     virtual void created(MainWindow&) {}
     // A menu item, an accelerator or a button (toolbar or other) of the layout.
-    virtual void command(MainWindow&, int id) = 0;
+    virtual void command(MainWindow&, ControlId id) = 0;
     // Any other notification of a control of the layout.
-    virtual void notify(MainWindow&, int /*id*/, Notify) {}
+    virtual void notify(MainWindow&, ControlId, Notify) {}
     // Just before the popup menu at `index` (0 for the first title) opens: the
     // moment to grey its items.
     virtual void menuOpening(MainWindow&, int /*index*/) {}

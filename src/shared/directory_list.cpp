@@ -103,7 +103,7 @@ std::vector<std::string> listDirectories(std::string_view pattern) {
     return names;
 }
 
-void fillDirectoryList(ui::Controls& dialog, int id, std::string_view pattern) {
+void fillDirectoryList(ui::Controls& dialog, ui::ControlId id, std::string_view pattern) {
     dialog.listClear(id);
     for (const std::string& entry : listDirectories(pattern))
         dialog.listAdd(id, entry);
@@ -114,7 +114,7 @@ bool enterListedDirectory(std::string_view entry) {
     return changeDirectory(entry.substr(1, entry.size() - 2));
 }
 
-bool enterSelectedDirectory(ui::Controls& dialog, int id, std::string_view pattern) {
+bool enterSelectedDirectory(ui::Controls& dialog, ui::ControlId id, std::string_view pattern) {
     const int entry = dialog.listSelection(id);
     if (entry < 0) return false;
     if (enterListedDirectory(dialog.listItem(id, entry))) return true;

@@ -29,7 +29,7 @@ std::vector<std::string> listFiles(std::string_view pattern, bool withReadOnly);
 std::vector<std::string> listDirectories(std::string_view pattern = "*.*");
 
 // Fills a list control with listDirectories.
-void fillDirectoryList(ui::Controls& dialog, int id, std::string_view pattern = "*.*");
+void fillDirectoryList(ui::Controls& dialog, ui::ControlId id, std::string_view pattern = "*.*");
 
 // Changes into the directory of an entry "[name]"; false when the entry is no such
 // entry or the directory cannot be entered (the current directory stays).
@@ -39,7 +39,8 @@ bool enterListedDirectory(std::string_view entry);
 // has a new directory to show; false with nothing selected, and when the directory
 // is gone or not accessible: then the current directory stays and the list is
 // refilled as it is now.
-bool enterSelectedDirectory(ui::Controls& dialog, int id, std::string_view pattern = "*.*");
+bool enterSelectedDirectory(ui::Controls& dialog, ui::ControlId id,
+                            std::string_view pattern = "*.*");
 
 // The current directory as a dialog shows it: without the closing separator except
 // at the root.

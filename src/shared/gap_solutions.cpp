@@ -51,8 +51,8 @@ public:
             if (r.gapNumber == gap_) d.listAdd(ZUSATZLOESUNGEN::solutionList, r.solution);
     }
 
-    bool command(ui::Dialog& d, int id, ui::Notify n) override {
-        if (id == ui::IdCancel) return true; // only OK closes the dialog
+    bool command(ui::Dialog& d, ui::ControlId id, ui::Notify n) override {
+        if (id == ui::cancelButton) return true; // only OK closes the dialog
         if (n != ui::Notify::Clicked) return false;
         switch (id) {
         case ZUSATZLOESUNGEN::saveSolution:
@@ -61,7 +61,7 @@ public:
         case ZUSATZLOESUNGEN::deleteSolution:
             if (passwordGuard(ui_, config_)) deleteEntry(d);
             return true;
-        case ui::IdOk:
+        case ui::okButton:
             store(d);
             return true;
         default:
@@ -116,7 +116,7 @@ private:
             return changed;
         });
         if (!stored) ShowGapContentsSaveProblem(ui_);
-        d.end(ui::IdOk);
+        d.end(ui::okButton);
     }
 
     ui::Ui& ui_;

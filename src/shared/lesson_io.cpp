@@ -199,7 +199,7 @@ bool DeleteRecord(ui::Ui& ui, Lesson& lesson, int i, bool beep) {
 }
 
 void ShowLanguageCaptions(ui::Dialog& dialog, const Configuration& config, int code1, int code2,
-                          int control1, int control2, bool numbered) {
+                          ui::ControlId control1, ui::ControlId control2, bool numbered) {
     std::string t1 = (numbered ? "&2. " : "") + LanguageName(code1, true, config);
     std::string t2 = (numbered ? "&3. " : "") + LanguageName(code2, false, config);
     dialog.setText(control1, cut(t1, 30));

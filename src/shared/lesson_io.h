@@ -40,6 +40,6 @@ bool DeleteRecord(ui::Ui& ui, Lesson& lesson, int i, bool beep);
 
 // The two language names into two controls of a dialog.
 void ShowLanguageCaptions(ui::Dialog& dialog, const Configuration& config, int code1, int code2,
-                          int control1, int control2, bool numbered);
+                          ui::ControlId control1, ui::ControlId control2, bool numbered);
 
 } // namespace vox

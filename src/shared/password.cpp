@@ -29,12 +29,12 @@ void dropForbidden(ui::Ui& ui, ui::Dialog& d) {
 class PasswordDialog : public ui::DialogProcedure {
 public:
     explicit PasswordDialog(ui::Ui& ui) : ui_(ui) {}
-    bool command(ui::Dialog& d, int id, ui::Notify n) final {
+    bool command(ui::Dialog& d, ui::ControlId id, ui::Notify n) final {
         if (id == PASSWORTEINGABE::password && n == ui::Notify::EditChanged) {
             dropForbidden(ui_, d);
             return true;
         }
-        if (id != ui::IdOk) return false;
+        if (id != ui::okButton) return false;
         accept(d);
         return true;
     }
@@ -55,7 +55,7 @@ public:
     }
     void accept(ui::Dialog& d) override {
         if (d.text(PASSWORTEINGABE::password) == password_) {
-            d.end(ui::IdOk);
+            d.end(ui::okButton);
         } else {
             ui::showError(ui_, "Paßwort falsch",
                           "Sorry, aber diese Funktion kann nur über das richtige Paßwort erreicht "
@@ -94,7 +94,7 @@ public:
                                     "zulässig. Es wurde daher kein Paßwort gespeichert.",
                                 countedMax));
         }
-        d.end(ui::IdOk);
+        d.end(ui::okButton);
     }
 
 private:
@@ -105,7 +105,7 @@ private:
 void askNewPassword(ui::Ui& ui, ConfigStore& store) {
     store.config.password.clear();
     NewPasswordDialog dialog(ui, store);
-    if (ui.runDialog(PASSWORTEINGABE::name, dialog) != ui::IdOk) return;
+    if (ui.runDialog(PASSWORTEINGABE::name, dialog) != ui::okButton) return;
     if (AskSaveConfiguration(ui, store)) SaveConfiguration(ui, store);
 }
 
@@ -129,7 +129,7 @@ bool removeCheckedPassword(ui::Ui& ui, Configuration& c, std::string_view captio
 
 bool CheckPassword(ui::Ui& ui, const Configuration& config) {
     CheckDialog dialog(ui, config.password);
-    return ui.runDialog(PASSWORTEINGABE::name, dialog) == ui::IdOk;
+    return ui.runDialog(PASSWORTEINGABE::name, dialog) == ui::okButton;
 }
 
 void EnterPassword(ui::Ui& ui, ConfigStore& store) {

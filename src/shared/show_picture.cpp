@@ -8,7 +8,7 @@
 namespace vox {
 namespace {
 
-void narrow(ui::Controls& controls, int editId, const ui::TextRange& before,
+void narrow(ui::Controls& controls, ui::ControlId editId, const ui::TextRange& before,
             const TextSelection& after) {
     if (before.start != after.start || before.end != after.end)
         controls.selectText(editId, after.start, after.end);
@@ -36,14 +36,14 @@ std::string coordinate(int value) {
 
 } // namespace
 
-int GapNumberOfSelection(ui::Controls& controls, int editId) {
+int GapNumberOfSelection(ui::Controls& controls, ui::ControlId editId) {
     const ui::TextRange range = controls.selection(editId);
     const GapSelection gap = GapNumberOfSelection(controls.text(editId), range.start, range.end);
     narrow(controls, editId, range, gap.selection);
     return gap.gapNumber;
 }
 
-std::string SelectedText(ui::Ui& ui, ui::Controls& controls, int editId) {
+std::string SelectedText(ui::Ui& ui, ui::Controls& controls, ui::ControlId editId) {
     const ui::TextRange range = controls.selection(editId);
     SelectedTextResult selected = SelectedText(controls.text(editId), range.start, range.end);
     narrow(controls, editId, range, selected.selection);
@@ -66,7 +66,7 @@ void PictureViewers::closeViewer() {
     started_ = false;
 }
 
-void PictureViewers::ShowPicture(ui::MainWindow& window, int editId) {
+void PictureViewers::ShowPicture(ui::MainWindow& window, ui::ControlId editId) {
     const std::string name = SelectedText(ui_, window, editId);
     if (name.empty()) return;
     const PictureDimensions size = viewerSize(ui_, name);

@@ -17,8 +17,8 @@ inline constexpr std::string_view pictureViewerClass = "picshow";
 // The gap marker selected in an edit control (0: none), and the selected text (a
 // picture's file name). Both narrow the control's selection by its trailing blanks;
 // SelectedText tells the user when nothing is selected.
-int GapNumberOfSelection(ui::Controls& controls, int editId);
-std::string SelectedText(ui::Ui& ui, ui::Controls& controls, int editId);
+int GapNumberOfSelection(ui::Controls& controls, ui::ControlId editId);
+std::string SelectedText(ui::Ui& ui, ui::Controls& controls, ui::ControlId editId);
 
 // Starts the viewer named by the setting pictureViewer. The viewer started last is
 // closed before the next one and when this object ends with the program.
@@ -32,7 +32,7 @@ public:
 
     // The picture named by the selection of the edit control: the main window gives
     // way to the right of it, and the viewer opens beside the edit control's lower end.
-    void ShowPicture(ui::MainWindow& window, int editId);
+    void ShowPicture(ui::MainWindow& window, ui::ControlId editId);
     void closeViewer();
 
 private:

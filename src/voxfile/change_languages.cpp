@@ -41,8 +41,8 @@ public:
         d.setText(SPRACHDIALOG::ownLanguage2, config_.ownLanguageName2);
     }
 
-    bool command(ui::Dialog& d, int id, ui::Notify) override {
-        if (id != ui::IdOk) return false;
+    bool command(ui::Dialog& d, ui::ControlId id, ui::Notify) override {
+        if (id != ui::okButton) return false;
         LessonRecord& first = lesson_.record(1);
         for (int k = 0; k < firstGroupSize; ++k)
             if (d.isChecked(ui::offset(firstGroup, k)))
@@ -55,7 +55,7 @@ public:
             lesson_.record(i).language2 = first.language2;
         }
         SaveLesson(ui_, lesson_, {.ask = true});
-        d.end(ui::IdOk);
+        d.end(ui::okButton);
         return true;
     }
 

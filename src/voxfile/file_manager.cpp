@@ -83,7 +83,7 @@ void FileManager::ToggleDosFiles(ui::MainWindow& w) {
     RefreshLists(w);
 }
 
-void FileManager::command(ui::MainWindow& w, int id) {
+void FileManager::command(ui::MainWindow& w, ui::ControlId id) {
     // A command greyed for the files shown does nothing, however it arrives.
     auto among = [id](const auto& ids) {
         return std::find(std::begin(ids), std::end(ids), id) != std::end(ids);
@@ -140,7 +140,7 @@ void FileManager::command(ui::MainWindow& w, int id) {
     if (refresh) RefreshLists(w);
 }
 
-void FileManager::notify(ui::MainWindow& w, int id, ui::Notify n) {
+void FileManager::notify(ui::MainWindow& w, ui::ControlId id, ui::Notify n) {
     if (n != ui::Notify::DoubleClicked) return;
     if (id == DATEIFENSTER::directoryList) {
         int index = w.listSelection(DATEIFENSTER::directoryList);

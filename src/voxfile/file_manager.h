@@ -23,8 +23,8 @@ public:
     FileManager(ui::Ui& ui, CompanionStart start, PlaceSources places);
 
     void created(ui::MainWindow& w) override { RefreshLists(w); }
-    void command(ui::MainWindow& w, int id) override;
-    void notify(ui::MainWindow& w, int id, ui::Notify n) override;
+    void command(ui::MainWindow& w, ui::ControlId id) override;
+    void notify(ui::MainWindow& w, ui::ControlId id, ui::Notify n) override;
     void menuOpening(ui::MainWindow& w, int index) override;
     void paint(ui::MainWindow& w, ui::Painter& painter) override;
 

@@ -13,10 +13,10 @@ class GreetingDialog final : public ui::DialogProcedure {
 public:
     explicit GreetingDialog(std::string& name) : name_(name) {}
     void init(ui::Dialog& d) override { d.setFocus(GRUSSDIALOG::userName); }
-    bool command(ui::Dialog& d, int id, ui::Notify) override {
+    bool command(ui::Dialog& d, ui::ControlId id, ui::Notify) override {
         if (id == GRUSSDIALOG::ok) {
             name_ = cut(d.text(GRUSSDIALOG::userName), 30);
-            d.end(ui::IdOk);
+            d.end(ui::okButton);
             return true;
         }
         // The greeting has no way out but giving a name (or none) with OK.

@@ -102,7 +102,7 @@ void saveConfiguration(HubContext& ctx) {
 }
 
 // The menu commands: a range of ids, whether the password comes first, and the action.
-using Action = void (*)(HubContext&, ui::MainWindow&, int id);
+using Action = void (*)(HubContext&, ui::MainWindow&, ui::ControlId id);
 struct MenuCommand {
     ui::ControlId first, last;
     bool needsPassword;
@@ -111,76 +111,88 @@ struct MenuCommand {
 
 constexpr MenuCommand menuCommands[] = {
     {HAUPTMENUE::newVocabularyLesson, HAUPTMENUE::editLesson, true,
-     [](HubContext& c, ui::MainWindow& w, int id) { lessonCommand(c, w, id); }},
+     [](HubContext& c, ui::MainWindow& w, ui::ControlId id) { lessonCommand(c, w, id); }},
     {HAUPTMENUE::editClozeText, HAUPTMENUE::editClozeText, true,
-     [](HubContext& c, ui::MainWindow&, int) { startCompanion(c, Companion::GapEdit); }},
+     [](HubContext& c, ui::MainWindow&, ui::ControlId) { startCompanion(c, Companion::GapEdit); }},
     {HAUPTMENUE::fileManager, HAUPTMENUE::fileManager, true,
-     [](HubContext& c, ui::MainWindow&, int) { startCompanion(c, Companion::VoxFile); }},
+     [](HubContext& c, ui::MainWindow&, ui::ControlId) { startCompanion(c, Companion::VoxFile); }},
     {HAUPTMENUE::quizLesson, HAUPTMENUE::quizLessonWithSuggestions, false,
-     [](HubContext& c, ui::MainWindow&, int id) {
+     [](HubContext& c, ui::MainWindow&, ui::ControlId id) {
          QuizSingleLesson(c, id == HAUPTMENUE::quizLessonWithSuggestions);
      }},
     {HAUPTMENUE::quizSeveralLessons, HAUPTMENUE::quizSeveralLessonsWithSuggestions, false,
-     [](HubContext& c, ui::MainWindow&, int id) {
+     [](HubContext& c, ui::MainWindow&, ui::ControlId id) {
          QuizSeveralLessons(c, id == HAUPTMENUE::quizSeveralLessonsWithSuggestions);
      }},
     {HAUPTMENUE::clozeQuiz, HAUPTMENUE::clozeQuiz, false,
-     [](HubContext& c, ui::MainWindow&, int) { startCompanion(c, Companion::GapQuiz); }},
+     [](HubContext& c, ui::MainWindow&, ui::ControlId) { startCompanion(c, Companion::GapQuiz); }},
     {HAUPTMENUE::resultsByPoints, HAUPTMENUE::resultsByDate, false,
-     [](HubContext& c, ui::MainWindow&, int id) {
+     [](HubContext& c, ui::MainWindow&, ui::ControlId id) {
          ShowResults(c, id == HAUPTMENUE::resultsByPoints);
      }},
     {HAUPTMENUE::printLessonStacked, HAUPTMENUE::pageSetup, false,
-     [](HubContext& c, ui::MainWindow&, int id) { printCommand(c, id); }},
+     [](HubContext& c, ui::MainWindow&, ui::ControlId id) { printCommand(c, id); }},
     {HAUPTMENUE::searchLessons, HAUPTMENUE::searchClozeTexts, false,
-     [](HubContext& c, ui::MainWindow&, int id) {
+     [](HubContext& c, ui::MainWindow&, ui::ControlId id) {
          OpenSearchDialog(c, id == HAUPTMENUE::searchClozeTexts);
      }},
     {HAUPTMENUE::findDuplicates, HAUPTMENUE::findDuplicates, false,
-     [](HubContext& c, ui::MainWindow&, int) { OpenDuplicateDialog(c); }},
+     [](HubContext& c, ui::MainWindow&, ui::ControlId) { OpenDuplicateDialog(c); }},
     {HAUPTMENUE::editSynonyms, HAUPTMENUE::editSynonyms, true,
-     [](HubContext& c, ui::MainWindow&, int) { editSynonyms(c); }},
+     [](HubContext& c, ui::MainWindow&, ui::ControlId) { editSynonyms(c); }},
     {HAUPTMENUE::enterPassword, HAUPTMENUE::enterPassword, false,
-     [](HubContext& c, ui::MainWindow&, int) { EnterPassword(c.ui, c.settings); }},
+     [](HubContext& c, ui::MainWindow&, ui::ControlId) { EnterPassword(c.ui, c.settings); }},
     {HAUPTMENUE::changePassword, HAUPTMENUE::changePassword, false,
-     [](HubContext& c, ui::MainWindow&, int) { ChangePassword(c.ui, c.settings); }},
+     [](HubContext& c, ui::MainWindow&, ui::ControlId) { ChangePassword(c.ui, c.settings); }},
     {HAUPTMENUE::deletePassword, HAUPTMENUE::deletePassword, false,
-     [](HubContext& c, ui::MainWindow&, int) { DeletePassword(c.ui, c.settings); }},
+     [](HubContext& c, ui::MainWindow&, ui::ControlId) { DeletePassword(c.ui, c.settings); }},
     {HAUPTMENUE::wordGame, HAUPTMENUE::wordGame, false,
-     [](HubContext& c, ui::MainWindow&, int) { startCompanion(c, Companion::WordHunt); }},
+     [](HubContext& c, ui::MainWindow&, ui::ControlId) { startCompanion(c, Companion::WordHunt); }},
     {HAUPTMENUE::editQuizSettings, HAUPTMENUE::editQuizSettings, true,
-     [](HubContext& c, ui::MainWindow&, int) { editQuizSettings(c); }},
+     [](HubContext& c, ui::MainWindow&, ui::ControlId) { editQuizSettings(c); }},
     {HAUPTMENUE::editLanguages, HAUPTMENUE::editLanguages, true,
-     [](HubContext& c, ui::MainWindow&, int) { editLanguages(c); }},
+     [](HubContext& c, ui::MainWindow&, ui::ControlId) { editLanguages(c); }},
     {HAUPTMENUE::chooseClozeFont, HAUPTMENUE::chooseClozeFont, true,
-     [](HubContext& c, ui::MainWindow&, int) { chooseConfiguredFont(c, ConfiguredFont::Cloze); }},
+     [](HubContext& c, ui::MainWindow&, ui::ControlId) {
+         chooseConfiguredFont(c, ConfiguredFont::Cloze);
+     }},
     {HAUPTMENUE::choosePrintFont, HAUPTMENUE::choosePrintFont, true,
-     [](HubContext& c, ui::MainWindow&, int) { chooseConfiguredFont(c, ConfiguredFont::Print); }},
+     [](HubContext& c, ui::MainWindow&, ui::ControlId) {
+         chooseConfiguredFont(c, ConfiguredFont::Print);
+     }},
     {HAUPTMENUE::loadConfiguration, HAUPTMENUE::loadConfiguration, false,
-     [](HubContext& c, ui::MainWindow&, int) { LoadConfigurationWithDialog(c.ui, c.settings); }},
+     [](HubContext& c, ui::MainWindow&, ui::ControlId) {
+         LoadConfigurationWithDialog(c.ui, c.settings);
+     }},
     {HAUPTMENUE::saveConfiguration, HAUPTMENUE::saveConfiguration, false,
-     [](HubContext& c, ui::MainWindow&, int) { saveConfiguration(c); }},
+     [](HubContext& c, ui::MainWindow&, ui::ControlId) { saveConfiguration(c); }},
     {HAUPTMENUE::saveConfigurationAs, HAUPTMENUE::saveConfigurationAs, false,
-     [](HubContext& c, ui::MainWindow&, int) { SaveConfigurationWithDialog(c.ui, c.settings); }},
+     [](HubContext& c, ui::MainWindow&, ui::ControlId) {
+         SaveConfigurationWithDialog(c.ui, c.settings);
+     }},
     {HAUPTMENUE::editPaths, HAUPTMENUE::editPaths, true,
-     [](HubContext& c, ui::MainWindow&, int) { editPaths(c); }},
+     [](HubContext& c, ui::MainWindow&, ui::ControlId) { editPaths(c); }},
     {HAUPTMENUE::resetClozeFont, HAUPTMENUE::resetClozeFont, false,
-     [](HubContext& c, ui::MainWindow&, int) { resetConfiguredFont(c, ConfiguredFont::Cloze); }},
+     [](HubContext& c, ui::MainWindow&, ui::ControlId) {
+         resetConfiguredFont(c, ConfiguredFont::Cloze);
+     }},
     {HAUPTMENUE::resetPrintFont, HAUPTMENUE::resetPrintFont, false,
-     [](HubContext& c, ui::MainWindow&, int) { resetConfiguredFont(c, ConfiguredFont::Print); }},
+     [](HubContext& c, ui::MainWindow&, ui::ControlId) {
+         resetConfiguredFont(c, ConfiguredFont::Print);
+     }},
     {HAUPTMENUE::editSpecialKeys, HAUPTMENUE::editSpecialKeys, true,
-     [](HubContext& c, ui::MainWindow&, int) { editSpecialKeys(c); }},
+     [](HubContext& c, ui::MainWindow&, ui::ControlId) { editSpecialKeys(c); }},
     {HAUPTMENUE::helpIndex, HAUPTMENUE::helpIndex, false,
-     [](HubContext& c, ui::MainWindow&, int) { c.ui.showHelpIndex(); }},
+     [](HubContext& c, ui::MainWindow&, ui::ControlId) { c.ui.showHelpIndex(); }},
     {HAUPTMENUE::programInfo, HAUPTMENUE::programInfo, false,
-     [](HubContext& c, ui::MainWindow&, int) { showInfoBox(c); }},
+     [](HubContext& c, ui::MainWindow&, ui::ControlId) { showInfoBox(c); }},
     {ui::helpButton, ui::helpButton, false,
-     [](HubContext& c, ui::MainWindow&, int) { c.ui.showHelpIndex(); }},
+     [](HubContext& c, ui::MainWindow&, ui::ControlId) { c.ui.showHelpIndex(); }},
 };
 
 } // namespace
 
-void Hub::command(ui::MainWindow& window, int id) {
+void Hub::command(ui::MainWindow& window, ui::ControlId id) {
     if (id == HAUPTMENUE::quit) {
         shutDown(window);
         return;

@@ -44,7 +44,7 @@ public:
     int run();
 
     void created(ui::MainWindow& window) override;
-    void command(ui::MainWindow& window, int id) override;
+    void command(ui::MainWindow& window, ui::ControlId id) override;
     void closeRequested(ui::MainWindow& window) override;
     void paint(ui::MainWindow& window, ui::Painter& painter) override;
 

@@ -70,13 +70,13 @@ void Game::sound(int which) {
     playEventSound(env_.ui, env_.config, settings_.sounds[static_cast<std::size_t>(which - 1)]);
 }
 
-void Game::command(ui::MainWindow& w, int id) {
+void Game::command(ui::MainWindow& w, ui::ControlId id) {
     // A letter's button and its key give the same command: letter 1 is letterA.
-    if (ui::inRange(ui::ControlId{id}, WORTRATEN::letterA, choosableLetters)) {
-        GuessLetter(w, ui::distance(WORTRATEN::letterA, ui::ControlId{id}) + 1);
+    if (ui::inRange(id, WORTRATEN::letterA, choosableLetters)) {
+        GuessLetter(w, ui::distance(WORTRATEN::letterA, id) + 1);
     } else if (id == WORTRATEN::settings) {
         ChangeSettings(w);
-    } else if (id == WORTRATEN::help || id == ui::IdHelp) {
+    } else if (id == WORTRATEN::help || id == ui::helpButton) {
         env_.ui.showHelp(gameHelp);
     } else if (id == WORTRATEN::end) {
         QuitGame(w, true);

@@ -43,7 +43,7 @@ public:
     int run();
 
     void created(ui::MainWindow& w) override;
-    void command(ui::MainWindow& w, int id) override;
+    void command(ui::MainWindow& w, ui::ControlId id) override;
     void closeRequested(ui::MainWindow& w) override { QuitGame(w, true); }
     void paint(ui::MainWindow& w, ui::Painter& painter) override;
 

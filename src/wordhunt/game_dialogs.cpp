@@ -45,14 +45,14 @@ public:
             d.setText(ui::offset(firstSound, i), settings_.sounds[static_cast<std::size_t>(i)]);
     }
 
-    bool command(ui::Dialog& d, int id, ui::Notify n) override {
+    bool command(ui::Dialog& d, ui::ControlId id, ui::Notify n) override {
         if (id == OPTIONENDIALOG::directoryList && n == ui::Notify::DoubleClicked) {
             changeDirectory(d);
             return true;
         }
-        if (id == ui::IdOk) {
+        if (id == ui::okButton) {
             take(d);
-            d.end(ui::IdOk);
+            d.end(ui::okButton);
             return true;
         }
         return false;
@@ -110,10 +110,10 @@ public:
         d.setFocus(ABFRAGEDIALOG::translation);
     }
 
-    bool command(ui::Dialog& d, int id, ui::Notify) override {
-        if (id != ui::IdOk) return false;
+    bool command(ui::Dialog& d, ui::ControlId id, ui::Notify) override {
+        if (id != ui::okButton) return false;
         checked_(cut(d.text(ABFRAGEDIALOG::translation), 100));
-        d.end(ui::IdOk);
+        d.end(ui::okButton);
         return true;
     }
 
@@ -150,7 +150,7 @@ private:
 
 bool RunSettingsDialog(ui::Ui& ui, GameSettings& settings) {
     SettingsDialog dialog(ui, settings);
-    return ui.runDialog(OPTIONENDIALOG::name, dialog) == ui::IdOk;
+    return ui.runDialog(OPTIONENDIALOG::name, dialog) == ui::okButton;
 }
 
 void RunTranslationDialog(ui::Ui& ui, const std::array<std::string, 5>& meanings,

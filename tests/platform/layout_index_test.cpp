@@ -26,7 +26,7 @@ TEST(LayoutIndex, ReadsTheInfoBox) {
     EXPECT_EQ(info->name, INFOBOX::name.text);
     EXPECT_EQ(info->caption, "Programm-Info");
     EXPECT_EQ(info->helpKeyword, "Programm-Info");
-    std::vector<int> ids;
+    std::vector<ui::ControlId> ids;
     for (const ControlInfo& c : info->controls)
         ids.push_back(c.id);
     EXPECT_THAT(ids,
@@ -64,7 +64,7 @@ TEST(LayoutIndex, ReadsEveryControlKindAndItsFlags) {
     EXPECT_EQ(info->caption, "Probe");
     EXPECT_EQ(info->helpKeyword, "Probe-Hilfe");
     struct Expected {
-        int id;
+        ui::ControlId id;
         ControlKind kind;
         const char* text;
     };

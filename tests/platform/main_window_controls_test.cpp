@@ -96,15 +96,15 @@ struct Editor : ui::WindowProcedure, ui::DialogProcedure {
         w.setText(EDITOR::text, "Der Hund\r\nbellt laut.");
         w.setFocus(EDITOR::text);
     }
-    void command(ui::MainWindow& w, int id) override {
-        log.push_back("command " + std::to_string(id));
+    void command(ui::MainWindow& w, ui::ControlId id) override {
+        log.push_back("command " + std::to_string(ui::number(id)));
         if (id == EDITOR::gapButton || id == EDITMENU::setGap)
             w.replaceSelection(EDITOR::text, "@LUECKE@");
         if (id == EDITMENU::cut) w.cut(EDITOR::text);
         if (id == EDITMENU::paste) w.paste(EDITOR::text);
         if (id == EDITORKEYS::find) find = ui.openModeless(SUCHEN::name, *this);
     }
-    void notify(ui::MainWindow& w, int id, ui::Notify n) override {
+    void notify(ui::MainWindow& w, ui::ControlId id, ui::Notify n) override {
         if (n == ui::Notify::LeftButtonUp) {
             ui::TextRange s = w.selection(id);
             log.push_back("mouse " + std::to_string(s.start) + "-" + std::to_string(s.end));
@@ -119,7 +119,7 @@ struct Editor : ui::WindowProcedure, ui::DialogProcedure {
     }
     void clipboardChanged(ui::MainWindow&) override { log.push_back("clipboard"); }
     // The find dialog: selects the searched text in the edit control.
-    bool command(ui::Dialog& d, int id, ui::Notify) override {
+    bool command(ui::Dialog& d, ui::ControlId id, ui::Notify) override {
         if (id != ui::okButton) return false;
         const std::string text = window->text(EDITOR::text), term = d.text(SUCHEN::term);
         std::size_t at = text.find(term);

@@ -98,7 +98,7 @@ inline constexpr ui::ControlId absent{555};
 } // namespace PROBE
 
 struct Command {
-    int id;
+    ui::ControlId id;
     ui::Notify notify;
     friend bool operator==(const Command&, const Command&) = default;
 };
@@ -107,7 +107,7 @@ struct Command {
 // optional.
 struct Procedure : ui::DialogProcedure {
     std::function<void(ui::Dialog&)> onInit, onShown;
-    std::function<bool(ui::Dialog&, int, ui::Notify)> onCommand;
+    std::function<bool(ui::Dialog&, ui::ControlId, ui::Notify)> onCommand;
     std::vector<Command> commands;
 
     void init(ui::Dialog& d) override {
@@ -116,7 +116,7 @@ struct Procedure : ui::DialogProcedure {
     void shown(ui::Dialog& d) override {
         if (onShown) onShown(d);
     }
-    bool command(ui::Dialog& d, int id, ui::Notify n) override {
+    bool command(ui::Dialog& d, ui::ControlId id, ui::Notify n) override {
         commands.push_back({id, n});
         return onCommand ? onCommand(d, id, n) : false;
     }

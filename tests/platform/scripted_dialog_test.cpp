@@ -32,7 +32,7 @@ protected:
 
     ScriptedUi ui;
     Procedure proc;
-    int result = -1;
+    ui::ControlId result = ui::unknownLayout;
 };
 
 TEST_F(ScriptedDialogTest, ControlsStartAsTheLayoutSaysAndRecordsKeepBothSnapshots) {
@@ -78,8 +78,8 @@ TEST_F(ScriptedDialogTest, ControlsStartAsTheLayoutSaysAndRecordsKeepBothSnapsho
 
 TEST_F(ScriptedDialogTest, TypingRespectsTheMaximumLengthAndMovesTheFocus) {
     ui.dialog(PROBE::name).type(PROBE::word, "Hausaufgabe").leave(PROBE::word).press(ui::okButton);
-    std::vector<int> focus;
-    proc.onCommand = [&](ui::Dialog& d, int, N) {
+    std::vector<ui::ControlId> focus;
+    proc.onCommand = [&](ui::Dialog& d, ui::ControlId, N) {
         focus.push_back(d.focusedControl());
         return false;
     };
@@ -186,7 +186,7 @@ TEST(ScriptedDialogs, TheScriptMustMatchTheDialogsOpened) {
         c.script(u);
         Procedure p;
         try {
-            u.runDialog(c.layout, p);
+            u.runDialog(ui::LayoutName{c.layout}, p);
             ADD_FAILURE() << "no ScriptError";
         } catch (const ScriptError& e) {
             EXPECT_EQ(std::string(e.what()), c.error);
@@ -205,13 +205,13 @@ TEST_F(ScriptedDialogTest, UnhandledStandardButtonsEndTheDialogOrAskForHelp) {
     // A handled 1 leaves the dialog open until the procedure ends it.
     proc.commands.clear();
     proc.onInit = nullptr;
-    proc.onCommand = [](ui::Dialog& d, int id, N) {
+    proc.onCommand = [](ui::Dialog& d, ui::ControlId id, N) {
         if (id == ui::okButton && d.text(PROBE::word).empty()) return true;
-        if (id == ui::okButton) d.end(7);
+        if (id == ui::okButton) d.end(ui::ControlId{7});
         return id == ui::okButton;
     };
     ui.dialog(PROBE::name).press(ui::okButton).type(PROBE::word, "ja").press(ui::okButton);
-    EXPECT_EQ(run().result, 7);
+    EXPECT_EQ(run().result, ui::ControlId{7});
 
     // Without a control 2, Escape does nothing.
     Procedure info;
@@ -255,7 +255,7 @@ TEST_F(ScriptedDialogTest, SortedListsKeepCaseInsensitiveOrder) {
 }
 
 TEST_F(ScriptedDialogTest, SelectionsFollowInsertionsAndRemovals) {
-    proc.onCommand = [](ui::Dialog& d, int id, N n) {
+    proc.onCommand = [](ui::Dialog& d, ui::ControlId id, N n) {
         if (id != ui::okButton) return false;
         d.listAdd(PROBE::sorted, "a");
         d.listAdd(PROBE::sorted, "c");
@@ -285,13 +285,13 @@ TEST_F(ScriptedDialogTest, SelectionsFollowInsertionsAndRemovals) {
 }
 
 TEST_F(ScriptedDialogTest, DoubleClickSelectsThenReportsTheDoubleClick) {
-    proc.onCommand = [](ui::Dialog& d, int id, N n) {
+    proc.onCommand = [](ui::Dialog& d, ui::ControlId id, N n) {
         if (id == PROBE::multiple && n == N::DoubleClicked)
-            d.end(d.listSelection(PROBE::multiple) + 10);
+            d.end(ui::ControlId{d.listSelection(PROBE::multiple) + 10});
         return true;
     };
     ui.dialog(PROBE::name).select(PROBE::multiple, 0).doubleClick(PROBE::multiple, "drei");
-    EXPECT_EQ(run().result, 12);
+    EXPECT_EQ(run().result, ui::ControlId{12});
     EXPECT_THAT(proc.commands, ElementsAre(Command{PROBE::multiple, N::SelectionChanged},
                                            Command{PROBE::multiple, N::SelectionChanged},
                                            Command{PROBE::multiple, N::DoubleClicked}));
@@ -306,9 +306,9 @@ TEST_F(ScriptedDialogTest, ComboBoxesShowTheSelectedEntry) {
 
 TEST_F(ScriptedDialogTest, NestedDialogsAreRecordedInOpeningOrder) {
     Procedure inner;
-    proc.onCommand = [&](ui::Dialog& d, int id, N) {
+    proc.onCommand = [&](ui::Dialog& d, ui::ControlId id, N) {
         if (id == ui::okButton)
-            d.setText(PROBE::label, std::to_string(ui.runDialog(INFOBOX::name, inner)));
+            d.setText(PROBE::label, std::to_string(ui::number(ui.runDialog(INFOBOX::name, inner))));
         return false;
     };
     ui.dialog(PROBE::name).press(ui::okButton);
@@ -331,7 +331,7 @@ TEST_F(ScriptedDialogTest, ShownFollowsInitWhileTheDialogIsOnTheScreen) {
     };
     proc.onShown = [this](ui::Dialog& d) { ui.playSound(d.text(PROBE::word) + ".wav", false); };
     inner.onShown = [this](ui::Dialog&) { ui.playSound("innen.wav", false); };
-    proc.onCommand = [&](ui::Dialog&, int id, N) {
+    proc.onCommand = [&](ui::Dialog&, ui::ControlId id, N) {
         if (id != ui::okButton) return false;
         ui.runDialog(INFOBOX::name, inner);
         ui.runDialog(INFOBOX::name, endsAtOnce);
@@ -362,7 +362,7 @@ TEST_F(ScriptedDialogTest, CustomStepsWorkOnTheDialog) {
 TEST_F(ScriptedDialogTest, LongCommandsSeeAStopAtTheCheckTheScriptNames) {
     // Button 1 works through five files, showing each, until it is stopped.
     std::vector<int> worked;
-    proc.onCommand = [&](ui::Dialog& d, int id, N) {
+    proc.onCommand = [&](ui::Dialog& d, ui::ControlId id, N) {
         if (id != ui::okButton) return false;
         for (int file = 1; file <= 5; ++file) {
             d.setText(PROBE::label, "Datei " + std::to_string(file));

@@ -110,18 +110,18 @@ constexpr std::string_view abortLayout = R"(<?xml version="1.0" encoding="UTF-8"
 // modeless dialog's button arrived.
 struct LongCommand : ui::WindowProcedure, ui::DialogProcedure {
     explicit LongCommand(ui::Ui& u) : ui(u) {}
-    void command(ui::MainWindow&, int) override {
+    void command(ui::MainWindow&, ui::ControlId) override {
         auto dialog = ui.openModeless(ABBRUCH::name, *this);
         for (check = 1; check <= 3; ++check)
             ui.processPendingInput();
     }
-    bool command(ui::Dialog&, int id, ui::Notify) override {
+    bool command(ui::Dialog&, ui::ControlId id, ui::Notify) override {
         pressedAt.push_back({id, check});
         return true;
     }
     ui::Ui& ui;
     int check = 0;
-    std::vector<std::pair<int, int>> pressedAt;
+    std::vector<std::pair<ui::ControlId, int>> pressedAt;
 };
 
 TEST(ScriptedPendingInput, ModelessStepsArriveAtTheCheckTheyAreQueuedFor) {
@@ -136,7 +136,8 @@ TEST(ScriptedPendingInput, ModelessStepsArriveAtTheCheckTheyAreQueuedFor) {
     ui.inModeless(ABBRUCH::name).press(ABBRUCH::stop);
     LongCommand procedure(ui);
     ui.runMainWindow(mainWindow, procedure);
-    EXPECT_EQ(procedure.pressedAt, (std::vector<std::pair<int, int>>{{ABBRUCH::stop, 2}}));
+    EXPECT_EQ(procedure.pressedAt,
+              (std::vector<std::pair<ui::ControlId, int>>{{ABBRUCH::stop, 2}}));
     EXPECT_EQ(ui.pendingInputChecks(), 3);
 
     // A check expected but never made fails the run.
@@ -144,7 +145,7 @@ TEST(ScriptedPendingInput, ModelessStepsArriveAtTheCheckTheyAreQueuedFor) {
     idle.addResource("menus/M.menu", menuM);
     idle.nothingPending();
     struct Nothing : ui::WindowProcedure {
-        void command(ui::MainWindow&, int) override {}
+        void command(ui::MainWindow&, ui::ControlId) override {}
     } nothing;
     EXPECT_THROW(idle.runMainWindow(mainWindow, nothing), ScriptError);
 }

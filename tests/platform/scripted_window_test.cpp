@@ -36,17 +36,17 @@ std::string idText(ui::ControlId id) {
 }
 
 struct Window : ui::WindowProcedure {
-    std::vector<int> commands;
+    std::vector<ui::ControlId> commands;
     int closeRequests = 0;
     bool refuseClose = false;
     std::function<void(ui::MainWindow&)> onCreated;
-    std::function<void(ui::MainWindow&, int)> onCommand;
+    std::function<void(ui::MainWindow&, ui::ControlId)> onCommand;
 
     void created(ui::MainWindow& w) override {
         w.setTitle("Vokari - ohne Lektion");
         if (onCreated) onCreated(w);
     }
-    void command(ui::MainWindow& w, int id) override {
+    void command(ui::MainWindow& w, ui::ControlId id) override {
         commands.push_back(id);
         if (onCommand) onCommand(w, id);
         if (id == PROBE::quit) w.destroy();
@@ -87,7 +87,7 @@ protected:
 
 TEST_F(ScriptedWindowTest, ReplaysCommandsThenTheUserCloses) {
     window.refuseClose = true; // the close request from outside is refused ...
-    window.onCommand = [&](ui::MainWindow& w, int id) {
+    window.onCommand = [&](ui::MainWindow& w, ui::ControlId id) {
         if (id == PROBE::newLesson) {
             w.setMenuChecked(PROBE::newLesson, false);
             w.setMenuEnabled(PROBE::load, true);

@@ -63,17 +63,18 @@ TEST(ToolbarButtons, CommandOnPressActsAsTheMouseButtonGoesDown) {
     onRelease->setObjectName(QStringLiteral("id_%1").arg(number(releaseButton)));
     onRelease->move(40, 0);
     root.show();
-    std::vector<int> commands;
+    std::vector<vox::ui::ControlId> commands;
     ControlSet controls;
-    controls.attach(root, [&](int id, vox::ui::Notify n) {
+    controls.attach(root, [&](vox::ui::ControlId id, vox::ui::Notify n) {
         if (n == vox::ui::Notify::Clicked) commands.push_back(id);
     });
     QTest::mousePress(onPress, Qt::LeftButton);
     QTest::mousePress(onRelease, Qt::LeftButton);
-    EXPECT_EQ(commands, std::vector<int>{pressButton});
+    EXPECT_EQ(commands, std::vector<vox::ui::ControlId>{pressButton});
     QTest::mouseRelease(onPress, Qt::LeftButton);
     QTest::mouseRelease(onRelease, Qt::LeftButton);
-    EXPECT_EQ(commands, (std::vector<int>{pressButton, releaseButton})) << "one command each";
+    EXPECT_EQ(commands, (std::vector<vox::ui::ControlId>{pressButton, releaseButton}))
+        << "one command each";
     onPress->setEnabled(false);
     QTest::mouseClick(onPress, Qt::LeftButton);
     EXPECT_EQ(commands.size(), 2u) << "a greyed button does nothing";

@@ -23,7 +23,7 @@ using namespace vox::layout::voxlern;
 namespace TESTDIALOG = test::TESTDIALOG;
 
 struct Command {
-    int id;
+    vox::ui::ControlId id;
     Notify notify;
     friend bool operator==(const Command&, const Command&) = default;
 };
@@ -31,8 +31,8 @@ struct Command {
 class Recorder : public vox::ui::DialogProcedure {
 public:
     std::function<void(Dialog&)> onInit, onShown;
-    std::function<void(Dialog&, int, Notify)> onCommand;
-    std::set<int> handled; // ids this procedure takes care of itself
+    std::function<void(Dialog&, vox::ui::ControlId, Notify)> onCommand;
+    std::set<vox::ui::ControlId> handled; // ids this procedure takes care of itself
     std::vector<Command> commands;
 
     void init(Dialog& d) override {
@@ -41,7 +41,7 @@ public:
     void shown(Dialog& d) override {
         if (onShown) onShown(d);
     }
-    bool command(Dialog& d, int id, Notify notify) override {
+    bool command(Dialog& d, vox::ui::ControlId id, Notify notify) override {
         commands.push_back({id, notify});
         if (onCommand) onCommand(d, id, notify);
         return handled.count(id) > 0;
@@ -115,7 +115,7 @@ TEST(DialogFlow, EscapeAndCloseButtonDoNothingWithoutCancelControl) {
 TEST(DialogFlow, UnknownLayoutReturnsMinusOne) {
     QtUi ui{"voxlern"};
     Recorder proc;
-    EXPECT_EQ(ui.runDialog("GIBTESNICHT", proc), -1);
+    EXPECT_EQ(ui.runDialog(vox::ui::LayoutName{"GIBTESNICHT"}, proc), vox::ui::unknownLayout);
 }
 
 // A test layout opened without the modal loop, to drive it step by step.
@@ -136,7 +136,9 @@ protected:
         loaded_.dialog.reset();
     }
     LayoutDialog* widget() { return loaded_.dialog.get(); }
-    template <class T> T* control(ui::ControlId id) { return test::controlWidget<T>(widget(), id); }
+    template <class T> T* control(vox::ui::ControlId id) {
+        return test::controlWidget<T>(widget(), id);
+    }
 
     Recorder proc_;
     QStringList helpKeywords_;
@@ -208,8 +210,8 @@ TEST_F(DialogTest, TextsRoundTripThroughEveryControlKind) {
     open();
     const std::string accented = "Stra\xDF"
                                  "e \x80 \xE9l\xE8ve"; // Straße € élève
-    for (int id : {TESTDIALOG::label, TESTDIALOG::entry, TESTDIALOG::password, TESTDIALOG::checkBox,
-                   TESTDIALOG::direction, TESTDIALOG::meter}) {
+    for (vox::ui::ControlId id : {TESTDIALOG::label, TESTDIALOG::entry, TESTDIALOG::password,
+                                  TESTDIALOG::checkBox, TESTDIALOG::direction, TESTDIALOG::meter}) {
         dialog_->setText(id, accented);
         EXPECT_EQ(dialog_->text(id), accented) << id;
     }
@@ -227,7 +229,7 @@ TEST_F(DialogTest, TextsRoundTripThroughEveryControlKind) {
 
 TEST_F(DialogTest, MissingControlsAreIgnored) {
     open();
-    constexpr ui::ControlId missing{4711};
+    constexpr vox::ui::ControlId missing{4711};
     EXPECT_FALSE(dialog_->hasControl(missing));
     EXPECT_TRUE(dialog_->hasControl(TESTDIALOG::entry));
     dialog_->setText(missing, "x");
@@ -296,8 +298,8 @@ TEST_F(DialogTest, SingleAndMultipleSelection) {
 // The procedure reads the list when told of the change: a click must already have moved the
 // selection, in single and multiple selection lists alike.
 TEST_F(DialogTest, MouseClickReportsTheClickedEntry) {
-    std::vector<std::pair<int, int>> seen; // list id, selection read in the command
-    proc_.onCommand = [&](Dialog& d, int id, Notify notify) {
+    std::vector<std::pair<vox::ui::ControlId, int>> seen; // list id, selection read in the command
+    proc_.onCommand = [&](Dialog& d, vox::ui::ControlId id, Notify notify) {
         if (notify != Notify::SelectionChanged) return;
         const std::vector<int> rows = d.listSelections(id);
         seen.emplace_back(id, id == TESTDIALOG::sortedList ? d.listSelection(id)
@@ -321,10 +323,10 @@ TEST_F(DialogTest, MouseClickReportsTheClickedEntry) {
     click(control<QListWidget>(TESTDIALOG::sortedList), 1);
     click(control<QListWidget>(TESTDIALOG::multiList), 1);
     click(control<QListWidget>(TESTDIALOG::multiList), 2);
-    EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{TESTDIALOG::sortedList, 2},
-                                                      {TESTDIALOG::sortedList, 1},
-                                                      {TESTDIALOG::multiList, 1},
-                                                      {TESTDIALOG::multiList, 2}}));
+    EXPECT_EQ(seen, (std::vector<std::pair<vox::ui::ControlId, int>>{{TESTDIALOG::sortedList, 2},
+                                                                     {TESTDIALOG::sortedList, 1},
+                                                                     {TESTDIALOG::multiList, 1},
+                                                                     {TESTDIALOG::multiList, 2}}));
 }
 
 TEST_F(DialogTest, FocusStartsAtTheFirstInputAndFollowsSetFocus) {
@@ -359,10 +361,10 @@ TEST_F(DialogTest, FocusPlacedByInitIsKept) {
 TEST_F(DialogTest, EndDuringInitEndsWithoutShowing) {
     loaded_ = loadLayout(test::testCatalog(), QByteArray(test::testLayout), nullptr, nullptr);
     ASSERT_TRUE(loaded_.dialog);
-    proc_.onInit = [](Dialog& d) { d.end(7); };
+    proc_.onInit = [](Dialog& d) { d.end(vox::ui::ControlId{7}); };
     QtDialog dialog(test::testCatalog(), std::string{TESTDIALOG::name}, *loaded_.dialog, proc_,
                     nullptr);
-    EXPECT_EQ(dialog.run(), 7);
+    EXPECT_EQ(dialog.run(), vox::ui::ControlId{7});
     EXPECT_FALSE(loaded_.dialog->isVisible());
 }
 
@@ -417,7 +419,7 @@ TEST_F(DialogTest, LongCommandsSeeEscapeAndTheCancelButtonAndNothingElse) {
     LongCommand seen;
     std::function<void()> during;
     proc_.handled = {ui::okButton};
-    proc_.onCommand = [&](Dialog& d, int id, Notify) {
+    proc_.onCommand = [&](Dialog& d, vox::ui::ControlId id, Notify) {
         if (id == ui::okButton) runLongCommand(d, seen, during);
     };
     open();

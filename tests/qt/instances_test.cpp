@@ -188,7 +188,7 @@ public:
         });
         if (onCreated) onCreated();
     }
-    void command(vox::ui::MainWindow&, int) override {}
+    void command(vox::ui::MainWindow&, vox::ui::ControlId) override {}
     void closeRequested(vox::ui::MainWindow& w) override {
         ++closeRequests;
         w.destroy();

@@ -29,9 +29,9 @@ using vox::ui::Notify;
 // Handles every command itself, so no key ends the dialog.
 class Keeper : public vox::ui::DialogProcedure {
 public:
-    std::vector<std::pair<int, Notify>> commands;
+    std::vector<std::pair<vox::ui::ControlId, Notify>> commands;
     void init(vox::ui::Dialog&) override {}
-    bool command(vox::ui::Dialog&, int id, Notify notify) override {
+    bool command(vox::ui::Dialog&, vox::ui::ControlId id, Notify notify) override {
         commands.emplace_back(id, notify);
         return true;
     }
@@ -191,8 +191,8 @@ TEST_P(KeyboardTest, FirstFieldTabOrderAndAltLetters) {
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &dialog,
                         Qt::Key(QKeySequence(letter)[0].key()), Qt::AltModifier);
         auto* button = qobject_cast<QAbstractButton*>(owner.expected);
-        const int id = controlId(owner.expected->objectName());
-        if (button && id != 0) {
+        const vox::ui::ControlId id = controlId(owner.expected->objectName());
+        if (button && id != vox::ui::noControl) {
             // Buttons are pressed (Qt shows the press for a moment first).
             QTRY_VERIFY_WITH_TIMEOUT(std::find(keeper.commands.begin(), keeper.commands.end(),
                                                std::make_pair(id, Notify::Clicked)) !=
@@ -230,7 +230,8 @@ std::vector<std::string> dialogLayouts() {
 
 INSTANTIATE_TEST_SUITE_P(Layouts, KeyboardTest, ::testing::ValuesIn(dialogLayouts()),
                          [](const auto& param) {
-                             // "gapedit/dialogs/X.ui" -> gapedit_X: equal names of two programs differ.
+                             // "gapedit/dialogs/X.ui" -> gapedit_X: equal names of two programs
+                             // differ.
                              const std::string& path = param.param;
                              std::string name = path.substr(path.rfind('/') + 1);
                              return path.substr(0, path.find('/')) + "_" +

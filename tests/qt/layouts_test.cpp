@@ -47,9 +47,9 @@ TEST(Layouts, EveryDialogLoadsWithUniqueIdsAndRenders) {
         LayoutDialog& dialog = *loaded.dialog;
         EXPECT_FALSE(dialog.windowTitle().isEmpty()) << "caption missing";
 
-        std::set<int> ids;
+        std::set<vox::ui::ControlId> ids;
         for (const QWidget* w : dialog.findChildren<QWidget*>()) {
-            const int id = controlId(w->objectName());
+            const vox::ui::ControlId id = controlId(w->objectName());
             if (id == vox::ui::noControl) continue;
             EXPECT_TRUE(ids.insert(id).second) << "id " << id << " twice";
             EXPECT_TRUE(addressable(w)) << "id " << id << " is a " << w->metaObject()->className();
@@ -133,7 +133,7 @@ TEST(Layouts, ControlIdsComeFromObjectNames) {
                                                  {"id_", 0},      {"id_x1", 0}, {"id_0", 0},
                                                  {"title", 0},    {"ID_5", 0}};
     for (const auto& [name, id] : cases)
-        EXPECT_EQ(controlId(QString::fromLatin1(name)), id) << name;
+        EXPECT_EQ(controlId(QString::fromLatin1(name)), vox::ui::ControlId{id}) << name;
 }
 
 } // namespace

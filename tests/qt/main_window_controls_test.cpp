@@ -77,11 +77,12 @@ struct Editor : vox::ui::WindowProcedure, vox::ui::DialogProcedure {
     std::vector<std::string> log;
     std::function<void(vox::ui::MainWindow&)> onCreated;
     void created(vox::ui::MainWindow& w) override { onCreated(w); }
-    void command(vox::ui::MainWindow&, int id) override {
-        log.push_back("command " + std::to_string(id));
+    void command(vox::ui::MainWindow&, vox::ui::ControlId id) override {
+        log.push_back("command " + std::to_string(vox::ui::number(id)));
     }
-    void notify(vox::ui::MainWindow&, int id, vox::ui::Notify n) override {
-        if (n == vox::ui::Notify::LeftButtonUp) log.push_back("mouse " + std::to_string(id));
+    void notify(vox::ui::MainWindow&, vox::ui::ControlId id, vox::ui::Notify n) override {
+        if (n == vox::ui::Notify::LeftButtonUp)
+            log.push_back("mouse " + std::to_string(vox::ui::number(id)));
     }
     void menuOpening(vox::ui::MainWindow& w, int index) override {
         log.push_back("opening " + std::to_string(index));
@@ -89,8 +90,8 @@ struct Editor : vox::ui::WindowProcedure, vox::ui::DialogProcedure {
         w.setMenuEnabled(EDITMENU::cut, s.start != s.end);
     }
     void clipboardChanged(vox::ui::MainWindow&) override { log.push_back("clipboard"); }
-    bool command(vox::ui::Dialog& d, int id, vox::ui::Notify) override {
-        log.push_back("find " + d.text(SUCHEN::term) + " " + std::to_string(id));
+    bool command(vox::ui::Dialog& d, vox::ui::ControlId id, vox::ui::Notify) override {
+        log.push_back("find " + d.text(SUCHEN::term) + " " + std::to_string(vox::ui::number(id)));
         return true;
     }
 };

@@ -52,7 +52,7 @@ TEST(Menus, EveryMenuResourceAppearsInOrder) {
         const auto parsed = vox::ui::parseMenu(*vox::resources::find(path));
         ASSERT_TRUE(parsed.ok()) << parsed.error;
         QMenuBar bar;
-        const auto actions = buildMenuBar(bar, parsed.menu, [](int) {});
+        const auto actions = buildMenuBar(bar, parsed.menu, [](vox::ui::ControlId) {});
         QStringList shown, expected;
         describe(bar.actions(), {}, shown);
         describe(parsed.menu.items, {}, expected);
@@ -75,8 +75,9 @@ ITEM 103 "&Sofort"
 )");
     ASSERT_TRUE(parsed.ok()) << parsed.error;
     QMenuBar bar;
-    std::vector<int> commands;
-    const auto actions = buildMenuBar(bar, parsed.menu, [&](int id) { commands.push_back(id); });
+    std::vector<vox::ui::ControlId> commands;
+    const auto actions =
+        buildMenuBar(bar, parsed.menu, [&](vox::ui::ControlId id) { commands.push_back(id); });
     ASSERT_EQ(actions.size(), 3u);
     QStringList shown;
     describe(bar.actions(), {}, shown);
@@ -86,7 +87,7 @@ ITEM 103 "&Sofort"
     EXPECT_FALSE(actions.at(grey)->isEnabled());
     actions.at(newLesson)->trigger();
     actions.at(now)->trigger();
-    EXPECT_EQ(commands, (std::vector<int>{newLesson, now}));
+    EXPECT_EQ(commands, (std::vector<vox::ui::ControlId>{newLesson, now}));
     EXPECT_TRUE(actions.at(newLesson)->isChecked())
         << "the program sets check marks, not the click";
 }
@@ -94,7 +95,7 @@ ITEM 103 "&Sofort"
 class HubProcedure : public vox::ui::WindowProcedure {
 public:
     std::function<void(vox::ui::MainWindow&)> onCreated;
-    std::vector<int> commands;
+    std::vector<vox::ui::ControlId> commands;
     int paints = 0, closeRequests = 0;
     ~HubProcedure() override { *alive_ = false; }
     void created(vox::ui::MainWindow& w) override {
@@ -104,7 +105,7 @@ public:
         });
         if (onCreated) onCreated(w);
     }
-    void command(vox::ui::MainWindow&, int id) override { commands.push_back(id); }
+    void command(vox::ui::MainWindow&, vox::ui::ControlId id) override { commands.push_back(id); }
     void closeRequested(vox::ui::MainWindow& w) override {
         ++closeRequests;
         vox::ui::WindowProcedure::closeRequested(w);
@@ -171,7 +172,7 @@ TEST(MainWindow, ShowsTitleMenuAndPaintingAndClosesThroughTheProcedure) {
     EXPECT_EQ(menus.first(), QStringLiteral("&Datei"));
     EXPECT_EQ(centre, qRgb(0, 128, 128));
     EXPECT_GE(proc.paints, 1);
-    EXPECT_EQ(proc.commands, (std::vector<int>{HAUPTMENUE::programInfo}));
+    EXPECT_EQ(proc.commands, (std::vector<vox::ui::ControlId>{HAUPTMENUE::programInfo}));
     EXPECT_EQ(proc.closeRequests, 1);
     EXPECT_EQ(shownMainWindow(), nullptr);
 }
@@ -193,7 +194,7 @@ TEST(MainWindow, ClosingCanBeRefusedByTheProcedure) {
 TEST(MainWindow, DestroyEndsOpenDialogsSoTheProgramUnwinds) {
     QtUi ui{"voxlern"};
     HubProcedure proc;
-    int dialogResult = 0;
+    vox::ui::ControlId dialogResult{};
     struct Plain : vox::ui::DialogProcedure {
     } dialogProc;
     proc.onCreated = [&](vox::ui::MainWindow& w) {

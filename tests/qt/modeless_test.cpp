@@ -18,7 +18,7 @@ using namespace vox::layout::gapedit;
 
 struct Searching final : vox::ui::DialogProcedure {
     std::vector<std::string> searched;
-    bool command(vox::ui::Dialog& d, int id, vox::ui::Notify n) override {
+    bool command(vox::ui::Dialog& d, vox::ui::ControlId id, vox::ui::Notify n) override {
         if (id != SUCHEN::findNext || n != vox::ui::Notify::Clicked) return false;
         searched.push_back(d.text(SUCHEN::searchField));
         return true;

@@ -20,7 +20,7 @@ struct Opened : vox::ui::WindowProcedure {
         if (onCreated) onCreated(w);
         w.destroy();
     }
-    void command(vox::ui::MainWindow&, int) override {}
+    void command(vox::ui::MainWindow&, vox::ui::ControlId) override {}
 };
 
 struct Plain : vox::ui::DialogProcedure {};

@@ -240,22 +240,22 @@ struct LongCommand final : vox::ui::WindowProcedure, vox::ui::DialogProcedure {
         dialog.reset();
         w.destroy();
     }
-    void command(vox::ui::MainWindow&, int) override {}
-    bool command(vox::ui::Dialog&, int id, vox::ui::Notify) override {
+    void command(vox::ui::MainWindow&, vox::ui::ControlId) override {}
+    bool command(vox::ui::Dialog&, vox::ui::ControlId id, vox::ui::Notify) override {
         pressed.push_back(id);
         return true;
     }
     void closeRequested(vox::ui::MainWindow&) override { ++closeRequests; }
 
     QtUi& ui;
-    std::vector<int> pressed;
+    std::vector<vox::ui::ControlId> pressed;
     int closeRequests = 0;
 };
 
 TEST_F(PrintingTest, PendingInputReachesTheAbortDialogButNotTheMainWindow) {
     LongCommand procedure(ui_);
     EXPECT_EQ(ui_.runMainWindow(test::plainWindow("voxlern", "Vokari"), procedure), 0);
-    EXPECT_EQ(procedure.pressed, std::vector<int>{DRUCK_ABBRECHEN::abort});
+    EXPECT_EQ(procedure.pressed, std::vector<vox::ui::ControlId>{DRUCK_ABBRECHEN::abort});
     EXPECT_EQ(procedure.closeRequests, 0);
 }
 

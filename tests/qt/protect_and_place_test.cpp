@@ -30,7 +30,7 @@ struct TextWindow : vox::ui::WindowProcedure {
         if (edit && onCreated) onCreated(w, *edit);
         w.destroy();
     }
-    void command(vox::ui::MainWindow&, int) override {}
+    void command(vox::ui::MainWindow&, vox::ui::ControlId) override {}
 };
 
 void caretAt(QPlainTextEdit& edit, int position, int anchor = -1) {

@@ -99,7 +99,9 @@ TEST(SpecialKeysInDialogs, ShiftF2TypesTheDefaultCedillaIntoADialogsEditField) {
     ui.setSpecialKeys(vox::SpecialKeys().texts());
     struct Plain : vox::ui::DialogProcedure {
         void init(vox::ui::Dialog&) override {}
-        bool command(vox::ui::Dialog&, int, vox::ui::Notify) override { return false; }
+        bool command(vox::ui::Dialog&, vox::ui::ControlId, vox::ui::Notify) override {
+            return false;
+        }
     } procedure;
     QString typed;
     test::whenModal([&](QWidget* dialog) {

@@ -27,7 +27,7 @@ constexpr ui::ControlId textEdit{100};
 struct Window : ui::WindowProcedure {
     std::string text;
     void created(ui::MainWindow& w) override { w.setText(textEdit, text); }
-    void command(ui::MainWindow&, int) override {}
+    void command(ui::MainWindow&, ui::ControlId) override {}
 };
 
 std::pair<int, int> selected(const DialogSnapshot& window) {

@@ -4,14 +4,14 @@
 
 namespace vox::test {
 
-const ControlState& DialogSnapshot::control(int id) const {
+const ControlState& DialogSnapshot::control(ui::ControlId id) const {
     auto it = controls.find(id);
     if (it == controls.end())
-        throw ScriptError(layout + ": the layout has no control " + std::to_string(id));
+        throw ScriptError(layout + ": the layout has no control " + std::to_string(ui::number(id)));
     return it->second;
 }
 
-int DialogSnapshot::selection(int id) const {
+int DialogSnapshot::selection(ui::ControlId id) const {
     const std::vector<int>& s = control(id).selected;
     return s.empty() ? -1 : s.front();
 }
@@ -22,15 +22,15 @@ DialogScript& DialogScript::add(std::string what, std::function<void(DialogRun&)
 }
 
 namespace {
-std::string call(std::string_view name, int id) {
-    return std::string(name) + "(" + std::to_string(id) + ")";
+std::string call(std::string_view name, ui::ControlId id) {
+    return std::string(name) + "(" + std::to_string(ui::number(id)) + ")";
 }
-std::string call(std::string_view name, int id, std::string_view arg) {
-    return std::string(name) + "(" + std::to_string(id) + ", " + std::string(arg) + ")";
+std::string call(std::string_view name, ui::ControlId id, std::string_view arg) {
+    return std::string(name) + "(" + std::to_string(ui::number(id)) + ", " + std::string(arg) + ")";
 }
 } // namespace
 
-DialogScript& DialogScript::type(int id, std::string_view text) {
+DialogScript& DialogScript::type(ui::ControlId id, std::string_view text) {
     return add(call("type", id, "\"" + std::string(text) + "\""),
                [id, t = std::string(text)](DialogRun& d) { d.userType(id, t); });
 }
@@ -40,45 +40,45 @@ DialogScript& DialogScript::stopDuringNext(int check) {
                [check](DialogRun& d) { d.armStop(check); });
 }
 
-DialogScript& DialogScript::press(int id) {
+DialogScript& DialogScript::press(ui::ControlId id) {
     return add(call("press", id), [id](DialogRun& d) { d.userPress(id); });
 }
 
-DialogScript& DialogScript::check(int id, bool on) {
+DialogScript& DialogScript::check(ui::ControlId id, bool on) {
     return add(call("check", id, on ? "true" : "false"),
                [id, on](DialogRun& d) { d.userCheck(id, on); });
 }
 
-DialogScript& DialogScript::select(int id, int index) {
+DialogScript& DialogScript::select(ui::ControlId id, int index) {
     return add(call("select", id, std::to_string(index)),
                [id, index](DialogRun& d) { d.userSelect(id, index, false); });
 }
 
-DialogScript& DialogScript::select(int id, std::string_view entry) {
+DialogScript& DialogScript::select(ui::ControlId id, std::string_view entry) {
     return add(call("select", id, "\"" + std::string(entry) + "\""),
                [id, e = std::string(entry)](DialogRun& d) { d.userSelect(id, e); });
 }
 
-DialogScript& DialogScript::selectMore(int id, int index) {
+DialogScript& DialogScript::selectMore(ui::ControlId id, int index) {
     return add(call("selectMore", id, std::to_string(index)),
                [id, index](DialogRun& d) { d.userSelect(id, index, true); });
 }
 
-DialogScript& DialogScript::doubleClick(int id, int index) {
+DialogScript& DialogScript::doubleClick(ui::ControlId id, int index) {
     return add(call("doubleClick", id, std::to_string(index)),
                [id, index](DialogRun& d) { d.userDoubleClick(id, index); });
 }
 
-DialogScript& DialogScript::doubleClick(int id, std::string_view entry) {
+DialogScript& DialogScript::doubleClick(ui::ControlId id, std::string_view entry) {
     return add(call("doubleClick", id, "\"" + std::string(entry) + "\""),
                [id, e = std::string(entry)](DialogRun& d) { d.userDoubleClick(id, e); });
 }
 
-DialogScript& DialogScript::focus(int id) {
+DialogScript& DialogScript::focus(ui::ControlId id) {
     return add(call("focus", id), [id](DialogRun& d) { d.userFocus(id); });
 }
 
-DialogScript& DialogScript::leave(int id) {
+DialogScript& DialogScript::leave(ui::ControlId id) {
     return add(call("leave", id), [id](DialogRun& d) { d.userLeave(id); });
 }
 
@@ -86,16 +86,16 @@ DialogScript& DialogScript::escape() {
     return add("escape()", [](DialogRun& d) { d.userEscape(); });
 }
 
-DialogScript& DialogScript::menu(int id) {
+DialogScript& DialogScript::menu(ui::ControlId id) {
     return add(call("menu", id), [id](DialogRun& d) { d.userMenu(id); });
 }
 
-DialogScript& DialogScript::selectText(int id, int from, int to) {
+DialogScript& DialogScript::selectText(ui::ControlId id, int from, int to) {
     return add(call("selectText", id, std::to_string(from) + ", " + std::to_string(to)),
                [id, from, to](DialogRun& d) { d.userSelectText(id, from, to); });
 }
 
-DialogScript& DialogScript::doubleClickText(int id, int position) {
+DialogScript& DialogScript::doubleClickText(ui::ControlId id, int position) {
     return add(call("doubleClickText", id, std::to_string(position)),
                [id, position](DialogRun& d) { d.userDoubleClickText(id, position); });
 }

@@ -37,7 +37,7 @@ std::string_view kindName(ControlKind kind) {
     return "control";
 }
 
-const ControlInfo* LayoutInfo::control(int id) const {
+const ControlInfo* LayoutInfo::control(ui::ControlId id) const {
     for (const ControlInfo& c : controls)
         if (c.id == id) return &c;
     return nullptr;
@@ -93,13 +93,13 @@ bool endsWith(std::string_view s, std::string_view tail) {
 }
 
 // The number of a widget named "id_<n>", or nullopt.
-std::optional<int> controlId(std::string_view name) {
+std::optional<ui::ControlId> controlId(std::string_view name) {
     if (name.substr(0, 3) != "id_" || name.size() < 4 || name.size() > 12) return std::nullopt;
     std::string_view digits = name.substr(3);
     int id = 0;
     auto [p, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), id);
     if (ec != std::errc() || p != digits.data() + digits.size() || id < 0) return std::nullopt;
-    return id;
+    return ui::ControlId{id};
 }
 
 ControlKind kindOf(std::string_view cls) {
@@ -116,7 +116,7 @@ ControlKind kindOf(std::string_view cls) {
     return ControlKind::Other;
 }
 
-ControlInfo describe(const XmlElement& widget, int id, const std::string& parent) {
+ControlInfo describe(const XmlElement& widget, ui::ControlId id, const std::string& parent) {
     ControlInfo c;
     c.id = id;
     c.kind = kindOf(widget.attribute("class"));
@@ -158,9 +158,10 @@ Status collect(const XmlElement& element, const std::string& parent, LayoutInfo&
     for (const XmlElement& child : element.children) {
         if (child.name == "widget") {
             std::string name = child.attribute("name");
-            if (std::optional<int> id = controlId(name)) {
+            if (std::optional<ui::ControlId> id = controlId(name)) {
                 if (out.control(*id))
-                    return Error{"control id " + std::to_string(*id) + " appears twice"};
+                    return Error{"control id " + std::to_string(ui::number(*id)) +
+                                 " appears twice"};
                 out.controls.push_back(describe(child, *id, parent));
             }
             if (Status s = collect(child, name, out); !s) return s;

@@ -3,6 +3,7 @@
 // help keyword and every control named "id_<n>", with texts in Windows-1252.
 
 #include "core/result.h"
+#include "platform/control_id.h"
 #include "platform/resources.h"
 
 #include <string>
@@ -28,7 +29,7 @@ enum class ControlKind {
 std::string_view kindName(ControlKind kind);
 
 struct ControlInfo {
-    int id = 0;
+    ui::ControlId id{};
     ControlKind kind = ControlKind::Other;
     std::string text;
     bool isDefault = false;
@@ -48,13 +49,13 @@ struct ControlInfo {
 
 struct LayoutInfo {
     std::string name;
-    std::string caption;               // windowTitle of the root widget
-    std::string helpKeyword;           // dynamic property of the root widget
-    std::string menu;                  // dynamic property "menu": a menu resource, or empty
-    std::vector<int> menuCommands;     // its command ids, filled in by whoever loads the menu
-    std::vector<ControlInfo> controls; // in file order
+    std::string caption;                     // windowTitle of the root widget
+    std::string helpKeyword;                 // dynamic property of the root widget
+    std::string menu;                        // dynamic property "menu": a menu resource, or empty
+    std::vector<ui::ControlId> menuCommands; // its command ids, filled in by whoever loads the menu
+    std::vector<ControlInfo> controls;       // in file order
 
-    const ControlInfo* control(int id) const;
+    const ControlInfo* control(ui::ControlId id) const;
 };
 
 // Reads a .ui file's text (UTF-8). A damaged file or one naming an id twice

@@ -40,8 +40,8 @@ std::string kindList(std::initializer_list<ControlKind> kinds) {
     return out;
 }
 
-std::string op(std::string_view operation, int id) {
-    return std::string(operation) + "(" + std::to_string(id) + ")";
+std::string op(std::string_view operation, ui::ControlId id) {
+    return std::string(operation) + "(" + std::to_string(ui::number(id)) + ")";
 }
 
 // The protected pieces of a text, in order.
@@ -104,8 +104,8 @@ void DialogRun::hide() {
 void DialogRun::playSteps(const DialogScript& script) {
     for (const DialogScript::Step& step : script.steps()) {
         if (ended_)
-            fail("the dialog ended with " + std::to_string(result_) + " before the step " +
-                 step.what);
+            fail("the dialog ended with " + std::to_string(ui::number(result_)) +
+                 " before the step " + step.what);
         step.act(*this);
     }
 }
@@ -120,50 +120,52 @@ void DialogRun::fail(const std::string& message) const {
     throw ScriptError(cp1252ToUtf8(layout_.name + ": " + message));
 }
 
-const ControlInfo& DialogRun::info(int id) const {
+const ControlInfo& DialogRun::info(ui::ControlId id) const {
     return *layout_.control(id);
 }
 
-ControlState& DialogRun::state(int id, std::string_view operation) {
+ControlState& DialogRun::state(ui::ControlId id, std::string_view operation) {
     return stateOf(id, operation, anyKind);
 }
 
-const ControlState& DialogRun::state(int id, std::string_view operation) const {
+const ControlState& DialogRun::state(ui::ControlId id, std::string_view operation) const {
     return stateOf(id, operation, anyKind);
 }
 
-ControlState& DialogRun::stateOf(int id, std::string_view operation,
+ControlState& DialogRun::stateOf(ui::ControlId id, std::string_view operation,
                                  std::initializer_list<ControlKind> kinds) {
     return const_cast<ControlState&>(std::as_const(*this).stateOf(id, operation, kinds));
 }
 
-const ControlState& DialogRun::stateOf(int id, std::string_view operation,
+const ControlState& DialogRun::stateOf(ui::ControlId id, std::string_view operation,
                                        std::initializer_list<ControlKind> kinds) const {
     auto it = controls_.find(id);
     if (it == controls_.end())
-        fail(op(operation, id) + ": the layout has no control " + std::to_string(id));
+        fail(op(operation, id) + ": the layout has no control " + std::to_string(ui::number(id)));
     if (std::find(kinds.begin(), kinds.end(), it->second.kind) == kinds.end())
-        fail(op(operation, id) + ": control " + std::to_string(id) + " (" +
+        fail(op(operation, id) + ": control " + std::to_string(ui::number(id)) + " (" +
              std::string(kindName(it->second.kind)) + ") is no " + kindList(kinds));
     return it->second;
 }
 
-ControlState& DialogRun::usable(int id, std::string_view action,
+ControlState& DialogRun::usable(ui::ControlId id, std::string_view action,
                                 std::initializer_list<ControlKind> kinds) {
     ControlState& s = stateOf(id, action, kinds);
-    if (!s.enabled) fail(op(action, id) + ": control " + std::to_string(id) + " is disabled");
-    if (!s.visible) fail(op(action, id) + ": control " + std::to_string(id) + " is hidden");
+    if (!s.enabled)
+        fail(op(action, id) + ": control " + std::to_string(ui::number(id)) + " is disabled");
+    if (!s.visible)
+        fail(op(action, id) + ": control " + std::to_string(ui::number(id)) + " is hidden");
     return s;
 }
 
-void DialogRun::checkIndex(int id, const ControlState& s, int index,
+void DialogRun::checkIndex(ui::ControlId id, const ControlState& s, int index,
                            std::string_view operation) const {
     if (index < 0 || static_cast<std::size_t>(index) >= s.items.size())
         fail(op(operation, id) + ": index " + std::to_string(index) + " outside the " +
              std::to_string(s.items.size()) + " entries");
 }
 
-int DialogRun::entryIndex(int id, std::string_view entry, std::string_view action) {
+int DialogRun::entryIndex(ui::ControlId id, std::string_view entry, std::string_view action) {
     const ControlState& s = stateOf(id, action, {K::List, K::Combo});
     auto it = std::find(s.items.begin(), s.items.end(), entry);
     if (it == s.items.end()) {
@@ -175,7 +177,7 @@ int DialogRun::entryIndex(int id, std::string_view entry, std::string_view actio
     return static_cast<int>(it - s.items.begin());
 }
 
-void DialogRun::putText(int id, ControlState& s, std::string_view text) {
+void DialogRun::putText(ui::ControlId id, ControlState& s, std::string_view text) {
     const ControlInfo& c = info(id);
     if (c.kind == K::Combo && !c.editable) {
         // A fixed combo box can only show one of its entries.
@@ -192,7 +194,7 @@ void DialogRun::putText(int id, ControlState& s, std::string_view text) {
     s.selectionFrom = s.selectionTo = static_cast<int>(s.text.size());
 }
 
-void DialogRun::deliver(int id, ui::Notify notify) {
+void DialogRun::deliver(ui::ControlId id, ui::Notify notify) {
     if (ended_) return;
     stopAt_ = armedStop_;
     armedStop_ = 0;
@@ -212,12 +214,13 @@ bool DialogRun::stopRequested() {
 
 // ---- the user's actions
 
-void DialogRun::userType(int id, std::string_view text) {
+void DialogRun::userType(ui::ControlId id, std::string_view text) {
     ControlState& s = usable(id, "type", {K::Edit, K::MultiLineEdit, K::Combo});
     if (info(id).readOnly)
-        fail(op("type", id) + ": control " + std::to_string(id) + " is read-only");
+        fail(op("type", id) + ": control " + std::to_string(ui::number(id)) + " is read-only");
     if (s.kind == K::Combo && !info(id).editable)
-        fail(op("type", id) + ": combo box " + std::to_string(id) + " takes no typed text");
+        fail(op("type", id) + ": combo box " + std::to_string(ui::number(id)) +
+             " takes no typed text");
     focus_ = id;
     if (protectedPieces(s, s.text) != protectedPieces(s, text)) {
         ++s.refusedChanges;
@@ -229,26 +232,26 @@ void DialogRun::userType(int id, std::string_view text) {
     deliver(id, ui::Notify::EditChanged);
 }
 
-void DialogRun::userSelectText(int id, int from, int to) {
+void DialogRun::userSelectText(ui::ControlId id, int from, int to) {
     usable(id, "selectText", {K::Edit, K::MultiLineEdit});
     focus_ = id;
     selectText(id, from, to);
     deliver(id, ui::Notify::LeftButtonUp);
 }
 
-void DialogRun::userDoubleClickText(int id, int position) {
+void DialogRun::userDoubleClickText(ui::ControlId id, int position) {
     const ControlState& s = usable(id, "doubleClickText", {K::MultiLineEdit});
     const ui::TextRange word =
         ui::doubleClickSelection(s.text, position, {s.wholePrefix, s.wholeLength});
     userSelectText(id, word.start, word.end);
 }
 
-void DialogRun::userPress(int id) {
+void DialogRun::userPress(ui::ControlId id) {
     usable(id, "press", {K::Button});
     deliver(id, ui::Notify::Clicked);
 }
 
-void DialogRun::userCheck(int id, bool on) {
+void DialogRun::userCheck(ui::ControlId id, bool on) {
     ControlState& s = usable(id, "check", {K::Check, K::Radio});
     if (s.kind == K::Radio && !on)
         fail(op("check", id) + ": clicking a radio button cannot uncheck it");
@@ -256,13 +259,14 @@ void DialogRun::userCheck(int id, bool on) {
     deliver(id, ui::Notify::Clicked);
 }
 
-void DialogRun::userSelect(int id, int index, bool addToSelection) {
+void DialogRun::userSelect(ui::ControlId id, int index, bool addToSelection) {
     std::string_view action = addToSelection ? "selectMore" : "select";
     ControlState& s = usable(id, action, {K::List, K::Combo});
     checkIndex(id, s, index, action);
     if (addToSelection) {
         if (!info(id).multiSelect)
-            fail(op(action, id) + ": list " + std::to_string(id) + " is not multi-selection");
+            fail(op(action, id) + ": list " + std::to_string(ui::number(id)) +
+                 " is not multi-selection");
         listSetSelected(id, index, true);
     } else {
         listSelect(id, index);
@@ -270,25 +274,25 @@ void DialogRun::userSelect(int id, int index, bool addToSelection) {
     deliver(id, ui::Notify::SelectionChanged);
 }
 
-void DialogRun::userSelect(int id, std::string_view entry) {
+void DialogRun::userSelect(ui::ControlId id, std::string_view entry) {
     userSelect(id, entryIndex(id, entry, "select"), false);
 }
 
-void DialogRun::userDoubleClick(int id, int index) {
+void DialogRun::userDoubleClick(ui::ControlId id, int index) {
     userSelect(id, index, false);
     deliver(id, ui::Notify::DoubleClicked);
 }
 
-void DialogRun::userDoubleClick(int id, std::string_view entry) {
+void DialogRun::userDoubleClick(ui::ControlId id, std::string_view entry) {
     userDoubleClick(id, entryIndex(id, entry, "doubleClick"));
 }
 
-void DialogRun::userFocus(int id) {
+void DialogRun::userFocus(ui::ControlId id) {
     usable(id, "focus", anyKind);
     focus_ = id;
 }
 
-void DialogRun::userLeave(int id) {
+void DialogRun::userLeave(ui::ControlId id) {
     usable(id, "leave", anyKind);
     if (focus_ == id) focus_ = ui::noControl;
     deliver(id, ui::Notify::FocusLost);
@@ -298,42 +302,44 @@ void DialogRun::userEscape() {
     if (hasControl(ui::cancelButton)) deliver(ui::cancelButton, ui::Notify::Clicked);
 }
 
-void DialogRun::userMenu(int id) {
-    const std::vector<int>& items = layout_.menuCommands;
+void DialogRun::userMenu(ui::ControlId id) {
+    const std::vector<ui::ControlId>& items = layout_.menuCommands;
     if (std::find(items.begin(), items.end(), id) == items.end())
-        fail(op("menu", id) + ": the dialog's menu has no command " + std::to_string(id));
+        fail(op("menu", id) + ": the dialog's menu has no command " +
+             std::to_string(ui::number(id)));
     deliver(id, ui::Notify::Clicked);
 }
 
 // ---- ui::Dialog
 
-void DialogRun::setMenuChecked(int id, bool on) {
-    const std::vector<int>& items = layout_.menuCommands;
+void DialogRun::setMenuChecked(ui::ControlId id, bool on) {
+    const std::vector<ui::ControlId>& items = layout_.menuCommands;
     if (std::find(items.begin(), items.end(), id) == items.end())
-        fail(op("setMenuChecked", id) + ": the dialog's menu has no command " + std::to_string(id));
+        fail(op("setMenuChecked", id) + ": the dialog's menu has no command " +
+             std::to_string(ui::number(id)));
     if (on)
         menuChecked_.insert(id);
     else
         menuChecked_.erase(id);
 }
 
-std::string DialogRun::text(int id) const {
+std::string DialogRun::text(ui::ControlId id) const {
     return stateOf(id, "text", withText).text;
 }
 
-void DialogRun::setText(int id, std::string_view text) {
+void DialogRun::setText(ui::ControlId id, std::string_view text) {
     ControlState& s = stateOf(id, "setText", withText);
     putText(id, s, text);
     s.modified = false;
     s.undo.clear();
 }
 
-ui::TextRange DialogRun::selection(int id) const {
+ui::TextRange DialogRun::selection(ui::ControlId id) const {
     const ControlState& s = stateOf(id, "selection", {K::Edit, K::MultiLineEdit});
     return {s.selectionFrom, s.selectionTo};
 }
 
-void DialogRun::replaceSelection(int id, std::string_view text) {
+void DialogRun::replaceSelection(ui::ControlId id, std::string_view text) {
     ControlState& s = stateOf(id, "replaceSelection", {K::Edit, K::MultiLineEdit});
     s.undo.push_back(s.text);
     const auto from = static_cast<std::size_t>(s.selectionFrom);
@@ -342,11 +348,11 @@ void DialogRun::replaceSelection(int id, std::string_view text) {
     s.modified = true;
 }
 
-bool DialogRun::canUndo(int id) const {
+bool DialogRun::canUndo(ui::ControlId id) const {
     return !stateOf(id, "canUndo", {K::Edit, K::MultiLineEdit}).undo.empty();
 }
 
-void DialogRun::undo(int id) {
+void DialogRun::undo(ui::ControlId id) {
     ControlState& s = stateOf(id, "undo", {K::Edit, K::MultiLineEdit});
     if (s.undo.empty()) return;
     s.text = s.undo.back();
@@ -355,54 +361,54 @@ void DialogRun::undo(int id) {
     s.modified = true;
 }
 
-void DialogRun::cut(int id) {
+void DialogRun::cut(ui::ControlId id) {
     ControlState& s = stateOf(id, "cut", {K::Edit, K::MultiLineEdit});
     if (s.selectionFrom == s.selectionTo) return;
     copy(id);
     replaceSelection(id, "");
 }
 
-void DialogRun::copy(int id) {
+void DialogRun::copy(ui::ControlId id) {
     const ControlState& s = stateOf(id, "copy", {K::Edit, K::MultiLineEdit});
     if (s.selectionFrom == s.selectionTo) return;
     host_.clipboard() = s.text.substr(static_cast<std::size_t>(s.selectionFrom),
                                       static_cast<std::size_t>(s.selectionTo - s.selectionFrom));
 }
 
-void DialogRun::paste(int id) {
+void DialogRun::paste(ui::ControlId id) {
     stateOf(id, "paste", {K::Edit, K::MultiLineEdit});
     if (!host_.clipboard().empty()) replaceSelection(id, host_.clipboard());
 }
 
-bool DialogRun::isModified(int id) const {
+bool DialogRun::isModified(ui::ControlId id) const {
     return stateOf(id, "isModified", {K::Edit, K::MultiLineEdit}).modified;
 }
 
-void DialogRun::setModified(int id, bool on) {
+void DialogRun::setModified(ui::ControlId id, bool on) {
     stateOf(id, "setModified", {K::Edit, K::MultiLineEdit}).modified = on;
 }
 
-void DialogRun::setFont(int id, const ui::FontChoice& font) {
+void DialogRun::setFont(ui::ControlId id, const ui::FontChoice& font) {
     state(id, "setFont").font = font;
 }
 
-void DialogRun::selectPiecesWhole(int id, std::string_view prefix, int length) {
+void DialogRun::selectPiecesWhole(ui::ControlId id, std::string_view prefix, int length) {
     ControlState& s = stateOf(id, "selectPiecesWhole", {K::MultiLineEdit});
     s.wholePrefix = prefix;
     s.wholeLength = length;
 }
 
-void DialogRun::protectPieces(int id, std::string_view prefix, int length) {
+void DialogRun::protectPieces(ui::ControlId id, std::string_view prefix, int length) {
     ControlState& s = stateOf(id, "protectPieces", {K::MultiLineEdit});
     s.protectedPrefix = prefix;
     s.protectedLength = length;
 }
 
-bool DialogRun::isChecked(int id) const {
+bool DialogRun::isChecked(ui::ControlId id) const {
     return stateOf(id, "isChecked", {K::Check, K::Radio}).checked;
 }
 
-void DialogRun::setChecked(int id, bool on) {
+void DialogRun::setChecked(ui::ControlId id, bool on) {
     ControlState& s = stateOf(id, "setChecked", {K::Check, K::Radio});
     if (s.kind == K::Radio && on) {
         // Radio buttons of one group exclude each other.
@@ -413,7 +419,7 @@ void DialogRun::setChecked(int id, bool on) {
     s.checked = on;
 }
 
-void DialogRun::setFocus(int id) {
+void DialogRun::setFocus(ui::ControlId id) {
     ControlState& s = state(id, "setFocus");
     focus_ = id;
     if (selectAllOnFocus_ && (s.kind == K::Edit || s.kind == K::MultiLineEdit)) {
@@ -422,7 +428,7 @@ void DialogRun::setFocus(int id) {
     }
 }
 
-void DialogRun::selectText(int id, int from, int to) {
+void DialogRun::selectText(ui::ControlId id, int from, int to) {
     ControlState& s = stateOf(id, "selectText", {K::Edit, K::MultiLineEdit, K::Combo});
     int size = static_cast<int>(s.text.size());
     if (to < 0 || to > size) to = size;
@@ -430,14 +436,14 @@ void DialogRun::selectText(int id, int from, int to) {
     s.selectionTo = to;
 }
 
-void DialogRun::listClear(int id) {
+void DialogRun::listClear(ui::ControlId id) {
     ControlState& s = stateOf(id, "listClear", {K::List, K::Combo});
     s.items.clear();
     s.selected.clear();
     if (s.kind == K::Combo && !info(id).editable) s.text.clear();
 }
 
-int DialogRun::listAdd(int id, std::string_view item) {
+int DialogRun::listAdd(ui::ControlId id, std::string_view item) {
     ControlState& s = stateOf(id, "listAdd", {K::List, K::Combo});
     auto pos = s.items.end();
     if (info(id).sorted)
@@ -451,7 +457,7 @@ int DialogRun::listAdd(int id, std::string_view item) {
     return index;
 }
 
-void DialogRun::listRemove(int id, int index) {
+void DialogRun::listRemove(ui::ControlId id, int index) {
     ControlState& s = stateOf(id, "listRemove", {K::List, K::Combo});
     checkIndex(id, s, index, "listRemove");
     s.items.erase(s.items.begin() + index);
@@ -461,22 +467,22 @@ void DialogRun::listRemove(int id, int index) {
     s.selected = kept;
 }
 
-int DialogRun::listCount(int id) const {
+int DialogRun::listCount(ui::ControlId id) const {
     return static_cast<int>(stateOf(id, "listCount", {K::List, K::Combo}).items.size());
 }
 
-std::string DialogRun::listItem(int id, int index) const {
+std::string DialogRun::listItem(ui::ControlId id, int index) const {
     const ControlState& s = stateOf(id, "listItem", {K::List, K::Combo});
     checkIndex(id, s, index, "listItem");
     return s.items[static_cast<std::size_t>(index)];
 }
 
-int DialogRun::listSelection(int id) const {
+int DialogRun::listSelection(ui::ControlId id) const {
     const ControlState& s = stateOf(id, "listSelection", {K::List, K::Combo});
     return s.selected.empty() ? -1 : s.selected.front();
 }
 
-void DialogRun::listSelect(int id, int index) {
+void DialogRun::listSelect(ui::ControlId id, int index) {
     ControlState& s = stateOf(id, "listSelect", {K::List, K::Combo});
     if (index == -1) {
         s.selected.clear();
@@ -487,11 +493,11 @@ void DialogRun::listSelect(int id, int index) {
     if (s.kind == K::Combo) s.text = s.items[static_cast<std::size_t>(index)];
 }
 
-std::vector<int> DialogRun::listSelections(int id) const {
+std::vector<int> DialogRun::listSelections(ui::ControlId id) const {
     return stateOf(id, "listSelections", {K::List, K::Combo}).selected;
 }
 
-void DialogRun::listSetSelected(int id, int index, bool on) {
+void DialogRun::listSetSelected(ui::ControlId id, int index, bool on) {
     ControlState& s = stateOf(id, "listSetSelected", {K::List, K::Combo});
     checkIndex(id, s, index, "listSetSelected");
     auto it = std::lower_bound(s.selected.begin(), s.selected.end(), index);
@@ -505,7 +511,7 @@ void DialogRun::listSetSelected(int id, int index, bool on) {
     }
 }
 
-void DialogRun::end(int result) {
+void DialogRun::end(ui::ControlId result) {
     ended_ = true;
     result_ = result;
     hide();

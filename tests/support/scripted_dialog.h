@@ -42,29 +42,29 @@ struct ControlState {
 struct DialogSnapshot {
     std::string layout;
     std::string caption;
-    std::map<int, ControlState> controls;
-    std::set<int> menuChecked; // checked items of the dialog's menu
+    std::map<ui::ControlId, ControlState> controls;
+    std::set<ui::ControlId> menuChecked; // checked items of the dialog's menu
     // Every scripted dialog is 320 x 200 pixels, at the screen's origin until moved.
     ui::Rect frame{0, 0, 320, 200};
 
-    const ControlState& control(int id) const;
-    const std::string& text(int id) const { return control(id).text; }
-    bool checked(int id) const { return control(id).checked; }
-    bool enabled(int id) const { return control(id).enabled; }
-    bool visible(int id) const { return control(id).visible; }
-    const std::vector<std::string>& items(int id) const { return control(id).items; }
+    const ControlState& control(ui::ControlId id) const;
+    const std::string& text(ui::ControlId id) const { return control(id).text; }
+    bool checked(ui::ControlId id) const { return control(id).checked; }
+    bool enabled(ui::ControlId id) const { return control(id).enabled; }
+    bool visible(ui::ControlId id) const { return control(id).visible; }
+    const std::vector<std::string>& items(ui::ControlId id) const { return control(id).items; }
     // The current entry of a list or combo box, -1 when none.
-    int selection(int id) const;
-    const std::vector<int>& selections(int id) const { return control(id).selected; }
+    int selection(ui::ControlId id) const;
+    const std::vector<int>& selections(ui::ControlId id) const { return control(id).selected; }
 };
 
 struct DialogRecord {
     std::string layout;
-    int result = -1;
+    ui::ControlId result = ui::unknownLayout;
     DialogSnapshot opened;   // right after the procedure's init
     DialogSnapshot closed;   // when the dialog ended
     std::string helpKeyword; // the dialog's keyword when it ended
-    int focus = 0;           // the focused control right after init
+    ui::ControlId focus{};   // the focused control right after init
     // The dialog at each check for a stop during its long commands, in order.
     std::vector<DialogSnapshot> checks;
 };
@@ -80,34 +80,34 @@ public:
 
     // Replaces the edit's text (cut to its maximum length), then EditChanged.
     // The edit gets the focus first, as when the user clicks into it.
-    DialogScript& type(int id, std::string_view text);
+    DialogScript& type(ui::ControlId id, std::string_view text);
     // Clicked. Unhandled, ui::okButton and ui::cancelButton end the dialog;
     // ui::helpButton asks for help.
-    DialogScript& press(int id);
+    DialogScript& press(ui::ControlId id);
     // Sets a check box or radio button, then Clicked. A radio button unchecks the
     // other radio buttons of its group.
-    DialogScript& check(int id, bool on = true);
+    DialogScript& check(ui::ControlId id, bool on = true);
     // Makes the entry the only selected one, then SelectionChanged.
-    DialogScript& select(int id, int index);
-    DialogScript& select(int id, std::string_view entry);
+    DialogScript& select(ui::ControlId id, int index);
+    DialogScript& select(ui::ControlId id, std::string_view entry);
     // Adds an entry to the selection of a multi-selection list, then SelectionChanged.
-    DialogScript& selectMore(int id, int index);
+    DialogScript& selectMore(ui::ControlId id, int index);
     // select, then DoubleClicked.
-    DialogScript& doubleClick(int id, int index);
-    DialogScript& doubleClick(int id, std::string_view entry);
+    DialogScript& doubleClick(ui::ControlId id, int index);
+    DialogScript& doubleClick(ui::ControlId id, std::string_view entry);
     // Moves the focus onto a control without any notification (click or tab).
-    DialogScript& focus(int id);
+    DialogScript& focus(ui::ControlId id);
     // FocusLost of the control (the user tabs away from it).
-    DialogScript& leave(int id);
+    DialogScript& leave(ui::ControlId id);
     // The Escape key: ui::cancelButton when the layout has that button, else nothing.
     DialogScript& escape();
     // An item of the dialog's menu: Clicked with the item's id.
-    DialogScript& menu(int id);
+    DialogScript& menu(ui::ControlId id);
     // Selects characters [from, to) of an edit with the mouse (LeftButtonUp).
-    DialogScript& selectText(int id, int from, int to);
+    DialogScript& selectText(ui::ControlId id, int from, int to);
     // A double click on an edit with the caret at `position` (LeftButtonUp): selects
     // what the double-click rule of every backend selects there.
-    DialogScript& doubleClickText(int id, int position);
+    DialogScript& doubleClickText(ui::ControlId id, int position);
     // A custom step working on the dialog directly.
     DialogScript& run(std::function<void(ui::Dialog&)> step);
     // The user stops the long command the next step starts: its check for a stop
@@ -159,105 +159,108 @@ public:
     void setSelectAllOnFocus(bool on) { selectAllOnFocus_ = on; }
 
     bool ended() const { return ended_; }
-    int result() const { return result_; }
+    ui::ControlId result() const { return result_; }
     const std::string& helpKeyword() const { return helpKeyword_; }
     DialogSnapshot snapshot() const;
     // Taken right after init.
     const DialogSnapshot& opened() const { return opened_; }
     const std::vector<DialogSnapshot>& checks() const { return checks_; }
     void armStop(int check) { armedStop_ = check; }
-    int focusAfterInit() const { return focusAfterInit_; }
+    ui::ControlId focusAfterInit() const { return focusAfterInit_; }
 
     // The user's actions of the script's steps.
-    void userType(int id, std::string_view text);
-    void userPress(int id);
-    void userCheck(int id, bool on);
-    void userSelect(int id, int index, bool addToSelection);
-    void userSelect(int id, std::string_view entry);
-    void userDoubleClick(int id, int index);
-    void userDoubleClick(int id, std::string_view entry);
-    void userFocus(int id);
-    void userLeave(int id);
+    void userType(ui::ControlId id, std::string_view text);
+    void userPress(ui::ControlId id);
+    void userCheck(ui::ControlId id, bool on);
+    void userSelect(ui::ControlId id, int index, bool addToSelection);
+    void userSelect(ui::ControlId id, std::string_view entry);
+    void userDoubleClick(ui::ControlId id, int index);
+    void userDoubleClick(ui::ControlId id, std::string_view entry);
+    void userFocus(ui::ControlId id);
+    void userLeave(ui::ControlId id);
     void userEscape();
-    void userMenu(int id);
+    void userMenu(ui::ControlId id);
     // Selects characters of an edit with the mouse: LeftButtonUp follows.
-    void userSelectText(int id, int from, int to);
-    void userDoubleClickText(int id, int position);
-    bool menuChecked(int id) const { return menuChecked_.count(id) > 0; }
+    void userSelectText(ui::ControlId id, int from, int to);
+    void userDoubleClickText(ui::ControlId id, int position);
+    bool menuChecked(ui::ControlId id) const { return menuChecked_.count(id) > 0; }
 
     // ui::Dialog
     std::string_view layoutName() const override { return layout_.name; }
-    bool hasControl(int id) const override { return controls_.count(id) != 0; }
-    std::string text(int id) const override;
-    void setText(int id, std::string_view text) override;
+    bool hasControl(ui::ControlId id) const override { return controls_.count(id) != 0; }
+    std::string text(ui::ControlId id) const override;
+    void setText(ui::ControlId id, std::string_view text) override;
     void setCaption(std::string_view caption) override { caption_ = caption; }
-    bool isChecked(int id) const override;
-    void setChecked(int id, bool on) override;
-    void setEnabled(int id, bool on) override { state(id, "setEnabled").enabled = on; }
-    void setVisible(int id, bool on) override { state(id, "setVisible").visible = on; }
-    void setFocus(int id) override;
-    int focusedControl() const override { return focus_; }
-    void selectText(int id, int from, int to) override;
-    ui::TextRange selection(int id) const override;
-    void replaceSelection(int id, std::string_view text) override;
-    bool canUndo(int id) const override;
-    void undo(int id) override;
-    void cut(int id) override;
-    void copy(int id) override;
-    void paste(int id) override;
-    bool isModified(int id) const override;
-    void setModified(int id, bool on) override;
-    void setFont(int id, const ui::FontChoice& font) override;
-    void protectPieces(int id, std::string_view prefix, int length) override;
-    void selectPiecesWhole(int id, std::string_view prefix, int length) override;
+    bool isChecked(ui::ControlId id) const override;
+    void setChecked(ui::ControlId id, bool on) override;
+    void setEnabled(ui::ControlId id, bool on) override { state(id, "setEnabled").enabled = on; }
+    void setVisible(ui::ControlId id, bool on) override { state(id, "setVisible").visible = on; }
+    void setFocus(ui::ControlId id) override;
+    ui::ControlId focusedControl() const override { return focus_; }
+    void selectText(ui::ControlId id, int from, int to) override;
+    ui::TextRange selection(ui::ControlId id) const override;
+    void replaceSelection(ui::ControlId id, std::string_view text) override;
+    bool canUndo(ui::ControlId id) const override;
+    void undo(ui::ControlId id) override;
+    void cut(ui::ControlId id) override;
+    void copy(ui::ControlId id) override;
+    void paste(ui::ControlId id) override;
+    bool isModified(ui::ControlId id) const override;
+    void setModified(ui::ControlId id, bool on) override;
+    void setFont(ui::ControlId id, const ui::FontChoice& font) override;
+    void protectPieces(ui::ControlId id, std::string_view prefix, int length) override;
+    void selectPiecesWhole(ui::ControlId id, std::string_view prefix, int length) override;
     ui::Rect frame() const override { return frame_; }
     void moveTo(int x, int y) override { frame_.x = x, frame_.y = y; }
-    bool isEnabled(int id) const override { return state(id, "isEnabled").enabled; }
+    bool isEnabled(ui::ControlId id) const override { return state(id, "isEnabled").enabled; }
     void setHelpKeyword(std::string_view keyword) override { helpKeyword_ = keyword; }
-    void setMenuChecked(int id, bool on) override;
-    void listClear(int id) override;
-    int listAdd(int id, std::string_view item) override;
-    void listRemove(int id, int index) override;
-    int listCount(int id) const override;
-    std::string listItem(int id, int index) const override;
-    int listSelection(int id) const override;
-    void listSelect(int id, int index) override;
-    std::vector<int> listSelections(int id) const override;
-    void listSetSelected(int id, int index, bool on) override;
-    void end(int result) override;
+    void setMenuChecked(ui::ControlId id, bool on) override;
+    void listClear(ui::ControlId id) override;
+    int listAdd(ui::ControlId id, std::string_view item) override;
+    void listRemove(ui::ControlId id, int index) override;
+    int listCount(ui::ControlId id) const override;
+    std::string listItem(ui::ControlId id, int index) const override;
+    int listSelection(ui::ControlId id) const override;
+    void listSelect(ui::ControlId id, int index) override;
+    std::vector<int> listSelections(ui::ControlId id) const override;
+    void listSetSelected(ui::ControlId id, int index, bool on) override;
+    void end(ui::ControlId result) override;
     bool stopRequested() override;
 
 private:
-    ControlState& state(int id, std::string_view operation);
-    const ControlState& state(int id, std::string_view operation) const;
+    ControlState& state(ui::ControlId id, std::string_view operation);
+    const ControlState& state(ui::ControlId id, std::string_view operation) const;
     // A control of the expected kinds; fails on a mismatch between logic and layout.
-    ControlState& stateOf(int id, std::string_view operation, std::initializer_list<ControlKind>);
-    const ControlState& stateOf(int id, std::string_view operation,
+    ControlState& stateOf(ui::ControlId id, std::string_view operation,
+                          std::initializer_list<ControlKind>);
+    const ControlState& stateOf(ui::ControlId id, std::string_view operation,
                                 std::initializer_list<ControlKind>) const;
     // A control the user can work with: present, enabled and visible.
-    ControlState& usable(int id, std::string_view action, std::initializer_list<ControlKind>);
-    const ControlInfo& info(int id) const;
-    int entryIndex(int id, std::string_view entry, std::string_view action);
-    void checkIndex(int id, const ControlState& s, int index, std::string_view operation) const;
-    void putText(int id, ControlState& s, std::string_view text);
-    void deliver(int id, ui::Notify notify);
+    ControlState& usable(ui::ControlId id, std::string_view action,
+                         std::initializer_list<ControlKind>);
+    const ControlInfo& info(ui::ControlId id) const;
+    int entryIndex(ui::ControlId id, std::string_view entry, std::string_view action);
+    void checkIndex(ui::ControlId id, const ControlState& s, int index,
+                    std::string_view operation) const;
+    void putText(ui::ControlId id, ControlState& s, std::string_view text);
+    void deliver(ui::ControlId id, ui::Notify notify);
     [[noreturn]] void fail(const std::string& message) const;
 
     DialogHost& host_;
     const LayoutInfo& layout_;
     ui::DialogProcedure& procedure_;
-    std::map<int, ControlState> controls_;
+    std::map<ui::ControlId, ControlState> controls_;
     std::string caption_;
     std::string helpKeyword_;
-    std::set<int> menuChecked_;
+    std::set<ui::ControlId> menuChecked_;
     ui::Rect frame_ = DialogSnapshot{}.frame;
-    int focus_ = 0;
+    ui::ControlId focus_{};
     bool onScreen_ = false;
     DialogSnapshot opened_;
-    int focusAfterInit_ = 0;
+    ui::ControlId focusAfterInit_{};
     bool ended_ = false;
     bool selectAllOnFocus_ = true;
-    int result_ = 0;
+    ui::ControlId result_{};
     // Stops asked for by the script: armed by a step, taken by the next command.
     int armedStop_ = 0, stopAt_ = 0, checksInCommand_ = 0;
     std::vector<DialogSnapshot> checks_;

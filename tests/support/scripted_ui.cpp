@@ -99,7 +99,7 @@ ScriptedUi& ScriptedUi::setScreen(ui::Rect screen) {
     return *this;
 }
 
-ScriptedUi& ScriptedUi::setControlRect(int id, ui::Rect rect) {
+ScriptedUi& ScriptedUi::setControlRect(ui::ControlId id, ui::Rect rect) {
     controlRects_[id] = rect;
     return *this;
 }
@@ -174,8 +174,8 @@ ui::Reply ScriptedUi::message(const ui::Message& m) {
     return messages_.back().reply;
 }
 
-int ScriptedUi::runDialog(std::string_view layout, ui::DialogProcedure& procedure) {
-    std::string name(layout);
+ui::ControlId ScriptedUi::runDialog(ui::LayoutName layout, ui::DialogProcedure& procedure) {
+    std::string name(layout.text);
     if (dialogScripts_.empty()) fail("unexpected dialog " + name);
     if (dialogScripts_.front()->layout() != name)
         fail("dialog " + name + " opened, but the script expects " +
@@ -187,7 +187,7 @@ int ScriptedUi::runDialog(std::string_view layout, ui::DialogProcedure& procedur
 
     // Recorded in the order of opening; a nested dialog may grow the list meanwhile.
     std::size_t index = dialogs_.size();
-    dialogs_.push_back({name, -1, {}, {}, {}, 0, {}});
+    dialogs_.push_back({name, ui::unknownLayout, {}, {}, {}, ui::noControl, {}});
     DialogRun run(*this, *info, procedure);
     run.play(*script);
     run.hide();
@@ -213,7 +213,7 @@ LayoutInfo ScriptedUi::loadLayout(const std::string& path) {
         ui::MenuParse parsed = ui::parseMenu(*menuFile);
         if (!parsed.ok()) fail(menuPath + ": " + parsed.error);
         for (const ui::MenuItem* item : ui::commandItems(parsed.menu))
-            info->menuCommands.push_back(item->id);
+            info->menuCommands.push_back(ui::ControlId{item->id});
     }
     return std::move(*info);
 }

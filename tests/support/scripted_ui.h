@@ -92,7 +92,7 @@ public:
     ScriptedUi& defaultPrinterIs(std::optional<PrinterSpec> printer);
     // Main window: what the user does there, in the order queued. A menu command
     // opens its popup first (the program greys items then) and must be enabled.
-    ScriptedUi& menu(int id);
+    ScriptedUi& menu(ui::ControlId id);
     // Opens the popup at `index` (0 = the first title) and closes it again.
     ScriptedUi& openMenu(int index);
     // An accelerator key as the table writes it ("F5", "Alt+N", "\"a\"").
@@ -128,7 +128,7 @@ public:
     ScriptedUi& setWindowSize(int width, int height);
     // The screen, and where a control of the main window lies on it.
     ScriptedUi& setScreen(ui::Rect screen);
-    ScriptedUi& setControlRect(int id, ui::Rect rect);
+    ScriptedUi& setControlRect(ui::ControlId id, ui::Rect rect);
     // Leftovers in the queues no longer fail the test at destruction.
     ScriptedUi& allowUnused();
 
@@ -176,8 +176,8 @@ public:
     // How often the program brought an open modeless dialog to the front.
     int modelessActivations() const { return modelessActivations_; }
     const std::string& windowTitle() const { return windowTitle_; }
-    bool menuChecked(int id) const;
-    bool menuEnabled(int id) const;
+    bool menuChecked(ui::ControlId id) const;
+    bool menuEnabled(ui::ControlId id) const;
     // The calls of the last paint, and how often the window was painted.
     const std::vector<PaintCall>& paintLog() const { return paintLog_; }
     int paintCount() const { return paintCount_; }
@@ -187,8 +187,8 @@ public:
     // ---- ui::Ui
     ui::Reply message(const ui::Message& m) override;
     void beep() override { ++beeps_; }
-    int runDialog(std::string_view layout, ui::DialogProcedure& procedure) override;
-    std::unique_ptr<ui::ModelessDialog> openModeless(std::string_view layout,
+    ui::ControlId runDialog(ui::LayoutName layout, ui::DialogProcedure& procedure) override;
+    std::unique_ptr<ui::ModelessDialog> openModeless(ui::LayoutName layout,
                                                      ui::DialogProcedure& procedure) override;
     ui::FileChoice chooseFile(const ui::FileRequest& request) override;
     std::optional<ui::FontChoice> chooseFont(const ui::FontChoice& current, int minPoints,
@@ -231,8 +231,8 @@ private:
     LayoutInfo loadLayout(const std::string& path);
     [[noreturn]] void fail(const std::string& message);
     std::optional<std::string> resource(const std::string& path) const;
-    const ui::MenuItem* menuItem(int id) const;
-    bool menuItemUsable(int id) const;
+    const ui::MenuItem* menuItem(ui::ControlId id) const;
+    bool menuItemUsable(ui::ControlId id) const;
     void paint(ui::WindowProcedure& procedure, ui::MainWindow& window);
 
     struct Answer {
@@ -288,13 +288,13 @@ private:
     std::optional<ui::MainWindowSpec> windowSpec_;
     std::string windowTitle_;
     ui::Menu menu_;
-    std::map<int, bool> menuChecked_, menuEnabled_;
+    std::map<ui::ControlId, bool> menuChecked_, menuEnabled_;
     ui::Rect windowArea_{0, 0, 640, 480};
     std::vector<PaintCall> paintLog_;
     int paintCount_ = 0;
     ui::Rect screen_{0, 0, 640, 480};
     ui::Rect windowFrame_;
-    std::map<int, ui::Rect> controlRects_;
+    std::map<ui::ControlId, ui::Rect> controlRects_;
     DialogSnapshot windowControls_;
     std::vector<int> openedMenus_;
     bool closedByProgram_ = false;

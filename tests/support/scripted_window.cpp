@@ -48,9 +48,10 @@ void RecordingPainter::drawText(int x, int y, std::string_view text, ui::Color c
 namespace {
 
 // The command item `id` and whether a popup above it is grayed.
-const ui::MenuItem* findItem(const std::vector<ui::MenuItem>& items, int id, bool& grayedAbove) {
+const ui::MenuItem* findItem(const std::vector<ui::MenuItem>& items, ui::ControlId id,
+                             bool& grayedAbove) {
     for (const ui::MenuItem& item : items) {
-        if (item.kind == ui::MenuItem::Kind::Command && item.id == id) return &item;
+        if (item.kind == ui::MenuItem::Kind::Command && ui::ControlId{item.id} == id) return &item;
         if (item.kind != ui::MenuItem::Kind::Popup) continue;
         if (const ui::MenuItem* found = findItem(item.items, id, grayedAbove)) {
             grayedAbove = grayedAbove || item.grayed;
@@ -62,30 +63,30 @@ const ui::MenuItem* findItem(const std::vector<ui::MenuItem>& items, int id, boo
 
 } // namespace
 
-const ui::MenuItem* ScriptedUi::menuItem(int id) const {
+const ui::MenuItem* ScriptedUi::menuItem(ui::ControlId id) const {
     bool grayedAbove = false;
     return findItem(menu_.items, id, grayedAbove);
 }
 
-bool ScriptedUi::menuItemUsable(int id) const {
+bool ScriptedUi::menuItemUsable(ui::ControlId id) const {
     bool grayedAbove = false;
     if (!findItem(menu_.items, id, grayedAbove) || grayedAbove) return false;
     auto it = menuEnabled_.find(id);
     return it != menuEnabled_.end() && it->second;
 }
 
-bool ScriptedUi::menuChecked(int id) const {
+bool ScriptedUi::menuChecked(ui::ControlId id) const {
     auto it = menuChecked_.find(id);
     if (it == menuChecked_.end())
-        throw ScriptError("menuChecked(" + std::to_string(id) + "): the menu has no command " +
-                          std::to_string(id));
+        throw ScriptError("menuChecked(" + std::to_string(ui::number(id)) +
+                          "): the menu has no command " + std::to_string(ui::number(id)));
     return it->second;
 }
 
-bool ScriptedUi::menuEnabled(int id) const {
+bool ScriptedUi::menuEnabled(ui::ControlId id) const {
     if (!menuItem(id))
-        throw ScriptError("menuEnabled(" + std::to_string(id) + "): the menu has no command " +
-                          std::to_string(id));
+        throw ScriptError("menuEnabled(" + std::to_string(ui::number(id)) +
+                          "): the menu has no command " + std::to_string(ui::number(id)));
     return menuItemUsable(id);
 }
 
@@ -103,7 +104,7 @@ class WindowControlsProcedure final : public ui::DialogProcedure {
 public:
     WindowControlsProcedure(ui::WindowProcedure& procedure, ui::MainWindow& window)
         : procedure_(procedure), window_(window) {}
-    bool command(ui::Dialog&, int id, ui::Notify n) override {
+    bool command(ui::Dialog&, ui::ControlId id, ui::Notify n) override {
         if (n == ui::Notify::Clicked)
             procedure_.command(window_, id);
         else
@@ -161,21 +162,21 @@ public:
     }
 
     void setTitle(std::string_view title) override { ui_.windowTitle_ = title; }
-    void setMenuChecked(int id, bool on) override {
+    void setMenuChecked(ui::ControlId id, bool on) override {
         requireItem(id, "setMenuChecked");
         ui_.menuChecked_[id] = on;
     }
-    void setMenuEnabled(int id, bool on) override {
+    void setMenuEnabled(ui::ControlId id, bool on) override {
         requireItem(id, "setMenuEnabled");
         ui_.menuEnabled_[id] = on;
     }
-    bool isMenuEnabled(int id) const override { return ui_.menuEnabled(id); }
+    bool isMenuEnabled(ui::ControlId id) const override { return ui_.menuEnabled(id); }
     void repaint() override {
         if (!destroyed) ui_.paint(procedure_, *this);
     }
     ui::Rect frame() const override { return ui_.windowFrame_; }
     void setFrame(const ui::Rect& frame) override { ui_.windowFrame_ = frame; }
-    ui::Rect controlRect(int id) const override {
+    ui::Rect controlRect(ui::ControlId id) const override {
         controls_.isEnabled(id); // fails for an id the layout lacks
         auto it = ui_.controlRects_.find(id);
         return it != ui_.controlRects_.end() ? it->second : ui_.windowFrame_;
@@ -191,10 +192,10 @@ protected:
     const ui::Controls& controls() const override { return controls_; }
 
 private:
-    void requireItem(int id, std::string_view operation) {
+    void requireItem(ui::ControlId id, std::string_view operation) {
         if (!ui_.menuItem(id))
-            ui_.fail(std::string(operation) + "(" + std::to_string(id) +
-                     "): the menu has no command " + std::to_string(id));
+            ui_.fail(std::string(operation) + "(" + std::to_string(ui::number(id)) +
+                     "): the menu has no command " + std::to_string(ui::number(id)));
     }
 
     ScriptedUi& ui_;
@@ -233,7 +234,7 @@ private:
     DialogRun run_;
 };
 
-std::unique_ptr<ui::ModelessDialog> ScriptedUi::openModeless(std::string_view layout,
+std::unique_ptr<ui::ModelessDialog> ScriptedUi::openModeless(ui::LayoutName layout,
                                                              ui::DialogProcedure& procedure) {
     std::string name(layout);
     LayoutInfo info = loadLayout("dialogs/" + name + ".ui");
@@ -265,15 +266,15 @@ std::optional<ui::Picture> ScriptedUi::loadResourcePicture(std::string_view name
 namespace {
 
 // The index of the popup (menu title) holding the command `id`, -1 when none.
-int popupOf(const ui::Menu& menu, int id) {
+int popupOf(const ui::Menu& menu, ui::ControlId id) {
     int index = 0;
     for (const ui::MenuItem& title : menu.items) {
         if (title.kind == ui::MenuItem::Kind::Separator) continue;
-        if (title.kind == ui::MenuItem::Kind::Command && title.id == id) return -1;
+        if (title.kind == ui::MenuItem::Kind::Command && ui::ControlId{title.id} == id) return -1;
         if (title.kind == ui::MenuItem::Kind::Popup) {
             ui::Menu inner{title.items};
             for (const ui::MenuItem* item : ui::commandItems(inner))
-                if (item->id == id) return index;
+                if (ui::ControlId{item->id} == id) return index;
         }
         ++index;
     }
@@ -282,18 +283,18 @@ int popupOf(const ui::Menu& menu, int id) {
 
 } // namespace
 
-ScriptedUi& ScriptedUi::menu(int id) {
-    windowSteps_.push_back({"menu command " + std::to_string(id), [this, id](ScriptedWindow& w) {
-                                std::string command = "menu command " + std::to_string(id);
-                                if (!menuItem(id))
-                                    fail(command + " is not in the menu " + windowSpec_->menu);
-                                if (int popup = popupOf(menu_, id); popup >= 0) {
-                                    openedMenus_.push_back(popup);
-                                    w.procedure().menuOpening(w, popup);
-                                }
-                                if (!menuItemUsable(id)) fail(command + " is grayed");
-                                w.procedure().command(w, id);
-                            }});
+ScriptedUi& ScriptedUi::menu(ui::ControlId id) {
+    windowSteps_.push_back(
+        {"menu command " + std::to_string(ui::number(id)), [this, id](ScriptedWindow& w) {
+             std::string command = "menu command " + std::to_string(ui::number(id));
+             if (!menuItem(id)) fail(command + " is not in the menu " + windowSpec_->menu);
+             if (int popup = popupOf(menu_, id); popup >= 0) {
+                 openedMenus_.push_back(popup);
+                 w.procedure().menuOpening(w, popup);
+             }
+             if (!menuItemUsable(id)) fail(command + " is grayed");
+             w.procedure().command(w, id);
+         }});
     return *this;
 }
 
@@ -310,7 +311,7 @@ ScriptedUi& ScriptedUi::key(std::string_view name) {
         {"key " + std::string(name), [this, k = std::string(name)](ScriptedWindow& w) {
              const ui::Accelerator* a = ui::findAccelerator(accelerators_, k);
              if (!a) fail("key " + k + " is not in the accelerator table");
-             if (a->id != 0) w.procedure().command(w, a->id);
+             if (a->id != 0) w.procedure().command(w, ui::ControlId{a->id});
          }});
     return *this;
 }
@@ -429,8 +430,8 @@ int ScriptedUi::runMainWindow(const ui::MainWindowSpec& windowSpec,
         if (!parsed.ok()) fail(path + ": " + parsed.error);
         menu_ = std::move(parsed.menu);
         for (const ui::MenuItem* item : ui::commandItems(menu_)) {
-            menuChecked_[item->id] = item->checked;
-            menuEnabled_[item->id] = !item->grayed;
+            menuChecked_[ui::ControlId{item->id}] = item->checked;
+            menuEnabled_[ui::ControlId{item->id}] = !item->grayed;
         }
     }
     if (!windowSpec.accelerators.empty()) {

@@ -67,7 +67,7 @@ TEST_F(PasswordTest, EveryProtectedCommandAsksFirst) {
                                      HAUPTMENUE::saveConfigurationAs,
                                      HAUPTMENUE::editPaths,
                                      HAUPTMENUE::editSpecialKeys};
-    for (int id : guarded) {
+    for (ui::ControlId id : guarded) {
         ui.menu(id);
         ui.dialog(PASSWORTEINGABE::name).press(PASSWORTEINGABE::cancel);
     }

@@ -142,7 +142,7 @@ TEST(MainMenu, HoldsEveryCommandInOrder) {
     ASSERT_TRUE(source.has_value());
     ui::MenuParse parsed = ui::parseMenu(*source);
     ASSERT_TRUE(parsed.ok()) << parsed.error;
-    std::vector<std::pair<int, std::string>> expected = {
+    std::vector<std::pair<ui::ControlId, std::string>> expected = {
         {HAUPTMENUE::newVocabularyLesson, "&Vokabellektion anlegen"},
         {HAUPTMENUE::newShortTextLesson, "&Kurztext anlegen"},
         {HAUPTMENUE::newMultipleChoiceLesson, "&Multiple-Choice-Lektion anlegen"},
@@ -185,9 +185,9 @@ TEST(MainMenu, HoldsEveryCommandInOrder) {
         {HAUPTMENUE::saveConfigurationAs, "Konfiguration speichern &unter"},
         {HAUPTMENUE::helpIndex, "&Handbuch lesen (Hilfe-Index)"},
         {HAUPTMENUE::programInfo, "&Programm-Info"}};
-    std::vector<std::pair<int, std::string>> actual;
+    std::vector<std::pair<ui::ControlId, std::string>> actual;
     for (const ui::MenuItem* item : ui::commandItems(parsed.menu))
-        actual.emplace_back(item->id, utf8ToCp1252(item->text));
+        actual.emplace_back(ui::ControlId{item->id}, utf8ToCp1252(item->text));
     EXPECT_EQ(actual, expected);
 
     std::vector<std::string> popups;

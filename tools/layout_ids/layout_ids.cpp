@@ -39,7 +39,7 @@ struct Layout {
 
 // Names the standard buttons get when their layout gives none.
 std::string_view standardSymbol(int id) {
-    switch (id) {
+    switch (vox::ui::ControlId{id}) {
     case vox::ui::okButton:
         return "ok";
     case vox::ui::cancelButton:

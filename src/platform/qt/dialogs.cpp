@@ -9,18 +9,19 @@
 
 namespace vox::qt {
 
-int QtUi::runDialog(std::string_view layout, vox::ui::DialogProcedure& procedure) {
-    const std::string path = "dialogs/" + std::string(layout) + ".ui";
+vox::ui::ControlId QtUi::runDialog(vox::ui::LayoutName layout,
+                                   vox::ui::DialogProcedure& procedure) {
+    const std::string path = "dialogs/" + std::string(layout.text) + ".ui";
     const auto bytes = catalog_.find(path);
-    if (!bytes) return -1;
+    if (!bytes) return vox::ui::unknownLayout;
     LoadedLayout loaded =
         loadLayout(catalog_, QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size())),
                    progMeterFactory_, activeOwner());
     if (!loaded.dialog) {
         qWarning("dialog layout %s: %s", path.c_str(), qUtf8Printable(loaded.error));
-        return -1;
+        return vox::ui::unknownLayout;
     }
-    QtDialog dialog(catalog_, std::string(layout), *loaded.dialog, procedure,
+    QtDialog dialog(catalog_, std::string(layout.text), *loaded.dialog, procedure,
                     [this](const QString& keyword) {
                         if (keyword.isEmpty())
                             help().showIndex();
@@ -56,7 +57,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<vox::ui::ModelessDialog> QtUi::openModeless(std::string_view layout,
+std::unique_ptr<vox::ui::ModelessDialog> QtUi::openModeless(ui::LayoutName layout,
                                                             vox::ui::DialogProcedure& procedure) {
     const std::string path = "dialogs/" + std::string(layout) + ".ui";
     const auto bytes = catalog_.find(path);

@@ -107,7 +107,7 @@ void applyCommonConventions(const vox::resources::Catalog& catalog, QWidget& roo
             list->addItem(item);
     }
     for (QWidget* w : root.findChildren<QWidget*>()) {
-        if (controlId(w->objectName()) == 0 || isPlaceholder(w)) continue;
+        if (controlId(w->objectName()) == ui::noControl || isPlaceholder(w)) continue;
         // Hidden controls keep their place, so the window does not jump.
         QSizePolicy policy = w->sizePolicy();
         policy.setRetainSizeWhenHidden(true);
@@ -253,11 +253,11 @@ QWidget* firstField(QWidget& dialog, const QWidget* within) {
     return button;
 }
 
-int controlId(const QString& objectName) {
-    if (!objectName.startsWith(QLatin1String("id_"))) return 0;
+ui::ControlId controlId(const QString& objectName) {
+    if (!objectName.startsWith(QLatin1String("id_"))) return ui::noControl;
     bool ok = false;
     const int id = objectName.mid(3).toInt(&ok);
-    return ok && id > 0 ? id : 0;
+    return ok && id > 0 ? ui::ControlId{id} : ui::noControl;
 }
 
 bool isProgMeter(const QWidget* w) {

@@ -62,7 +62,7 @@ LoadedLayout loadLayout(const vox::resources::Catalog& catalog, const QByteArray
 QWidget* firstField(QWidget& dialog, const QWidget* within = nullptr);
 
 // 110 for "id_110"; 0 for any other name.
-int controlId(const QString& objectName);
+vox::ui::ControlId controlId(const QString& objectName);
 
 // ProgMeter controls, made by the library or as hidden stand-ins without it.
 bool isProgMeter(const QWidget* w);

@@ -166,7 +166,7 @@ void QtMainWindow::buildLayout(const Services& services) {
     box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(root);
     controls_.setSelectAllOnFocus(false);
-    controls_.attach(*root, [this](int id, Notify n) {
+    controls_.attach(*root, [this](ui::ControlId id, Notify n) {
         if (destroyed_) return;
         if (n == Notify::Clicked)
             procedure_.command(*this, id);
@@ -185,7 +185,7 @@ void QtMainWindow::buildMenu(const vox::resources::Catalog& catalog) {
         return;
     }
     QMenuBar& bar = *frame_->menuBar();
-    actions_ = buildMenuBar(bar, parsed.menu, [this](int id) {
+    actions_ = buildMenuBar(bar, parsed.menu, [this](ui::ControlId id) {
         if (!destroyed_) procedure_.command(*this, id);
     });
     int index = 0;
@@ -224,7 +224,7 @@ bool QtMainWindow::offerKey(QObject* receiver, const QKeyEvent& key) {
     for (const vox::ui::Accelerator& a : accelerators_) {
         if (!matches(a, key)) continue;
         if (a.id == 0) return false; // the control's own key
-        const int id = a.id;
+        const ui::ControlId id{a.id};
         QTimer::singleShot(0, frame_.get(), [this, id] {
             if (!destroyed_) procedure_.command(*this, id);
         });
@@ -266,7 +266,7 @@ void QtMainWindow::requestClose() {
     if (!destroyed_) procedure_.closeRequested(*this);
 }
 
-QAction* QtMainWindow::action(int id) const {
+QAction* QtMainWindow::action(ui::ControlId id) const {
     const auto it = actions_.find(id);
     return it == actions_.end() ? nullptr : it->second;
 }
@@ -275,18 +275,18 @@ void QtMainWindow::setTitle(std::string_view title) {
     frame_->setWindowTitle(fromWin(title));
 }
 
-void QtMainWindow::setMenuChecked(int id, bool on) {
+void QtMainWindow::setMenuChecked(ui::ControlId id, bool on) {
     if (QAction* a = action(id)) {
         a->setCheckable(true);
         a->setChecked(on);
     }
 }
 
-void QtMainWindow::setMenuEnabled(int id, bool on) {
+void QtMainWindow::setMenuEnabled(ui::ControlId id, bool on) {
     if (QAction* a = action(id)) a->setEnabled(on);
 }
 
-bool QtMainWindow::isMenuEnabled(int id) const {
+bool QtMainWindow::isMenuEnabled(ui::ControlId id) const {
     const QAction* a = action(id);
     return a && a->isEnabled();
 }
@@ -310,7 +310,7 @@ void QtMainWindow::setFrame(const vox::ui::Rect& r) {
     frame_->resize(std::max(1, r.width - extraWidth), std::max(1, r.height - extraHeight));
 }
 
-vox::ui::Rect QtMainWindow::controlRect(int id) const {
+vox::ui::Rect QtMainWindow::controlRect(ui::ControlId id) const {
     const QWidget* w = controls_.control(id);
     if (!w) return {};
     return fromQRect(QRect(w->mapToGlobal(QPoint(0, 0)), w->size()));
@@ -323,7 +323,8 @@ void QtMainWindow::destroy() {
     // unwind back to the main loop.
     for (QWidget* w : QApplication::topLevelWidgets()) {
         auto* dialog = qobject_cast<QDialog*>(w);
-        if (dialog && dialog->isVisible() && dialog->isModal()) dialog->done(vox::ui::cancelButton);
+        if (dialog && dialog->isVisible() && dialog->isModal())
+            dialog->done(vox::ui::number(vox::ui::cancelButton));
     }
     frame_->hide();
     if (loop_) loop_->exit(0);

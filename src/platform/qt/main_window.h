@@ -26,8 +26,8 @@ using ProgMeterFactory = QWidget* (*)(QWidget* parent);
 
 // Fills a menu bar from a parsed menu; the actions by command id. Triggering an
 // action calls `command` with its id and leaves the check mark to the program.
-std::map<int, QAction*> buildMenuBar(QMenuBar& bar, const vox::ui::Menu& menu,
-                                     std::function<void(int)> command);
+std::map<ui::ControlId, QAction*> buildMenuBar(QMenuBar& bar, const vox::ui::Menu& menu,
+                                               std::function<void(ui::ControlId)> command);
 
 // The Qt window; its close button asks the procedure instead of closing.
 class MainFrame final : public QMainWindow {
@@ -59,17 +59,17 @@ public:
 
     MainFrame* frameWidget() const { return frame_.get(); }
     QWidget* canvas() const { return canvas_; }
-    QAction* action(int id) const;
+    QAction* action(ui::ControlId id) const;
     bool destroyed() const { return destroyed_; }
 
     void setTitle(std::string_view title) override;
-    void setMenuChecked(int id, bool on) override;
-    void setMenuEnabled(int id, bool on) override;
-    bool isMenuEnabled(int id) const override;
+    void setMenuChecked(ui::ControlId id, bool on) override;
+    void setMenuEnabled(ui::ControlId id, bool on) override;
+    bool isMenuEnabled(ui::ControlId id) const override;
     void repaint() override;
     vox::ui::Rect frame() const override;
     void setFrame(const vox::ui::Rect& frame) override;
-    vox::ui::Rect controlRect(int id) const override;
+    vox::ui::Rect controlRect(ui::ControlId id) const override;
     void destroy() override;
 
 private:
@@ -83,7 +83,7 @@ private:
     vox::ui::WindowProcedure& procedure_;
     std::unique_ptr<MainFrame> frame_;
     QWidget* canvas_ = nullptr;
-    std::map<int, QAction*> actions_;
+    std::map<ui::ControlId, QAction*> actions_;
     std::vector<vox::ui::Accelerator> accelerators_;
     std::unique_ptr<QObject> keyFilter_;
     QEventLoop* loop_ = nullptr;

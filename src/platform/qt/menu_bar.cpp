@@ -11,11 +11,13 @@ using vox::ui::MenuItem;
 
 namespace {
 
-void addItems(QMenu& menu, const std::vector<MenuItem>& items, std::map<int, QAction*>& actions,
-              const std::function<void(int)>& command);
+void addItems(QMenu& menu, const std::vector<MenuItem>& items,
+              std::map<ui::ControlId, QAction*>& actions,
+              const std::function<void(ui::ControlId)>& command);
 
-QAction* addCommand(QWidget& owner, const MenuItem& item, std::map<int, QAction*>& actions,
-                    const std::function<void(int)>& command) {
+QAction* addCommand(QWidget& owner, const MenuItem& item,
+                    std::map<ui::ControlId, QAction*>& actions,
+                    const std::function<void(ui::ControlId)>& command) {
     auto* action = new QAction(QString::fromStdString(item.text), &owner);
     owner.addAction(action);
     if (item.checked) {
@@ -23,7 +25,7 @@ QAction* addCommand(QWidget& owner, const MenuItem& item, std::map<int, QAction*
         action->setChecked(true);
     }
     action->setEnabled(!item.grayed);
-    const int id = item.id;
+    const ui::ControlId id{item.id};
     QObject::connect(action, &QAction::triggered, action, [action, id, command] {
         // The check mark belongs to the program, not to the click.
         if (action->isCheckable()) action->setChecked(!action->isChecked());
@@ -33,8 +35,9 @@ QAction* addCommand(QWidget& owner, const MenuItem& item, std::map<int, QAction*
     return action;
 }
 
-void addItems(QMenu& menu, const std::vector<MenuItem>& items, std::map<int, QAction*>& actions,
-              const std::function<void(int)>& command) {
+void addItems(QMenu& menu, const std::vector<MenuItem>& items,
+              std::map<ui::ControlId, QAction*>& actions,
+              const std::function<void(ui::ControlId)>& command) {
     for (const MenuItem& item : items) {
         switch (item.kind) {
         case MenuItem::Kind::Separator:
@@ -55,9 +58,9 @@ void addItems(QMenu& menu, const std::vector<MenuItem>& items, std::map<int, QAc
 
 } // namespace
 
-std::map<int, QAction*> buildMenuBar(QMenuBar& bar, const vox::ui::Menu& menu,
-                                     std::function<void(int)> command) {
-    std::map<int, QAction*> actions;
+std::map<ui::ControlId, QAction*> buildMenuBar(QMenuBar& bar, const vox::ui::Menu& menu,
+                                               std::function<void(ui::ControlId)> command) {
+    std::map<ui::ControlId, QAction*> actions;
     for (const MenuItem& item : menu.items) {
         switch (item.kind) {
         case MenuItem::Kind::Separator:

@@ -106,7 +106,7 @@ void ControlSet::attach(QWidget& root, Dispatch dispatch) {
     root_ = &root;
     dispatch_ = std::move(dispatch);
     for (QWidget* w : root.findChildren<QWidget*>()) {
-        const int id = controlId(w->objectName());
+        const ui::ControlId id = controlId(w->objectName());
         if (id == vox::ui::noControl || controls_.count(id)) continue;
         controls_[id] = w;
         connectControl(id, w);
@@ -116,7 +116,7 @@ void ControlSet::attach(QWidget& root, Dispatch dispatch) {
     connections_.push_back(QObject::connect(
         qApp, &QApplication::focusChanged, &root, [this](QWidget* old, QWidget* now) {
             if (!old || !now || !root_ || now->window() != root_->window()) return;
-            const int id = controlId(old->objectName());
+            const ui::ControlId id = controlId(old->objectName());
             if (id == vox::ui::noControl || control(id) != old) return;
             if (qobject_cast<QLineEdit*>(old) || qobject_cast<QPlainTextEdit*>(old))
                 report(id, Notify::FocusLost);
@@ -133,14 +133,14 @@ void ControlSet::detach() {
     root_ = nullptr;
 }
 
-void ControlSet::report(int id, Notify notify) {
+void ControlSet::report(ui::ControlId id, Notify notify) {
     if (quiet_ > 0 || !dispatch_) return;
     // The dispatch may end the window and detach this set: keep the callback alive.
     Dispatch dispatch = dispatch_;
     dispatch(id, notify);
 }
 
-void ControlSet::connectControl(int id, QWidget* w) {
+void ControlSet::connectControl(ui::ControlId id, QWidget* w) {
     auto notify = [this, id](Notify n) { return [this, id, n] { report(id, n); }; };
     if (auto* button = qobject_cast<QAbstractButton*>(w)) {
         // A toolbar button may act as the mouse button goes down, not when it comes up.
@@ -169,12 +169,12 @@ void ControlSet::connectControl(int id, QWidget* w) {
     }
 }
 
-QWidget* ControlSet::control(int id) const {
+QWidget* ControlSet::control(ui::ControlId id) const {
     const auto it = controls_.find(id);
     return it == controls_.end() ? nullptr : it->second;
 }
 
-std::string ControlSet::text(int id) const {
+std::string ControlSet::text(ui::ControlId id) const {
     QWidget* w = control(id);
     if (!w) return {};
     if (isProgMeter(w)) return toWin(w->property("text").toString());
@@ -188,7 +188,7 @@ std::string ControlSet::text(int id) const {
     return {};
 }
 
-void ControlSet::setText(int id, std::string_view text) {
+void ControlSet::setText(ui::ControlId id, std::string_view text) {
     QWidget* w = control(id);
     if (!w) return;
     Quiet quiet(*this);
@@ -215,12 +215,12 @@ void ControlSet::setText(int id, std::string_view text) {
     }
 }
 
-bool ControlSet::isChecked(int id) const {
+bool ControlSet::isChecked(ui::ControlId id) const {
     const auto* button = control<QAbstractButton>(id);
     return button && button->isChecked();
 }
 
-void ControlSet::setChecked(int id, bool on) {
+void ControlSet::setChecked(ui::ControlId id, bool on) {
     auto* button = control<QAbstractButton>(id);
     if (!button || !button->isCheckable()) return;
     Quiet quiet(*this);
@@ -232,21 +232,21 @@ void ControlSet::setChecked(int id, bool on) {
     if (!on && exclusive) button->setAutoExclusive(true);
 }
 
-void ControlSet::setEnabled(int id, bool on) {
+void ControlSet::setEnabled(ui::ControlId id, bool on) {
     if (QWidget* w = control(id)) w->setEnabled(on);
 }
 
-bool ControlSet::isEnabled(int id) const {
+bool ControlSet::isEnabled(ui::ControlId id) const {
     QWidget* w = control(id);
     return w && w->isEnabled();
 }
 
-void ControlSet::setVisible(int id, bool on) {
+void ControlSet::setVisible(ui::ControlId id, bool on) {
     QWidget* w = control(id);
     if (w && !isPlaceholder(w)) w->setVisible(on);
 }
 
-void ControlSet::setFocus(int id) {
+void ControlSet::setFocus(ui::ControlId id) {
     QWidget* w = control(id);
     if (!w) return;
     Quiet quiet(*this);
@@ -254,19 +254,19 @@ void ControlSet::setFocus(int id) {
     if (selectAllOnFocus_) selectAllText(w);
 }
 
-int ControlSet::focusedControl() const {
+ui::ControlId ControlSet::focusedControl() const {
     if (!root_) return vox::ui::noControl;
     QWidget* window = root_->window();
     QWidget* focus = QApplication::focusWidget();
     if (!focus || focus->window() != window) focus = window->focusWidget();
     for (QWidget* w = focus; w && w != window; w = w->parentWidget()) {
-        const int id = controlId(w->objectName());
+        const ui::ControlId id = controlId(w->objectName());
         if (id != vox::ui::noControl && control(id) == w) return id;
     }
     return vox::ui::noControl;
 }
 
-void ControlSet::selectText(int id, int from, int to) {
+void ControlSet::selectText(ui::ControlId id, int from, int to) {
     QWidget* w = control(id);
     if (auto* edit = qobject_cast<QLineEdit*>(w)) {
         const int length = static_cast<int>(edit->text().size());
@@ -286,7 +286,7 @@ void ControlSet::selectText(int id, int from, int to) {
     }
 }
 
-vox::ui::TextRange ControlSet::selection(int id) const {
+vox::ui::TextRange ControlSet::selection(ui::ControlId id) const {
     QWidget* w = control(id);
     if (auto* edit = qobject_cast<QLineEdit*>(w)) {
         if (!edit->hasSelectedText()) return {edit->cursorPosition(), edit->cursorPosition()};
@@ -302,7 +302,7 @@ vox::ui::TextRange ControlSet::selection(int id) const {
     return {};
 }
 
-void ControlSet::replaceSelection(int id, std::string_view text) {
+void ControlSet::replaceSelection(ui::ControlId id, std::string_view text) {
     QWidget* w = control(id);
     Quiet quiet(*this);
     if (auto* edit = qobject_cast<QLineEdit*>(w)) {
@@ -316,60 +316,60 @@ void ControlSet::replaceSelection(int id, std::string_view text) {
     }
 }
 
-bool ControlSet::canUndo(int id) const {
+bool ControlSet::canUndo(ui::ControlId id) const {
     QWidget* w = control(id);
     if (auto* edit = qobject_cast<QLineEdit*>(w)) return edit->isUndoAvailable();
     if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) return plain->document()->isUndoAvailable();
     return false;
 }
 
-void ControlSet::undo(int id) {
+void ControlSet::undo(ui::ControlId id) {
     QWidget* w = control(id);
     if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->undo();
     if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) plain->undo();
 }
 
-void ControlSet::cut(int id) {
+void ControlSet::cut(ui::ControlId id) {
     QWidget* w = control(id);
     if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->cut();
     if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) plain->cut();
 }
 
-void ControlSet::copy(int id) {
+void ControlSet::copy(ui::ControlId id) {
     QWidget* w = control(id);
     if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->copy();
     if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) plain->copy();
 }
 
-void ControlSet::paste(int id) {
+void ControlSet::paste(ui::ControlId id) {
     QWidget* w = control(id);
     if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->paste();
     if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) plain->paste();
 }
 
-bool ControlSet::isModified(int id) const {
+bool ControlSet::isModified(ui::ControlId id) const {
     QWidget* w = control(id);
     if (auto* edit = qobject_cast<QLineEdit*>(w)) return edit->isModified();
     if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) return plain->document()->isModified();
     return false;
 }
 
-void ControlSet::setModified(int id, bool on) {
+void ControlSet::setModified(ui::ControlId id, bool on) {
     QWidget* w = control(id);
     if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->setModified(on);
     if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) plain->document()->setModified(on);
 }
 
-void ControlSet::setFont(int id, const vox::ui::FontChoice& font) {
+void ControlSet::setFont(ui::ControlId id, const vox::ui::FontChoice& font) {
     if (QWidget* w = control(id)) w->setFont(toQFont(font));
 }
 
-void ControlSet::protectPieces(int id, std::string_view prefix, int length) {
+void ControlSet::protectPieces(ui::ControlId id, std::string_view prefix, int length) {
     if (auto* edit = dynamic_cast<Cp1252PlainTextEdit*>(control(id)))
         edit->protectPieces(fromWin(prefix), length);
 }
 
-void ControlSet::selectPiecesWhole(int id, std::string_view prefix, int length) {
+void ControlSet::selectPiecesWhole(ui::ControlId id, std::string_view prefix, int length) {
     if (auto* edit = dynamic_cast<Cp1252PlainTextEdit*>(control(id)))
         edit->selectPiecesWhole(std::string(prefix), length);
 }

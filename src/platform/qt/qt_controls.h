@@ -19,7 +19,7 @@ namespace vox::qt {
 
 class ControlSet final : public vox::ui::Controls {
 public:
-    using Dispatch = std::function<void(int id, vox::ui::Notify notify)>;
+    using Dispatch = std::function<void(ui::ControlId id, vox::ui::Notify notify)>;
 
     ControlSet();
     ~ControlSet() override;
@@ -36,8 +36,8 @@ public:
     // keeps the selection (the cloze programs work on it).
     void setSelectAllOnFocus(bool on) { selectAllOnFocus_ = on; }
 
-    QWidget* control(int id) const;
-    template <class T> T* control(int id) const { return qobject_cast<T*>(control(id)); }
+    QWidget* control(ui::ControlId id) const;
+    template <class T> T* control(ui::ControlId id) const { return qobject_cast<T*>(control(id)); }
     // Changes made by the program itself report no commands.
     bool quiet() const { return quiet_ > 0; }
     class Quiet {
@@ -51,48 +51,48 @@ public:
         const ControlSet& s_;
     };
 
-    bool hasControl(int id) const override { return control(id) != nullptr; }
-    std::string text(int id) const override;
-    void setText(int id, std::string_view text) override;
-    bool isChecked(int id) const override;
-    void setChecked(int id, bool on) override;
-    void setEnabled(int id, bool on) override;
-    bool isEnabled(int id) const override;
-    void setVisible(int id, bool on) override;
-    void setFocus(int id) override;
-    int focusedControl() const override;
+    bool hasControl(ui::ControlId id) const override { return control(id) != nullptr; }
+    std::string text(ui::ControlId id) const override;
+    void setText(ui::ControlId id, std::string_view text) override;
+    bool isChecked(ui::ControlId id) const override;
+    void setChecked(ui::ControlId id, bool on) override;
+    void setEnabled(ui::ControlId id, bool on) override;
+    bool isEnabled(ui::ControlId id) const override;
+    void setVisible(ui::ControlId id, bool on) override;
+    void setFocus(ui::ControlId id) override;
+    ui::ControlId focusedControl() const override;
 
-    void selectText(int id, int from, int to) override;
-    vox::ui::TextRange selection(int id) const override;
-    void replaceSelection(int id, std::string_view text) override;
-    bool canUndo(int id) const override;
-    void undo(int id) override;
-    void cut(int id) override;
-    void copy(int id) override;
-    void paste(int id) override;
-    bool isModified(int id) const override;
-    void setModified(int id, bool on) override;
-    void setFont(int id, const vox::ui::FontChoice& font) override;
-    void protectPieces(int id, std::string_view prefix, int length) override;
-    void selectPiecesWhole(int id, std::string_view prefix, int length) override;
+    void selectText(ui::ControlId id, int from, int to) override;
+    vox::ui::TextRange selection(ui::ControlId id) const override;
+    void replaceSelection(ui::ControlId id, std::string_view text) override;
+    bool canUndo(ui::ControlId id) const override;
+    void undo(ui::ControlId id) override;
+    void cut(ui::ControlId id) override;
+    void copy(ui::ControlId id) override;
+    void paste(ui::ControlId id) override;
+    bool isModified(ui::ControlId id) const override;
+    void setModified(ui::ControlId id, bool on) override;
+    void setFont(ui::ControlId id, const vox::ui::FontChoice& font) override;
+    void protectPieces(ui::ControlId id, std::string_view prefix, int length) override;
+    void selectPiecesWhole(ui::ControlId id, std::string_view prefix, int length) override;
 
-    void listClear(int id) override;
-    int listAdd(int id, std::string_view item) override;
-    void listRemove(int id, int index) override;
-    int listCount(int id) const override;
-    std::string listItem(int id, int index) const override;
-    int listSelection(int id) const override;
-    void listSelect(int id, int index) override;
-    std::vector<int> listSelections(int id) const override;
-    void listSetSelected(int id, int index, bool on) override;
+    void listClear(ui::ControlId id) override;
+    int listAdd(ui::ControlId id, std::string_view item) override;
+    void listRemove(ui::ControlId id, int index) override;
+    int listCount(ui::ControlId id) const override;
+    std::string listItem(ui::ControlId id, int index) const override;
+    int listSelection(ui::ControlId id) const override;
+    void listSelect(ui::ControlId id, int index) override;
+    std::vector<int> listSelections(ui::ControlId id) const override;
+    void listSetSelected(ui::ControlId id, int index, bool on) override;
 
 private:
-    void connectControl(int id, QWidget* w);
-    void report(int id, vox::ui::Notify notify);
+    void connectControl(ui::ControlId id, QWidget* w);
+    void report(ui::ControlId id, vox::ui::Notify notify);
 
     QPointer<QWidget> root_;
     Dispatch dispatch_;
-    std::map<int, QWidget*> controls_;
+    std::map<ui::ControlId, QWidget*> controls_;
     std::vector<QMetaObject::Connection> connections_;
     std::vector<std::unique_ptr<QObject>> filters_;
     QCollator listOrder_;

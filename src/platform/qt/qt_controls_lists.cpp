@@ -20,14 +20,14 @@ bool validRow(const QListWidget& list, int index) {
 
 } // namespace
 
-void ControlSet::listClear(int id) {
+void ControlSet::listClear(ui::ControlId id) {
     if (auto* list = control<QListWidget>(id)) {
         Quiet quiet(*this);
         list->clear();
     }
 }
 
-int ControlSet::listAdd(int id, std::string_view item) {
+int ControlSet::listAdd(ui::ControlId id, std::string_view item) {
     auto* list = control<QListWidget>(id);
     if (!list) return -1;
     Quiet quiet(*this);
@@ -37,25 +37,25 @@ int ControlSet::listAdd(int id, std::string_view item) {
     return row;
 }
 
-void ControlSet::listRemove(int id, int index) {
+void ControlSet::listRemove(ui::ControlId id, int index) {
     auto* list = control<QListWidget>(id);
     if (!list || !validRow(*list, index)) return;
     Quiet quiet(*this);
     delete list->takeItem(index);
 }
 
-int ControlSet::listCount(int id) const {
+int ControlSet::listCount(ui::ControlId id) const {
     const auto* list = control<QListWidget>(id);
     return list ? list->count() : 0;
 }
 
-std::string ControlSet::listItem(int id, int index) const {
+std::string ControlSet::listItem(ui::ControlId id, int index) const {
     const auto* list = control<QListWidget>(id);
     if (!list || !validRow(*list, index)) return {};
     return toWin(list->item(index)->text());
 }
 
-int ControlSet::listSelection(int id) const {
+int ControlSet::listSelection(ui::ControlId id) const {
     const auto* list = control<QListWidget>(id);
     if (!list) return -1;
     if (!singleSelection(*list)) return list->currentRow();
@@ -63,7 +63,7 @@ int ControlSet::listSelection(int id) const {
     return selected.isEmpty() ? -1 : list->row(selected.first());
 }
 
-void ControlSet::listSelect(int id, int index) {
+void ControlSet::listSelect(ui::ControlId id, int index) {
     auto* list = control<QListWidget>(id);
     if (!list) return;
     Quiet quiet(*this);
@@ -79,7 +79,7 @@ void ControlSet::listSelect(int id, int index) {
     list->scrollToItem(list->item(index));
 }
 
-std::vector<int> ControlSet::listSelections(int id) const {
+std::vector<int> ControlSet::listSelections(ui::ControlId id) const {
     std::vector<int> rows;
     const auto* list = control<QListWidget>(id);
     if (!list) return rows;
@@ -89,7 +89,7 @@ std::vector<int> ControlSet::listSelections(int id) const {
     return rows;
 }
 
-void ControlSet::listSetSelected(int id, int index, bool on) {
+void ControlSet::listSetSelected(ui::ControlId id, int index, bool on) {
     auto* list = control<QListWidget>(id);
     if (!list) return;
     Quiet quiet(*this);

@@ -37,7 +37,7 @@ QtDialog::QtDialog(const vox::resources::Catalog& catalog, std::string layoutNam
     widget_.onShown = [this] {
         if (!ended_) procedure_.shown(*this);
     };
-    controls_.attach(widget_, [this](int id, Notify n) { dispatch(id, n); });
+    controls_.attach(widget_, [this](ui::ControlId id, Notify n) { dispatch(id, n); });
     buildMenu(catalog);
 }
 
@@ -113,8 +113,8 @@ void QtDialog::buildMenu(const vox::resources::Catalog& catalog) {
     for (vox::ui::MenuItem& item : parsed.menu.items)
         item.text = freeMnemonic(QString::fromStdString(item.text), taken).toStdString();
     auto* bar = new QMenuBar(&widget_);
-    menuActions_ =
-        buildMenuBar(*bar, parsed.menu, [this](int id) { dispatch(id, Notify::Clicked); });
+    menuActions_ = buildMenuBar(*bar, parsed.menu,
+                                [this](ui::ControlId id) { dispatch(id, Notify::Clicked); });
     if (widget_.layout()) widget_.layout()->setMenuBar(bar);
     // Esc closing a menu opened with its Alt letter goes back to the dialog's field at once;
     // Qt would keep the keyboard on the menu bar, which shows no mark of it.
@@ -131,7 +131,7 @@ void QtDialog::buildMenu(const vox::resources::Catalog& catalog) {
     }
 }
 
-void QtDialog::setMenuChecked(int id, bool on) {
+void QtDialog::setMenuChecked(ui::ControlId id, bool on) {
     auto it = menuActions_.find(id);
     if (it == menuActions_.end()) return;
     it->second->setCheckable(true);
@@ -150,7 +150,7 @@ void QtDialog::moveTo(int x, int y) {
     widget_.move(x, y);
 }
 
-void QtDialog::dispatch(int id, Notify notify) {
+void QtDialog::dispatch(ui::ControlId id, Notify notify) {
     if (ended_) return;
     stop_ = false;
     looked_.invalidate();
@@ -248,14 +248,14 @@ bool QtDialog::prepare() {
     return true;
 }
 
-int QtDialog::run() {
+vox::ui::ControlId QtDialog::run() {
     if (!prepare()) return result_;
     // Modal to its owner only, so the help window stays usable.
     widget_.setWindowModality(Qt::WindowModal);
     widget_.exec();
     // Give the keyboard back to the owner, also where no window manager does it.
     if (QWidget* owner = widget_.parentWidget()) owner->window()->activateWindow();
-    return ended_ ? result_ : number(vox::ui::cancelButton);
+    return ended_ ? result_ : vox::ui::cancelButton;
 }
 
 // The first field of the tab order, whatever its kind; a dialog of buttons only keeps
@@ -271,7 +271,7 @@ void QtDialog::setCaption(std::string_view caption) {
     widget_.setWindowTitle(fromWin(caption));
 }
 
-void QtDialog::setFocus(int id) {
+void QtDialog::setFocus(ui::ControlId id) {
     if (inInit_ && controls_.hasControl(id)) initFocus_ = true;
     controls_.setFocus(id);
 }
@@ -280,11 +280,11 @@ void QtDialog::setHelpKeyword(std::string_view keyword) {
     helpKeyword_ = fromWin(keyword);
 }
 
-void QtDialog::end(int result) {
+void QtDialog::end(ui::ControlId result) {
     if (ended_) return;
     ended_ = true;
     result_ = result;
-    if (!inInit_) widget_.done(result);
+    if (!inInit_) widget_.done(ui::number(result));
 }
 
 } // namespace vox::qt

@@ -30,25 +30,25 @@ public:
     // dialog is still open afterwards (init may end it).
     bool prepare();
     // prepare() and the modal loop; the value passed to end().
-    int run();
+    vox::ui::ControlId run();
     bool ended() const { return ended_; }
-    int result() const { return result_; }
+    ui::ControlId result() const { return result_; }
     LayoutDialog& widget() { return widget_; }
 
     std::string_view layoutName() const override { return layoutName_; }
     void setCaption(std::string_view caption) override;
-    void setFocus(int id) override;
+    void setFocus(ui::ControlId id) override;
     void setHelpKeyword(std::string_view keyword) override;
-    void setMenuChecked(int id, bool on) override;
+    void setMenuChecked(ui::ControlId id, bool on) override;
     vox::ui::Rect frame() const override;
     void moveTo(int x, int y) override;
 
-    void end(int result) override;
+    void end(ui::ControlId result) override;
     bool stopRequested() override;
 
 private:
     void buildMenu(const vox::resources::Catalog& catalog);
-    void dispatch(int id, vox::ui::Notify notify);
+    void dispatch(ui::ControlId id, vox::ui::Notify notify);
     void escape();
     void openHelp();
     void focusFirstInput();
@@ -57,12 +57,12 @@ private:
     LayoutDialog& widget_;
     vox::ui::DialogProcedure& procedure_;
     HelpOpener openHelp_;
-    std::map<int, QAction*> menuActions_;
+    std::map<ui::ControlId, QAction*> menuActions_;
     QString helpKeyword_;
     bool initFocus_ = false; // the procedure placed the focus during init
     bool inInit_ = false;
     bool ended_ = false;
-    int result_ = 0;
+    ui::ControlId result_{};
     bool stop_ = false;    // asked for during the command now running
     QElapsedTimer looked_; // since the last look at pending events
 };

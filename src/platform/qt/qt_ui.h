@@ -41,10 +41,10 @@ public:
     vox::ui::Reply message(const vox::ui::Message& m) override;
     void beep() override;
 
-    int runDialog(std::string_view layout, vox::ui::DialogProcedure& procedure) override;
+    ui::ControlId runDialog(ui::LayoutName layout, vox::ui::DialogProcedure& procedure) override;
 
     std::unique_ptr<vox::ui::ModelessDialog>
-    openModeless(std::string_view layout, vox::ui::DialogProcedure& procedure) override;
+    openModeless(ui::LayoutName layout, vox::ui::DialogProcedure& procedure) override;
 
     vox::ui::FileChoice chooseFile(const vox::ui::FileRequest& request) override;
     std::optional<vox::ui::FontChoice> chooseFont(const vox::ui::FontChoice& current, int minPoints,

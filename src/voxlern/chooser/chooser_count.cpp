@@ -22,10 +22,10 @@ public:
         d.setFocus(ABFRAGEZAHL::count);
     }
 
-    bool command(ui::Dialog& d, int id, ui::Notify n) override {
+    bool command(ui::Dialog& d, ui::ControlId id, ui::Notify n) override {
         if (id != ABFRAGEZAHL::ok || n != ui::Notify::Clicked) return false;
         typed_ = d.text(ABFRAGEZAHL::count);
-        d.end(ui::IdOk);
+        d.end(ui::okButton);
         return true;
     }
 

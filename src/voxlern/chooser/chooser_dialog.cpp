@@ -27,7 +27,7 @@ public:
         d.setFocus(OEFFNEN::fileList);
     }
 
-    bool command(ui::Dialog& d, int id, ui::Notify n) override {
+    bool command(ui::Dialog& d, ui::ControlId id, ui::Notify n) override {
         if (id == OEFFNEN::fileList && n == ui::Notify::SelectionChanged) {
             if (!checking_) checkNewEntries(d);
             return true;
@@ -115,7 +115,7 @@ private:
         names_.clear();
         for (int entry : entries)
             names_.push_back(d.listItem(OEFFNEN::fileList, entry));
-        d.end(ui::IdOk);
+        d.end(ui::okButton);
     }
 
     HubContext& ctx_;

@@ -9,7 +9,7 @@ namespace vox::hub {
 // The main menu's new lesson of each kind and its editing of an existing lesson: the
 // file dialog, the refusal of an existing name for a new lesson, then the editor. The caller has
 // passed the password guard.
-void lessonCommand(HubContext& ctx, ui::MainWindow& window, int command);
+void lessonCommand(HubContext& ctx, ui::MainWindow& window, ui::ControlId command);
 
 // Edits the lesson named by ctx.lesson.currentFileName; `openExisting` loads it
 // first, and the kind then follows from the file.

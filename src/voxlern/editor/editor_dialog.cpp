@@ -76,12 +76,12 @@ std::vector<Field> fieldsOf(LessonRecord& r, const EditorState& s) {
 }
 
 // The bit of an edit field in LessonEditor::typedInto_.
-std::size_t fieldBit(int id) {
-    return static_cast<std::size_t>(ui::distance(VOKABELDIALOG::question, ui::ControlId{id}));
+std::size_t fieldBit(ui::ControlId id) {
+    return static_cast<std::size_t>(ui::distance(VOKABELDIALOG::question, id));
 }
 
-bool isEditField(int id) {
-    return ui::inRange(ui::ControlId{id}, VOKABELDIALOG::question,
+bool isEditField(ui::ControlId id) {
+    return ui::inRange(id, VOKABELDIALOG::question,
                        ui::distance(VOKABELDIALOG::question, VOKABELDIALOG::hint) + 1);
 }
 
@@ -168,7 +168,7 @@ void LessonEditor::finish(ui::Dialog& d) {
     d.end(EINGABEMENUE::end);
 }
 
-void LessonEditor::move(ui::Dialog& d, int command) {
+void LessonEditor::move(ui::Dialog& d, ui::ControlId command) {
     if (!store(d)) return;
     Lesson& l = e_.lesson();
     switch (command) {
@@ -201,7 +201,7 @@ void LessonEditor::toggleMark(ui::Dialog& d) {
     showStatus(d);
 }
 
-void LessonEditor::focusGroup(ui::Dialog& d, int group) {
+void LessonEditor::focusGroup(ui::Dialog& d, ui::ControlId group) {
     switch (group) {
     case VOKABELDIALOG::side1Group:
         d.setFocus(VOKABELDIALOG::side1Text1);
@@ -220,7 +220,7 @@ void LessonEditor::focusGroup(ui::Dialog& d, int group) {
     }
 }
 
-bool LessonEditor::command(ui::Dialog& d, int id, ui::Notify notify) {
+bool LessonEditor::command(ui::Dialog& d, ui::ControlId id, ui::Notify notify) {
     if (notify == ui::Notify::EditChanged && isEditField(id)) {
         typedInto_.set(fieldBit(id));
         return true;
@@ -273,7 +273,7 @@ bool LessonEditor::command(ui::Dialog& d, int id, ui::Notify notify) {
     }
 }
 
-void LessonEditor::onStoredRecord(ui::Dialog& d, int command) {
+void LessonEditor::onStoredRecord(ui::Dialog& d, ui::ControlId command) {
     switch (command) {
     case EINGABEMENUE::hintOptions:
         EditHintOptions(e_);

@@ -13,7 +13,7 @@
 namespace vox::hub {
 using namespace vox::layout::voxlern;
 
-void lessonCommand(HubContext& ctx, ui::MainWindow& window, int command) {
+void lessonCommand(HubContext& ctx, ui::MainWindow& window, ui::ControlId command) {
     const bool existing = command == HAUPTMENUE::editLesson;
     LessonKind kind = LessonKind::Vocabulary;
     FileKind fileKind = FileKind::VocabularyLesson;

@@ -32,7 +32,7 @@ public:
                                       : OPTIONENDIALOG::withQuestion);
     }
 
-    bool command(ui::Dialog& d, int id, ui::Notify notify) override {
+    bool command(ui::Dialog& d, ui::ControlId id, ui::Notify notify) override {
         if (id != OPTIONENDIALOG::ok || notify != ui::Notify::Clicked) return false;
         Lesson& l = e_.lesson();
         LessonRecord& r = e_.shown();
@@ -45,7 +45,7 @@ public:
         r.hintWithSolution = !d.isChecked(OPTIONENDIALOG::withQuestion);
         if (e_.state.isVocabulary) r.hintForSide1 = d.isChecked(OPTIONENDIALOG::forSide1);
         e_.state.changed = true;
-        d.end(ui::IdOk);
+        d.end(ui::okButton);
         return true;
     }
 

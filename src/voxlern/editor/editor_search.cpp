@@ -13,10 +13,10 @@ class QuickSearchDialog final : public ui::DialogProcedure {
 public:
     void init(ui::Dialog& d) override { d.setFocus(KURZSUCHE::term); }
 
-    bool command(ui::Dialog& d, int id, ui::Notify notify) override {
+    bool command(ui::Dialog& d, ui::ControlId id, ui::Notify notify) override {
         if (id != KURZSUCHE::ok || notify != ui::Notify::Clicked) return false;
         term_ = d.text(KURZSUCHE::term);
-        d.end(ui::IdOk);
+        d.end(ui::okButton);
         return true;
     }
 

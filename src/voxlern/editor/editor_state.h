@@ -35,7 +35,7 @@ public:
     explicit LessonEditor(Editing& e) : e_(e) {}
 
     void init(ui::Dialog& d) override;
-    bool command(ui::Dialog& d, int id, ui::Notify notify) override;
+    bool command(ui::Dialog& d, ui::ControlId id, ui::Notify notify) override;
 
 private:
     // ShowEditedRecord: the current record into the controls.
@@ -47,10 +47,10 @@ private:
     void append(ui::Dialog& d);
     void finish(ui::Dialog& d);
     void toggleMark(ui::Dialog& d);
-    void move(ui::Dialog& d, int command);
-    void focusGroup(ui::Dialog& d, int group);
+    void move(ui::Dialog& d, ui::ControlId command);
+    void focusGroup(ui::Dialog& d, ui::ControlId group);
     // Hint options, search and the sound commands, run on the stored record.
-    void onStoredRecord(ui::Dialog& d, int command);
+    void onStoredRecord(ui::Dialog& d, ui::ControlId command);
 
     Editing& e_;
     // Edit controls the user changed since the record was shown, counted from the question.

@@ -10,7 +10,7 @@ namespace vox::hub {
 struct HubContext;
 
 // The main menu's print commands; false for any other id.
-bool printCommand(HubContext& ctx, int id);
+bool printCommand(HubContext& ctx, ui::ControlId id);
 
 // The lesson or cloze text named by lesson.currentFileName on the printer: the
 // print dialog, then page after page with the abort dialog DRUCK_ABBRECHEN.

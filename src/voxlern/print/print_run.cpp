@@ -33,7 +33,7 @@ public:
 
     void init(ui::Dialog& d) override { d.setText(DRUCK_ABBRECHEN::fileName, fileName_); }
 
-    bool command(ui::Dialog&, int id, ui::Notify) override {
+    bool command(ui::Dialog&, ui::ControlId id, ui::Notify) override {
         if (id != DRUCK_ABBRECHEN::abort) return false;
         printing_ = false;
         return true;
@@ -182,7 +182,7 @@ void PrintClozeText(HubContext& ctx, bool withGaps) {
                [&printed](const PageFormat& format) { return clozePages(printed, format); });
 }
 
-bool printCommand(HubContext& ctx, int id) {
+bool printCommand(HubContext& ctx, ui::ControlId id) {
     switch (id) {
     case HAUPTMENUE::printLessonStacked:
     case HAUPTMENUE::printLessonSideBySide:

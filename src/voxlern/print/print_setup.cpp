@@ -64,7 +64,7 @@ public:
         showLinesOnPage(d);
     }
 
-    bool command(ui::Dialog& d, int id, ui::Notify n) override {
+    bool command(ui::Dialog& d, ui::ControlId id, ui::Notify n) override {
         if (id == DRUCKERSETUPDIALOG::lineSpacing && n == ui::Notify::EditChanged) {
             showLinesOnPage(d);
             return true;
@@ -74,7 +74,7 @@ public:
             config_.*f.setting = fieldValue(d.text(f.id), f.most);
         for (const CheckBox& box : checkBoxes)
             config_.*box.setting = d.isChecked(box.id);
-        d.end(ui::IdOk);
+        d.end(ui::okButton);
         return true;
     }
 

@@ -117,7 +117,7 @@ void abortQuiz(Quiz& quiz, ui::Dialog& d) {
     }
     ShowQuizBalance(quiz);
     if (!s.acrossLessons && s.firstRound) ctx.balance.SaveBalance();
-    d.end(ui::IdCancel);
+    d.end(ui::cancelButton);
 }
 
 class QuizDialog final : public ui::DialogProcedure {
@@ -129,7 +129,7 @@ public:
         focusAnswer(d);
     }
 
-    bool command(ui::Dialog& d, int id, ui::Notify n) override {
+    bool command(ui::Dialog& d, ui::ControlId id, ui::Notify n) override {
         if (n != ui::Notify::Clicked) return false;
         switch (id) {
         case quizIds::checkAnswer:
@@ -157,8 +157,8 @@ public:
             focusAnswer(d);
             return true;
         default:
-            if (ui::inRange(ui::ControlId{id}, choiceIds::choice1, 5)) {
-                chooseSuggestion(quiz_, d, ui::distance(choiceIds::choice1, ui::ControlId{id}) + 1);
+            if (ui::inRange(id, choiceIds::choice1, 5)) {
+                chooseSuggestion(quiz_, d, ui::distance(choiceIds::choice1, id) + 1);
                 return true;
             }
             return false;
@@ -226,7 +226,7 @@ void NextOpenRecord(Quiz& quiz, ui::Dialog& d) {
     ShowRecord(quiz, d);
     ShowQuizBalance(quiz);
     if (!s.acrossLessons && s.firstRound) quiz.ctx.balance.SaveBalance();
-    d.end(ui::IdOk);
+    d.end(ui::okButton);
 }
 
 void StartRepetition(Quiz& quiz) {

@@ -21,7 +21,7 @@ public:
 
     void init(ui::Dialog& d) override { d.setFocus(ABFRAGEENDE::repeatErrors); }
 
-    bool command(ui::Dialog& d, int id, ui::Notify n) override {
+    bool command(ui::Dialog& d, ui::ControlId id, ui::Notify n) override {
         if (n != ui::Notify::Clicked) return false;
         if (id == ABFRAGEENDE::repeatErrors || id == ABFRAGEENDE::writeErrors) {
             d.end(id);
@@ -54,7 +54,7 @@ void EndOfRound(Quiz& quiz) {
         return;
     }
     RoundEndDialog dialog(quiz.ctx.ui);
-    const int choice = quiz.ctx.ui.runDialog(ABFRAGEENDE::name, dialog);
+    const ui::ControlId choice = quiz.ctx.ui.runDialog(ABFRAGEENDE::name, dialog);
     s.endRequested = choice != ABFRAGEENDE::repeatErrors;
     if (choice == ABFRAGEENDE::writeErrors) WriteUnknownRecords(quiz);
 }

@@ -48,7 +48,7 @@ public:
         playEventSound(quiz_.ctx.ui, quiz_.config(), quiz_.config().soundSolutions);
     }
 
-    bool command(ui::Dialog& d, int id, ui::Notify n) override {
+    bool command(ui::Dialog& d, ui::ControlId id, ui::Notify n) override {
         if (n != ui::Notify::Clicked) return false;
         if (id == LOESUNGSDIALOG::sound) {
             PlayRecordSound(quiz_);

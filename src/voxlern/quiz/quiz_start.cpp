@@ -36,12 +36,12 @@ public:
         d.setFocus(ABFRAGERICHTUNG::firstToSecond);
     }
 
-    bool command(ui::Dialog& d, int id, ui::Notify) override {
+    bool command(ui::Dialog& d, ui::ControlId id, ui::Notify) override {
         if (id != ABFRAGERICHTUNG::ok) return false;
         direction_ = d.isChecked(ABFRAGERICHTUNG::mixed)           ? 3
                      : d.isChecked(ABFRAGERICHTUNG::secondToFirst) ? 2
                                                                    : 1;
-        d.end(ui::IdOk);
+        d.end(ui::okButton);
         return true;
     }
 

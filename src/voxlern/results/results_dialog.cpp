@@ -17,7 +17,7 @@ public:
         d.setFocus(MANAGERDIALOG::fileList);
     }
 
-    bool command(ui::Dialog& d, int id, ui::Notify n) override {
+    bool command(ui::Dialog& d, ui::ControlId id, ui::Notify n) override {
         const bool listNotice = n == ui::Notify::SelectionChanged || n == ui::Notify::DoubleClicked;
         if (id == MANAGERDIALOG::fileList && listNotice) {
             showDetails(d);
@@ -57,7 +57,8 @@ private:
     }
 
     static void clearDetails(ui::Dialog& d) {
-        for (int id : {MANAGERDIALOG::fileName, MANAGERDIALOG::date, MANAGERDIALOG::points})
+        for (ui::ControlId id :
+             {MANAGERDIALOG::fileName, MANAGERDIALOG::date, MANAGERDIALOG::points})
             d.setText(id, "");
     }
 

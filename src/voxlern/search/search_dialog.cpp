@@ -23,7 +23,8 @@ public:
 
     void init(ui::Dialog& d) override {
         if (settings_.searchClozeTexts) {
-            for (int box : {SUCHDIALOG::partWords, SUCHDIALOG::inQuestions, SUCHDIALOG::inHints})
+            for (ui::ControlId box :
+                 {SUCHDIALOG::partWords, SUCHDIALOG::inQuestions, SUCHDIALOG::inHints})
                 d.setVisible(box, false);
         } else {
             d.setChecked(SUCHDIALOG::partWords, true);
@@ -35,7 +36,7 @@ public:
         d.setFocus(SUCHDIALOG::term);
     }
 
-    bool command(ui::Dialog& d, int id, ui::Notify n) override {
+    bool command(ui::Dialog& d, ui::ControlId id, ui::Notify n) override {
         if (id == SUCHDIALOG::directoryList) {
             directoryListCommand(d, n);
             return true;

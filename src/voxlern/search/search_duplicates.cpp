@@ -50,7 +50,7 @@ public:
         showDirectories(d);
     }
 
-    bool command(ui::Dialog& d, int id, ui::Notify n) override {
+    bool command(ui::Dialog& d, ui::ControlId id, ui::Notify n) override {
         Lesson& lesson = ctx_.lesson;
         switch (id) {
         case DOPPELDIALOG::directoryList:
@@ -89,7 +89,7 @@ public:
             return true;
         case DOPPELDIALOG::cancel:
             SaveLesson(ctx_.ui, lesson, {.ask = true});
-            d.end(ui::IdCancel);
+            d.end(ui::cancelButton);
             return true;
         case DOPPELDIALOG::search:
             search(d);

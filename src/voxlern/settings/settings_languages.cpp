@@ -45,7 +45,7 @@ public:
         d.setText(SPRACHENDIALOG::ownName2, config_.ownLanguageName2);
     }
 
-    bool command(ui::Dialog& d, int id, ui::Notify) override {
+    bool command(ui::Dialog& d, ui::ControlId id, ui::Notify) override {
         if (id != SPRACHENDIALOG::ok) return false;
         // A group without a checked button leaves its language; both may be the same.
         for (int code = 1; code <= languageCount; ++code) {
@@ -56,7 +56,7 @@ public:
         }
         config_.ownLanguageName1 = cut(d.text(SPRACHENDIALOG::ownName1), nameLimit);
         config_.ownLanguageName2 = cut(d.text(SPRACHENDIALOG::ownName2), nameLimit);
-        d.end(ui::IdOk);
+        d.end(ui::okButton);
         return true;
     }
 

@@ -39,7 +39,7 @@ public:
         d.setText(PFADDIALOG::pictureViewer, c.pictureViewer);
     }
 
-    bool command(ui::Dialog& d, int id, ui::Notify) override {
+    bool command(ui::Dialog& d, ui::ControlId id, ui::Notify) override {
         if (id != PFADDIALOG::ok) return false;
         // Nothing is tested for existence: a new start directory counts from the next
         // start, sounds and the viewer when they are used.
@@ -49,7 +49,7 @@ public:
             c.*f.setting = cut(d.text(f.id), soundLimit);
         c.pictureViewer = cut(d.text(PFADDIALOG::pictureViewer), store_.pathLimit);
         c.updateStartDirectoryAtExit = d.isChecked(PFADDIALOG::updateAtExit);
-        d.end(ui::IdOk);
+        d.end(ui::okButton);
         return true;
     }
 

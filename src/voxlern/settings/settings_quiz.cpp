@@ -64,7 +64,7 @@ public:
         d.setText(ABFRAGEOPTIONEN::userName, c.userName);
     }
 
-    bool command(ui::Dialog& d, int id, ui::Notify) override {
+    bool command(ui::Dialog& d, ui::ControlId id, ui::Notify) override {
         if (id != ABFRAGEOPTIONEN::ok) return false;
         Configuration& c = store_.config;
         for (const CheckBox& box : checkBoxes)
@@ -85,7 +85,7 @@ public:
             }
         }
         c.userName = cut(d.text(ABFRAGEOPTIONEN::userName), nameLimit);
-        d.end(ui::IdOk);
+        d.end(ui::okButton);
         return true;
     }
 

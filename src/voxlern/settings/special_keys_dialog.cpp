@@ -22,12 +22,12 @@ public:
         d.setFocus(SONDERZEICHEN::shiftF2);
     }
 
-    bool command(ui::Dialog& d, int id, ui::Notify) override {
+    bool command(ui::Dialog& d, ui::ControlId id, ui::Notify) override {
         if (id != SONDERZEICHEN::ok) return false;
         for (int i = 0; i < specialKeyCount; ++i)
             ctx_.keys.setText(i, d.text(ui::offset(SONDERZEICHEN::shiftF2, i)));
         SaveSpecialKeys(ctx_.ui, ctx_.keys, ctx_.settings.programDirectory);
-        d.end(ui::IdOk);
+        d.end(ui::okButton);
         return true;
     }
 

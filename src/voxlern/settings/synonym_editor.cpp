@@ -31,7 +31,7 @@ public:
         d.setFocus(SYNONYMDIALOG::newEntry);
     }
 
-    bool command(ui::Dialog& d, int id, ui::Notify n) override {
+    bool command(ui::Dialog& d, ui::ControlId id, ui::Notify n) override {
         if (n != ui::Notify::Clicked) return false;
         switch (id) {
         case SYNONYMDIALOG::saveEntry:
@@ -52,7 +52,7 @@ public:
             std::vector<std::string> lines;
             for (int i = 0; i < d.listCount(SYNONYMDIALOG::entries); ++i)
                 lines.push_back(d.listItem(SYNONYMDIALOG::entries, i));
-            d.end(ui::IdOk);
+            d.end(ui::okButton);
             if (!writeSynonymLines(directory_, lines))
                 ui::showError(ui_, "Synonyme speichern",
                               "Sorry, es ist ein Fehler beim Schreiben der Synonymdatei "

@@ -112,7 +112,7 @@ TEST_F(EditorTest, ExistingNameIsRefusedForEveryNewKindButOpensForEditing) {
 }
 
 struct TextKind {
-    int command;
+    ui::ControlId command;
     std::string_view languages; // lines 16 and 17 of each record
     friend void PrintTo(const TextKind& k, std::ostream* os) { *os << "menu " << k.command; }
 };

@@ -17,7 +17,7 @@ using ui::Icon;
 using ui::Reply;
 
 struct TooLong {
-    int field;
+    ui::ControlId field;
     std::size_t limit;
     std::string_view text;
     friend void PrintTo(const TooLong& t, std::ostream* os) { *os << "field " << t.field; }

@@ -117,11 +117,11 @@ TEST_F(LessonSearchTest, AStoppedSearchKeepsWhatItFound) {
     ui.menu(HAUPTMENUE::searchLessons);
     ui.dialog(SUCHDIALOG::name)
         .type(SUCHDIALOG::term, "hausmaus")
-        .stopDuringNext(SUCHDIALOG::cancel)
+        .stopDuringNext(2)
         .press(SUCHDIALOG::search)
         .run(takeHits(hits))
         .type(SUCHDIALOG::term, "zebra")
-        .stopDuringNext(SUCHDIALOG::search)
+        .stopDuringNext(1)
         .press(SUCHDIALOG::search)
         .press(SUCHDIALOG::cancel);
     runHub();
@@ -193,7 +193,7 @@ TEST_F(LessonSearchTest, TheDirectoryListChangesTheSearchedDirectory) {
 TEST_F(LessonSearchTest, AnEmptyTermSearchesNothing) {
     dir.write("HUNDE.VWL", "Der Hund bellt.");
     std::vector<Lines> hits(3);
-    std::vector<int> focus;
+    std::vector<ui::ControlId> focus;
     auto takeFocus = [&focus](ui::Dialog& d) { focus.push_back(d.focusedControl()); };
     ui.menu(HAUPTMENUE::searchLessons);
     ui.dialog(SUCHDIALOG::name)
@@ -222,7 +222,8 @@ TEST_F(LessonSearchTest, AnEmptyTermSearchesNothing) {
     EXPECT_TRUE(hits[0].empty());
     EXPECT_EQ(hits[1].size(), 6u);
     EXPECT_TRUE(hits[2].empty());
-    EXPECT_EQ(focus, (std::vector<int>{SUCHDIALOG::term, SUCHDIALOG::term, SUCHDIALOG::term}));
+    EXPECT_EQ(focus,
+              (std::vector<ui::ControlId>{SUCHDIALOG::term, SUCHDIALOG::term, SUCHDIALOG::term}));
     EXPECT_EQ(ui.beeps(), 3);
     EXPECT_EQ(ui.busyPeriods(), 1);
     EXPECT_TRUE(ui.messages().empty());

@@ -84,7 +84,7 @@ protected:
 
 TEST_F(FontsTest, EachCommandChangesItsOwnFontAfterTheQuestion) {
     struct Command {
-        int id;
+        ui::ControlId id;
         int firstLine;      // of the font changed
         int otherFirstLine; // of the font left alone
         FontChoice before;
@@ -94,7 +94,7 @@ TEST_F(FontsTest, EachCommandChangesItsOwnFontAfterTheQuestion) {
         {HAUPTMENUE::choosePrintFont, 49, 35, {"Courier New", 10, 400, false, true, true}},
     };
     for (const Command& cmd : commands) {
-        SCOPED_TRACE("command " + std::to_string(cmd.id));
+        SCOPED_TRACE("command " + std::to_string(ui::number(cmd.id)));
         start(withFonts());
         std::vector<std::string> before = dir.lines("voxlern.cfg");
         ScriptedUi run;

@@ -21,10 +21,13 @@ protected:
         c.ownLanguageName2 = "Elbisch";
         return c;
     }
-    static std::vector<int> checkedButtons(const DialogSnapshot& d) {
-        std::vector<int> on;
-        for (int id = SPRACHENDIALOG::language1German; id <= SPRACHENDIALOG::language2Own; ++id)
-            if (d.checked(id)) on.push_back(id);
+    static std::vector<ui::ControlId> checkedButtons(const DialogSnapshot& d) {
+        std::vector<ui::ControlId> on;
+        const int buttons =
+            ui::distance(SPRACHENDIALOG::language1German, SPRACHENDIALOG::language2Own);
+        for (int k = 0; k <= buttons; ++k)
+            if (d.checked(ui::offset(SPRACHENDIALOG::language1German, k)))
+                on.push_back(ui::offset(SPRACHENDIALOG::language1German, k));
         return on;
     }
 };
@@ -45,8 +48,8 @@ TEST_F(LanguagesTest, OpensWithBothLanguagesAndSavesAfterYes) {
     const DialogRecord& d = ui.dialogs().at(0);
     EXPECT_EQ(d.opened.caption, "Sprachen festlegen");
     EXPECT_EQ(d.helpKeyword, "Sprachen festlegen");
-    EXPECT_EQ(checkedButtons(d.opened),
-              (std::vector<int>{SPRACHENDIALOG::language1French, SPRACHENDIALOG::language2Own}));
+    EXPECT_EQ(checkedButtons(d.opened), (std::vector<ui::ControlId>{SPRACHENDIALOG::language1French,
+                                                                    SPRACHENDIALOG::language2Own}));
     EXPECT_EQ(d.opened.text(SPRACHENDIALOG::ownName1), "Klingonisch");
     EXPECT_EQ(d.opened.text(SPRACHENDIALOG::ownName2), "Elbisch");
     ASSERT_EQ(ui.messages().size(), 1u);
@@ -75,9 +78,9 @@ TEST_F(LanguagesTest, AnsweringNoKeepsTheChoiceForThisRunOnly) {
     ui.dialog(SPRACHENDIALOG::name).press(SPRACHENDIALOG::cancel);
     runHub();
     expectUnchanged();
-    EXPECT_EQ(
-        checkedButtons(ui.dialogs().at(1).opened),
-        (std::vector<int>{SPRACHENDIALOG::language1English, SPRACHENDIALOG::language2English}));
+    EXPECT_EQ(checkedButtons(ui.dialogs().at(1).opened),
+              (std::vector<ui::ControlId>{SPRACHENDIALOG::language1English,
+                                          SPRACHENDIALOG::language2English}));
 }
 
 TEST_F(LanguagesTest, BothSidesMayNameTheSameLanguage) {
@@ -120,7 +123,8 @@ TEST_F(LanguagesTest, CancelChangesNothing) {
     EXPECT_TRUE(ui.messages().empty());
     expectUnchanged();
     EXPECT_EQ(checkedButtons(ui.dialogs().at(1).opened),
-              (std::vector<int>{SPRACHENDIALOG::language1English, SPRACHENDIALOG::language2Latin}));
+              (std::vector<ui::ControlId>{SPRACHENDIALOG::language1English,
+                                          SPRACHENDIALOG::language2Latin}));
     EXPECT_EQ(ui.dialogs().at(1).opened.text(SPRACHENDIALOG::ownName1), "Klingonisch");
 }
 

@@ -18,7 +18,7 @@ constexpr std::string_view invalidTime = "Sie haben in einem der Eingabefelder e
                                          "Wert eingegeben. Dieser Wert wurde nicht übernommen. ";
 
 struct Box {
-    int id;
+    ui::ControlId id;
     int line;                     // in voxlern.cfg
     bool Configuration::*setting; // nullptr: "Ohne Hinweise", the inverse of withHints
 };
@@ -52,7 +52,7 @@ class QuizSettingsTest : public SettingsTest {};
 // differently, and unchecking or checking it back rewrites exactly its line.
 TEST_F(QuizSettingsTest, EveryBoxShowsAndStoresItsOwnSetting) {
     for (const Box& box : boxes) {
-        SCOPED_TRACE("control " + std::to_string(box.id));
+        SCOPED_TRACE("control " + std::to_string(ui::number(box.id)));
         Configuration c = knownUser();
         if (box.setting)
             c.*box.setting = !(c.*box.setting);
