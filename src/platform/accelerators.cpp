@@ -115,11 +115,14 @@ AcceleratorParse parseAccelerators(std::string_view source) {
             if (line.empty()) return fail("key and command id expected");
         }
         std::string_view key = line;
-        auto [ptr, ec] = std::from_chars(idText.data(), idText.data() + idText.size(), a.id);
-        if (ec != std::errc() || ptr != idText.data() + idText.size() || a.id < 0)
+        int id = 0;
+        auto [ptr, ec] = std::from_chars(idText.data(), idText.data() + idText.size(), id);
+        if (ec != std::errc() || ptr != idText.data() + idText.size() || id < 0)
             return fail("bad command id");
+        a.id = ControlId{id};
         if (!parseKey(key, a)) return fail("unknown key " + std::string(key));
-        if (!a.symbol.empty() && a.id == 0) return fail("SYMBOL for a key without a command");
+        if (!a.symbol.empty() && a.id == noControl)
+            return fail("SYMBOL for a key without a command");
         if (findAccelerator(result.table, a.name())) return fail("key twice: " + a.name());
         result.table.push_back(std::move(a));
     }

@@ -13,6 +13,8 @@
 // any of Ctrl+, Alt+, Shift+ in front. Texts are UTF-8 as in the resource file;
 // "#" starts a comment line.
 
+#include "control_id.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,8 +25,8 @@ struct Accelerator {
     bool ctrl = false, alt = false, shift = false;
     std::string key;       // "F5", "N", "Del"; empty for a typed character
     std::string character; // the typed character, UTF-8; empty for a key
-    int id = 0;
-    std::string symbol; // the command's name for the code, when the table gives one
+    ControlId id{};        // noControl: the key belongs to the control alone
+    std::string symbol;    // the command's name for the code, when the table gives one
     // "Alt+N", "Shift+Del", "\"ä\"": the form tests and messages use.
     std::string name() const;
 };

@@ -29,8 +29,10 @@ public:
                 if (!restIsEmpty()) return fail(result, "text after SEPARATOR");
             } else if (word == "POPUP" || word == "ITEM") {
                 item.kind = word == "POPUP" ? MenuItem::Kind::Popup : MenuItem::Kind::Command;
-                if (item.kind == MenuItem::Kind::Command && (!takeNumber(item.id) || item.id <= 0))
+                int id = 0;
+                if (item.kind == MenuItem::Kind::Command && (!takeNumber(id) || id <= 0))
                     return fail(result, "ITEM needs an id");
+                item.id = ControlId{id};
                 if (!takeQuoted(item.text)) return fail(result, "text in quotes expected");
                 for (std::string_view opt = takeWord(); !opt.empty(); opt = takeWord()) {
                     if (opt == "CHECKED")

@@ -12,6 +12,8 @@
 // Texts are UTF-8 as in the resource file; "#" starts a comment line. SYMBOL names the
 // item for the code (the generated layout header).
 
+#include "control_id.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,7 +23,7 @@ namespace vox::ui {
 struct MenuItem {
     enum class Kind { Command, Popup, Separator };
     Kind kind = Kind::Command;
-    int id = 0;
+    ControlId id{};
     std::string text;
     std::string symbol; // command items: the name the code uses
     bool checked = false;

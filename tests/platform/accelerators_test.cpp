@@ -18,12 +18,12 @@ TEST(AcceleratorParser, ReadsKeysCommandsAndNames) {
     ASSERT_TRUE(parsed.ok()) << parsed.error;
     ASSERT_EQ(parsed.table.size(), 4u);
     EXPECT_EQ(parsed.table[0].name(), "F5");
-    EXPECT_EQ(parsed.table[0].id, number(find));
+    EXPECT_EQ(parsed.table[0].id, find);
     EXPECT_EQ(parsed.table[0].symbol, "");
     EXPECT_EQ(parsed.table[1].name(), "Alt+N");
-    EXPECT_EQ(parsed.table[1].id, number(setGap));
+    EXPECT_EQ(parsed.table[1].id, setGap);
     EXPECT_EQ(parsed.table[1].symbol, "setGap");
-    EXPECT_EQ(parsed.table[2].id, number(noControl));
+    EXPECT_EQ(parsed.table[2].id, noControl);
     EXPECT_EQ(parsed.table[3].character, "\xC3\xA4");
     EXPECT_EQ(parsed.table[3].symbol, "letterAe");
 }

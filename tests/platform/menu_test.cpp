@@ -34,7 +34,7 @@ TEST(MenuParser, ReadsPopupsItemsSeparatorsAndOptions) {
     const MenuItem& neu = top[0].items[0];
     EXPECT_TRUE(neu.grayed);
     ASSERT_EQ(neu.items.size(), 1u);
-    EXPECT_EQ(neu.items[0].id, number(vocabulary));
+    EXPECT_EQ(neu.items[0].id, vocabulary);
     EXPECT_TRUE(neu.items[0].checked);
     EXPECT_TRUE(neu.items[0].grayed);
     EXPECT_EQ(top[0].items[1].kind, Kind::Separator);
@@ -45,10 +45,10 @@ TEST(MenuParser, ReadsPopupsItemsSeparatorsAndOptions) {
     EXPECT_EQ(top[1].text, "&L\xC3\xBC"
                            "cke"); // stays UTF-8
 
-    std::vector<int> ids;
+    std::vector<ControlId> ids;
     for (const MenuItem* item : commandItems(parsed.menu))
         ids.push_back(item->id);
-    EXPECT_EQ(ids, (std::vector<int>{number(vocabulary), number(quit), number(gap)}));
+    EXPECT_EQ(ids, (std::vector<ControlId>{vocabulary, quit, gap}));
 }
 
 TEST(MenuParser, DamagedFilesNameTheLine) {

@@ -86,9 +86,9 @@ void openEachOver(const vox::ui::Rect& place) {
         expectOverOwner(shownFrame([&] { ui.chooseFile({}); }), owner, "file dialog");
         checked = 3;
     };
-    vox::ui::MainWindowSpec spec = test::plainWindow("voxfile", "Datei-Bearbeitung");
-    spec.placement = place;
-    ui.runMainWindow(spec, window);
+    vox::ui::MainWindowSpec windowSpec = test::plainWindow("voxfile", "Datei-Bearbeitung");
+    windowSpec.placement = place;
+    ui.runMainWindow(windowSpec, window);
     EXPECT_EQ(checked, 3);
 }
 
@@ -115,9 +115,9 @@ TEST(OwnerPlacement, ALargeWindowsDialogIsCentredAndAMovedOneStaysWhereItWasPut)
         moved = shownFrame([&] { ui.runDialog(SPRACHDIALOG::name, placed); });
     };
     const QRect s = screenArea();
-    vox::ui::MainWindowSpec spec = test::plainWindow("voxlern", "Vokari");
-    spec.placement = vox::ui::Rect{s.x(), s.y(), s.width(), s.height()};
-    ui.runMainWindow(spec, window);
+    vox::ui::MainWindowSpec windowSpec = test::plainWindow("voxlern", "Vokari");
+    windowSpec.placement = vox::ui::Rect{s.x(), s.y(), s.width(), s.height()};
+    ui.runMainWindow(windowSpec, window);
     expectOverOwner(centred, owner, "large owner");
     EXPECT_LT(centred.width(), owner.width());
     EXPECT_EQ(moved.topLeft(), QPoint(3, 4));
@@ -149,13 +149,13 @@ TEST(ViewerPlacement, ClientAreaIsThePictureAndTheWholeFrameStaysOnTheScreen) {
                     client = main->centralWidget()->geometry();
                 }
         };
-        vox::ui::MainWindowSpec spec = test::plainWindow("picshow", "Vokari-Bitmap");
-        spec.placement =
+        vox::ui::MainWindowSpec windowSpec = test::plainWindow("picshow", "Vokari-Bitmap");
+        windowSpec.placement =
             vox::ui::Rect{c.asked.x(), c.asked.y(), c.client.width(), c.client.height()};
-        spec.clientSize = true;
-        spec.keepOnScreen = true;
-        spec.activate = false;
-        ui.runMainWindow(spec, window);
+        windowSpec.clientSize = true;
+        windowSpec.keepOnScreen = true;
+        windowSpec.activate = false;
+        ui.runMainWindow(windowSpec, window);
         EXPECT_TRUE(s.contains(frame))
             << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
         if (c.client.height() < s.height() / 2) {

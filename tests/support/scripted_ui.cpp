@@ -213,7 +213,7 @@ LayoutInfo ScriptedUi::loadLayout(const std::string& path) {
         ui::MenuParse parsed = ui::parseMenu(*menuFile);
         if (!parsed.ok()) fail(menuPath + ": " + parsed.error);
         for (const ui::MenuItem* item : ui::commandItems(parsed.menu))
-            info->menuCommands.push_back(ui::ControlId{item->id});
+            info->menuCommands.push_back(item->id);
     }
     return std::move(*info);
 }

@@ -51,7 +51,7 @@ namespace {
 const ui::MenuItem* findItem(const std::vector<ui::MenuItem>& items, ui::ControlId id,
                              bool& grayedAbove) {
     for (const ui::MenuItem& item : items) {
-        if (item.kind == ui::MenuItem::Kind::Command && ui::ControlId{item.id} == id) return &item;
+        if (item.kind == ui::MenuItem::Kind::Command && item.id == id) return &item;
         if (item.kind != ui::MenuItem::Kind::Popup) continue;
         if (const ui::MenuItem* found = findItem(item.items, id, grayedAbove)) {
             grayedAbove = grayedAbove || item.grayed;
@@ -270,11 +270,11 @@ int popupOf(const ui::Menu& menu, ui::ControlId id) {
     int index = 0;
     for (const ui::MenuItem& title : menu.items) {
         if (title.kind == ui::MenuItem::Kind::Separator) continue;
-        if (title.kind == ui::MenuItem::Kind::Command && ui::ControlId{title.id} == id) return -1;
+        if (title.kind == ui::MenuItem::Kind::Command && title.id == id) return -1;
         if (title.kind == ui::MenuItem::Kind::Popup) {
             ui::Menu inner{title.items};
             for (const ui::MenuItem* item : ui::commandItems(inner))
-                if (ui::ControlId{item->id} == id) return index;
+                if (item->id == id) return index;
         }
         ++index;
     }
@@ -311,7 +311,7 @@ ScriptedUi& ScriptedUi::key(std::string_view name) {
         {"key " + std::string(name), [this, k = std::string(name)](ScriptedWindow& w) {
              const ui::Accelerator* a = ui::findAccelerator(accelerators_, k);
              if (!a) fail("key " + k + " is not in the accelerator table");
-             if (a->id != 0) w.procedure().command(w, ui::ControlId{a->id});
+             if (a->id != ui::noControl) w.procedure().command(w, a->id);
          }});
     return *this;
 }
@@ -393,14 +393,14 @@ namespace {
 
 // A placed window's frame: a client-sized placement gets the scripted frames around it,
 // and a window kept on the screen moves up and left into it (shrinking when larger).
-ui::Rect placedFrame(const ui::MainWindowSpec& spec, const ui::FrameMetrics& m,
+ui::Rect placedFrame(const ui::MainWindowSpec& windowSpec, const ui::FrameMetrics& m,
                      const ui::Rect& screen) {
-    ui::Rect r = *spec.placement;
-    if (spec.clientSize) {
+    ui::Rect r = *windowSpec.placement;
+    if (windowSpec.clientSize) {
         r.width += m.dialogFrameWidth;
         r.height += m.sizingFrameHeight + m.captionHeight;
     }
-    if (spec.keepOnScreen) {
+    if (windowSpec.keepOnScreen) {
         r.width = std::min(r.width, screen.width);
         r.height = std::min(r.height, screen.height);
         r.x = std::max(screen.x, std::min(r.x, screen.right() - r.width));
@@ -430,8 +430,8 @@ int ScriptedUi::runMainWindow(const ui::MainWindowSpec& windowSpec,
         if (!parsed.ok()) fail(path + ": " + parsed.error);
         menu_ = std::move(parsed.menu);
         for (const ui::MenuItem* item : ui::commandItems(menu_)) {
-            menuChecked_[ui::ControlId{item->id}] = item->checked;
-            menuEnabled_[ui::ControlId{item->id}] = !item->grayed;
+            menuChecked_[item->id] = item->checked;
+            menuEnabled_[item->id] = !item->grayed;
         }
     }
     if (!windowSpec.accelerators.empty()) {

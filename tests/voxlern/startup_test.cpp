@@ -187,7 +187,7 @@ TEST(MainMenu, HoldsEveryCommandInOrder) {
         {HAUPTMENUE::programInfo, "&Programm-Info"}};
     std::vector<std::pair<ui::ControlId, std::string>> actual;
     for (const ui::MenuItem* item : ui::commandItems(parsed.menu))
-        actual.emplace_back(ui::ControlId{item->id}, utf8ToCp1252(item->text));
+        actual.emplace_back(item->id, utf8ToCp1252(item->text));
     EXPECT_EQ(actual, expected);
 
     std::vector<std::string> popups;

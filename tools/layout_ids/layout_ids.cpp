@@ -146,7 +146,7 @@ void addMenuItems(const std::vector<vox::ui::MenuItem>& items, Layout& layout, s
         if (item.kind == vox::ui::MenuItem::Kind::Popup)
             addMenuItems(item.items, layout, error, ok);
         else if (item.kind == vox::ui::MenuItem::Kind::Command)
-            ok = add(layout, item.symbol, item.id, error);
+            ok = add(layout, item.symbol, vox::ui::number(item.id), error);
     }
 }
 
@@ -157,7 +157,7 @@ bool readAccelerators(const std::string& text, Layout& layout, std::string& erro
         return false;
     }
     for (const vox::ui::Accelerator& a : parsed.table)
-        if (!a.symbol.empty() && !add(layout, a.symbol, a.id, error)) return false;
+        if (!a.symbol.empty() && !add(layout, a.symbol, vox::ui::number(a.id), error)) return false;
     return true;
 }
 

@@ -223,8 +223,8 @@ bool QtMainWindow::offerKey(QObject* receiver, const QKeyEvent& key) {
     if (!focus || focus->window() != frame_.get()) return false;
     for (const vox::ui::Accelerator& a : accelerators_) {
         if (!matches(a, key)) continue;
-        if (a.id == 0) return false; // the control's own key
-        const ui::ControlId id{a.id};
+        if (a.id == ui::noControl) return false; // the control's own key
+        const ui::ControlId id = a.id;
         QTimer::singleShot(0, frame_.get(), [this, id] {
             if (!destroyed_) procedure_.command(*this, id);
         });

@@ -25,7 +25,7 @@ QAction* addCommand(QWidget& owner, const MenuItem& item,
         action->setChecked(true);
     }
     action->setEnabled(!item.grayed);
-    const ui::ControlId id{item.id};
+    const ui::ControlId id = item.id;
     QObject::connect(action, &QAction::triggered, action, [action, id, command] {
         // The check mark belongs to the program, not to the click.
         if (action->isCheckable()) action->setChecked(!action->isChecked());
