@@ -18,6 +18,8 @@ namespace vox::hub {
 
 inline constexpr std::string_view versionText = "1.13";
 inline constexpr std::string_view versionDate = "Juli 1994";
+// Caption of every message about reading the synonym list (its spelling is the one users know).
+inline constexpr std::string_view synonymLoadCaption = "Synoymdatei laden";
 
 // Everything the hub holds for its whole run.
 struct HubContext {

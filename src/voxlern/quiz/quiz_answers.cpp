@@ -4,7 +4,7 @@
 #include "core/text.h"
 #include "platform/messages.h"
 #include "shared/sound.h"
-#include "voxlern/quiz/answer_check.h"
+#include "voxlern/quiz/answer_rules.h"
 #include "voxlern/quiz/quiz_session.h"
 
 namespace vox::hub {
@@ -14,13 +14,8 @@ void JudgeAnswer(Quiz& quiz, ui::Dialog& d) {
     const Configuration& c = quiz.config();
     s.answer = cut(d.text(quizIds::answer), maxTextLength);
     const AnswerRules rules{c.caseSensitive, c.useSynonyms, c.ignorePunctuation};
-    const LessonRecord& r = quiz.shown();
-    bool right = false;
-    for (int k = 0; k < s.solutionFields && !right; ++k) {
-        const std::string& solution = r.side2[static_cast<std::size_t>(k)];
-        right = AnswerMatches(s.answer, cut(solution, maxTextLength), quiz.synonyms, rules);
-    }
-    if (right) {
+    if (judgeTypedAnswer(s.answer, quiz.shown(), s.solutionFields, quiz.synonyms, rules) ==
+        AnswerOutcome::Right) {
         RightAnswer(quiz, d);
         NextOpenRecord(quiz, d);
     } else {
@@ -35,21 +30,19 @@ void RightAnswer(Quiz& quiz, ui::Dialog& d) {
     HubContext& ctx = quiz.ctx;
     const Configuration& c = quiz.config();
     LessonRecord& r = quiz.shown();
+    const RightAnswerSteps steps = stepsAfterRightAnswer(r, s.progress, s.showSolutionsOnRight, c);
     playEventSound(ctx.ui, c, c.soundRightAnswer);
     if (c.confirmRightAnswers)
         ui::showWarning(ctx.ui, "Richtige Antwort",
                         CommentText(ctx.random, ctx.clock.now(), c.userName));
-    if (!s.repeating) {
-        ++s.knownCount;
-        bool keep = (c.rememberTips && s.tipUsed) || (c.rememberWrongAnswers && s.wrongGiven);
-        if (!keep) r.selected = false;
-    }
-    if (c.hintOnRightAnswer && r.hintWithSolution && !r.hint.empty()) ShowHint(quiz);
+    if (steps.countKnown) ++s.knownCount;
+    if (steps.unmark) r.selected = false;
+    if (steps.showHint) ShowHint(quiz);
     s.rightAnswerContext = true;
     s.recordDone = true;
-    if (s.showSolutionsOnRight && !s.repeating && !r.side2[1].empty()) ShowSolution(quiz, d);
+    if (steps.showSolution) ShowSolution(quiz, d);
     s.rightAnswerContext = false;
-    s.repeating = false;
+    s.progress.repeating = false;
 }
 
 void UnknownAnswer(Quiz& quiz) {
@@ -61,7 +54,7 @@ void UnknownAnswer(Quiz& quiz) {
                          "Versuchen Sie's doch einfach nochmal.",
                          c.withHints});
     quiz.shown().selected = true;
-    s.wrongGiven = true;
+    s.progress.wrongGiven = true;
     s.rightAnswerContext = false;
     ++s.errorCount;
 }

@@ -89,7 +89,7 @@ void chooseSuggestion(Quiz& quiz, ui::Dialog& d, int position) {
     QuizSession& s = quiz.s;
     if (!s.isVocabulary && position > 4) return;
     s.answer = optionText(s.suggestions, position, s.isVocabulary);
-    if (position == s.suggestions.correctOption) {
+    if (judgeChoice(position, s.suggestions.correctOption) == AnswerOutcome::Right) {
         RightAnswer(quiz, d);
         NextOpenRecord(quiz, d);
     } else {
@@ -235,7 +235,7 @@ void StartRepetition(Quiz& quiz) {
         ui::showWarning(quiz.ctx.ui, "Wiederholung",
                         "Um sich die Lösung besser einprägen zu können, wiederholen Sie diesen "
                         "Datensatz bitte noch einmal.");
-    s.repeating = true;
+    s.progress.repeating = true;
     if (!quiz.config().keepAnswerField) s.answer.clear();
 }
 

@@ -7,6 +7,7 @@
 #include "core/synonyms.h"
 #include "layout/voxlern/VOKABELABFRAGE.h"
 #include "voxlern/hub.h"
+#include "voxlern/quiz/answer_rules.h"
 #include "voxlern/quiz/quiz_order.h"
 
 #include <cstdint>
@@ -33,8 +34,8 @@ struct QuizSession {
     int tipCount = 0;
     int tipPercent = 10;
     // Per shown record; startRecord sets them back.
-    bool tipUsed = false, wrongGiven = false, recordDone = false;
-    bool repeating = false;
+    RecordProgress progress;
+    bool recordDone = false;
     bool rightAnswerContext = false; // set while a right answer is dealt with
     bool showSolutionsOnRight = false;
     int questionFields = 5; // side1 texts shown
@@ -46,7 +47,10 @@ struct QuizSession {
     SuggestionSet suggestions; // of the shown record
 
     // A new record is shown: nothing of the last one carries over.
-    void startRecord() { tipUsed = wrongGiven = recordDone = repeating = false; }
+    void startRecord() {
+        progress = {};
+        recordDone = false;
+    }
 };
 
 struct Quiz {

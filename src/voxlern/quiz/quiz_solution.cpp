@@ -72,18 +72,24 @@ private:
 void ShowSolution(Quiz& quiz, ui::Dialog& d) {
     QuizSession& s = quiz.s;
     const Configuration& c = quiz.config();
-    if (quiz.shown().selected && !(c.repeatWrongAnswers && s.repeating)) ++s.unknownCount;
+    if (solutionCountsUnknown(quiz.shown().selected, s.progress.repeating, c.repeatWrongAnswers))
+        ++s.unknownCount;
     d.setText(quizIds::hint, HintDueNow(quiz.ctx.lesson, true, s.isVocabulary) ? quiz.shown().hint
                                                                                : std::string());
     d.selectText(quizIds::hint, 0, 0);
     SolutionDialog dialog(quiz);
     quiz.ctx.ui.runDialog(LOESUNGSDIALOG::name, dialog);
     if (!c.keepAnswerField && d.hasControl(quizIds::answer)) d.setText(quizIds::answer, "");
-    if (quiz.shown().selected && !s.rightAnswerContext) {
-        if (!c.repeatWrongAnswers || s.recordDone)
-            NextOpenRecord(quiz, d);
-        else
-            StartRepetition(quiz);
+    switch (afterSolution(quiz.shown().selected, s.rightAnswerContext, s.recordDone,
+                          c.repeatWrongAnswers)) {
+    case AfterSolution::NextRecord:
+        NextOpenRecord(quiz, d);
+        break;
+    case AfterSolution::Repeat:
+        StartRepetition(quiz);
+        break;
+    case AfterSolution::Stay:
+        break;
     }
 }
 

@@ -58,7 +58,7 @@ int askDirection(Quiz& quiz) {
 }
 
 void warnMissingSynonyms(ui::Ui& ui) {
-    ui::showError(ui, "Synoymdatei laden",
+    ui::showError(ui, synonymLoadCaption,
                   "Im aktuellen Verzeichnis wurde keine Synonymdatei gefunden, daher kann diese "
                   "Funktion beim Abfragen nicht benutzt werden. Kopieren Sie die passende "
                   "Synonymdatei ggf. in das aktuelle Verzeichnis oder schalten die "
@@ -66,7 +66,7 @@ void warnMissingSynonyms(ui::Ui& ui) {
 }
 
 void warnSynonymsTooLarge(ui::Ui& ui) {
-    ui::showError(ui, "Synoymdatei laden",
+    ui::showError(ui, synonymLoadCaption,
                   "Die Synonymdatei im aktuellen Verzeichnis ist viel zu groß für eine "
                   "Synonymliste, daher kann diese Funktion beim Abfragen nicht benutzt werden. "
                   "Bitte überprüfen Sie die Datei oder schalten die Synonymfunktion ab.");

@@ -56,7 +56,7 @@ void ShowTip(Quiz& quiz, ui::Dialog& d) {
     quiz.ctx.ui.runDialog(TIPDIALOG::name, dialog);
     if (d.hasControl(quizIds::answer)) d.setFocus(quizIds::answer);
     if (quiz.config().rememberTips) quiz.shown().selected = true;
-    s.tipUsed = true;
+    s.progress.tipUsed = true;
 }
 
 void ShowHint(Quiz& quiz) {

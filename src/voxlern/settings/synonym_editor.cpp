@@ -17,11 +17,11 @@ public:
     void init(ui::Dialog& d) override {
         Result<std::vector<std::string>> lines = readSynonymLines(directory_);
         if (!lines && lines.errorKind() == ErrorKind::TooLarge) {
-            ui::showError(ui_, "Synoymdatei laden",
+            ui::showError(ui_, synonymLoadCaption,
                           "Die Synonymdatei im aktuellen Verzeichnis ist viel zu groß für eine "
                           "Synonymliste, weswegen eine neue Liste angelegt wird.");
         } else if (!lines) {
-            ui::showError(ui_, "Synoymdatei laden",
+            ui::showError(ui_, synonymLoadCaption,
                           "Es konnte keine Synonymdatei im im aktuellen Verzeichnis gefunden "
                           "werden, weswegen eine neue Liste angelegt wird.");
         } else {
