@@ -57,7 +57,6 @@ void InitRecord(Lesson& lesson, int slot, const Configuration* config, bool sele
 void InitRecords(Lesson& lesson, const Configuration* config, bool selected, bool multipleChoice) {
     for (int i = 1; i <= maxRecords; ++i)
         InitRecord(lesson, i, config, selected, multipleChoice);
-    lesson.currentRecord = 1;
     lesson.recordCount = 1;
 }
 
@@ -73,12 +72,11 @@ void FreeRecords(Lesson& lesson) {
     }
 }
 
-bool HintDueNow(const Lesson& lesson, bool solutionPhase, bool vocabularyLesson) {
-    if (lesson.currentRecord < 1 || lesson.currentRecord > maxRecords) return false;
-    const LessonRecord& r = lesson.record(lesson.currentRecord);
+bool HintDueNow(const LessonRecord& r, bool sidesSwapped, bool solutionPhase,
+                bool vocabularyLesson) {
     if (r.hintWithSolution != solutionPhase) return false;
-    if (!solutionPhase) return r.hintForSide1 != r.sidesSwapped;
-    return vocabularyLesson ? r.hintForSide1 == r.sidesSwapped : true;
+    if (!solutionPhase) return r.hintForSide1 != sidesSwapped;
+    return vocabularyLesson ? r.hintForSide1 == sidesSwapped : true;
 }
 
 std::string lessonTitle(const Lesson& lesson, std::string_view base, bool mixedMode) {

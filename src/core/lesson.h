@@ -23,9 +23,9 @@ struct LessonRecord {
     bool isVerb = false;
     bool hintWithSolution = true;
     bool hintForSide1 = true;
-    bool sidesSwapped = false; // working: the quiz exchanged the sides
-    bool selected = false;     // working: takes part in a partial save
-    int loadedAt = 0;          // working: its slot before the quiz reordered the records
+    // Marked: by the user in the editor, by a quiz while not known. Never saved; a
+    // partial save writes the marked records.
+    bool selected = false;
     std::uint8_t language1 = 0, language2 = 0;
     std::string soundFile;
     friend bool operator==(const LessonRecord&, const LessonRecord&) = default;
@@ -36,7 +36,6 @@ enum class LessonKind { Vocabulary, ShortText, MultipleChoice };
 struct Lesson {
     std::array<LessonRecord, maxRecords + 1> records; // slot 0 unused
     int recordCount = 0;
-    int currentRecord = 1;
     int loadedCount = 0;
     std::string currentFileName;
     // Language codes of record 1 as ReadRecordAt read them (mixed lessons).
@@ -59,13 +58,14 @@ inline LessonKind kindOf(const Lesson& l) {
 // multiple choice, else 8/9.
 void InitRecord(Lesson& lesson, int slot, const Configuration* config, bool selected,
                 bool multipleChoice);
-// All 300 slots; then currentRecord = 1 and recordCount = 1.
+// All 300 slots; then recordCount = 1.
 void InitRecords(Lesson& lesson, const Configuration* config, bool selected, bool multipleChoice);
 // Releases the texts of slots 1..recordCount.
 void FreeRecords(Lesson& lesson);
 
-// Whether the hint of currentRecord shows now.
-bool HintDueNow(const Lesson& lesson, bool solutionPhase, bool vocabularyLesson);
+// Whether the record's hint shows now, with its sides as shown (exchanged or not).
+bool HintDueNow(const LessonRecord& record, bool sidesSwapped, bool solutionPhase,
+                bool vocabularyLesson);
 
 // Title of a window showing the lesson.
 std::string lessonTitle(const Lesson& lesson, std::string_view base, bool mixedMode);

@@ -172,7 +172,7 @@ bool ReadRecordAt(ui::Ui& ui, Lesson& lesson, int slot, int n, std::string_view 
     return r.language1 == lesson.referenceLanguage1 && r.language2 == lesson.referenceLanguage2;
 }
 
-bool DeleteRecord(ui::Ui& ui, Lesson& lesson, int i, bool beep) {
+bool DeleteRecord(ui::Ui& ui, Lesson& lesson, int i, int& shown, bool beep) {
     if (lesson.recordCount <= 1) {
         ui::showError(ui, "Datensatz löschen",
                       "Sie können nicht alle Datensätze einer Lektion löschen. Wenn Sie die "
@@ -193,7 +193,7 @@ bool DeleteRecord(ui::Ui& ui, Lesson& lesson, int i, bool beep) {
     freed = LessonRecord{};
     freed.language1 = language1;
     freed.language2 = language2;
-    if (lesson.currentRecord == lesson.recordCount) --lesson.currentRecord;
+    if (shown == lesson.recordCount) --shown;
     --lesson.recordCount;
     return true;
 }

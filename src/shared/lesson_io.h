@@ -35,8 +35,9 @@ int CountRecords(std::string_view fileName);
 // Reads record n of a file into a slot; true when its codes equal those of the
 // record read into slot 1.
 bool ReadRecordAt(ui::Ui& ui, Lesson& lesson, int slot, int n, std::string_view fileName);
-// Deletes record i after the question; `beep` is the withHints setting.
-bool DeleteRecord(ui::Ui& ui, Lesson& lesson, int i, bool beep);
+// Deletes record i after the question; `beep` is the withHints setting. `shown`, the
+// caller's shown slot, stays on a record.
+bool DeleteRecord(ui::Ui& ui, Lesson& lesson, int i, int& shown, bool beep);
 
 // The two language names into two controls of a dialog.
 void ShowLanguageCaptions(ui::Dialog& dialog, const Configuration& config, int code1, int code2,

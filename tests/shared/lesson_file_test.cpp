@@ -29,10 +29,9 @@ TEST_F(LessonFileTest, SavedRecordsFollowTheLayoutByteForByte) {
     a.language1 = 1;
     a.language2 = 2;
     a.soundFile = "gehen.wav";
-    LessonRecord& b = lesson.record(2); // working flags are not written
+    LessonRecord& b = lesson.record(2); // the mark is not written
     b.language1 = 7;
     b.language2 = 6;
-    b.sidesSwapped = true;
     b.selected = true;
     lesson.currentFileName = dir.file("neu.vwd");
 

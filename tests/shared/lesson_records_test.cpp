@@ -1,7 +1,7 @@
 // Record-level operations: reading single records for the mixed quiz, deleting,
 // initialising, the hint rule, titles, language names and lesson kinds.
-#include "lesson_fixture.h"
 #include "core/configuration.h"
+#include "lesson_fixture.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -56,7 +56,8 @@ TEST_F(LessonRecordsTest, ReadRecordAtComparesWithTheCodesReadIntoSlotOne) {
 
 TEST_F(LessonRecordsTest, DeletingTheOnlyRecordIsRefused) {
     make(1);
-    EXPECT_FALSE(DeleteRecord(ui, lesson, 1, true));
+    int shown = 1;
+    EXPECT_FALSE(DeleteRecord(ui, lesson, 1, shown, true));
     EXPECT_EQ(lesson.recordCount, 1);
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_EQ(ui.messages()[0].caption, "Datensatz löschen");
@@ -93,17 +94,17 @@ TEST_F(LessonRecordsTest, DeleteMovesTheFollowingRecordsDown) {
             lesson.record(i).hint = "h";
             lesson.record(i).isVerb = true;
         }
-        lesson.currentRecord = c.current;
+        int shown = c.current;
         u.answer("Datensatz löschen", c.reply);
 
-        EXPECT_EQ(DeleteRecord(u, lesson, c.deleted, c.withHints), c.reply == Reply::Yes);
+        EXPECT_EQ(DeleteRecord(u, lesson, c.deleted, shown, c.withHints), c.reply == Reply::Yes);
 
         ASSERT_EQ(u.messages().size(), 1u);
         EXPECT_EQ(u.messages()[0].icon, Icon::Question);
         EXPECT_EQ(u.messages()[0].text, "Möchten Sie diesen Eintrag wirklich löschen ?");
         EXPECT_EQ(u.messages()[0].beep, c.withHints);
         EXPECT_EQ(questions(), c.after);
-        EXPECT_EQ(lesson.currentRecord, c.currentAfter);
+        EXPECT_EQ(shown, c.currentAfter);
         if (c.reply == Reply::Yes) {
             // The freed slot is empty with initial flags and the lesson's codes.
             const LessonRecord& freed = lesson.record(4);
@@ -130,10 +131,8 @@ TEST_F(LessonRecordsTest, InitRecordsTakesTheLanguagesOfItsArguments) {
                    Case{nullptr, true, 10, 10}, Case{nullptr, false, 8, 9}}) {
         lesson.record(300).question = "alt";
         lesson.record(300).hintWithSolution = false;
-        lesson.currentRecord = 17;
         InitRecords(lesson, c.config, true, c.multipleChoice);
         EXPECT_EQ(lesson.recordCount, 1);
-        EXPECT_EQ(lesson.currentRecord, 1);
         for (int slot : {1, 300}) {
             const LessonRecord& r = lesson.record(slot);
             EXPECT_EQ(r.language1, c.language1);
@@ -167,14 +166,11 @@ TEST(HintDueNow, FollowsPhaseSideAndKind) {
         {true, false, true, true, false, true},
         {false, false, false, true, false, false},
     };
-    auto lesson = std::make_unique<Lesson>();
-    lesson->currentRecord = 2;
     for (const Case& c : cases) {
-        LessonRecord& r = lesson->record(2);
+        LessonRecord r;
         r.hintWithSolution = c.withSolution;
         r.hintForSide1 = c.forSide1;
-        r.sidesSwapped = c.swapped;
-        EXPECT_EQ(HintDueNow(*lesson, c.solutionPhase, c.vocabulary), c.due)
+        EXPECT_EQ(HintDueNow(r, c.swapped, c.solutionPhase, c.vocabulary), c.due)
             << c.withSolution << c.forSide1 << c.swapped << c.solutionPhase << c.vocabulary;
     }
 }

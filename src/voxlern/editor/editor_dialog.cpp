@@ -127,7 +127,7 @@ void LessonEditor::showStatus(ui::Dialog& d) {
     const Lesson& l = e_.lesson();
     const LessonRecord& r = e_.shown();
     std::string status =
-        "Satz " + std::to_string(l.currentRecord) + " von " + std::to_string(l.recordCount);
+        "Satz " + std::to_string(e_.state.current) + " von " + std::to_string(l.recordCount);
     if (r.selected) status += "      SATZ IST MARKIERT";
     if (!r.soundFile.empty()) status += "                    zugehöriger Sound:" + r.soundFile;
     d.setText(VOKABELDIALOG::status, cut(status, statusLength));
@@ -173,22 +173,22 @@ void LessonEditor::move(ui::Dialog& d, ui::ControlId command) {
     Lesson& l = e_.lesson();
     switch (command) {
     case EINGABEMENUE::next:
-        if (l.currentRecord < l.recordCount)
-            ++l.currentRecord;
+        if (e_.state.current < l.recordCount)
+            ++e_.state.current;
         else
             e_.ui().beep();
         break;
     case EINGABEMENUE::previous:
-        if (l.currentRecord >= 2)
-            --l.currentRecord;
+        if (e_.state.current >= 2)
+            --e_.state.current;
         else
             e_.ui().beep();
         break;
     case EINGABEMENUE::last:
-        l.currentRecord = l.recordCount;
+        e_.state.current = l.recordCount;
         break;
     default:
-        l.currentRecord = 1;
+        e_.state.current = 1;
         break;
     }
     show(d);
@@ -244,7 +244,8 @@ bool LessonEditor::command(ui::Dialog& d, ui::ControlId id, ui::Notify notify) {
     case EINGABEMENUE::deleteRecord:
         // The shown texts are not stored first: the record is about to go. When it
         // stays, what was typed stays in the fields.
-        if (DeleteRecord(e_.ui(), e_.lesson(), e_.lesson().currentRecord, e_.config().withHints)) {
+        if (DeleteRecord(e_.ui(), e_.lesson(), e_.state.current, e_.state.current,
+                         e_.config().withHints)) {
             e_.state.changed = true;
             show(d);
         }

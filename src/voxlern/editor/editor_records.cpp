@@ -37,7 +37,7 @@ bool AppendRecord(Editing& e) {
     }
     std::string question = cut(l.record(l.recordCount).question, maxTextLength);
     ++l.recordCount;
-    l.currentRecord = l.recordCount;
+    e.state.current = l.recordCount;
     // The slot was initialised with the lesson's language codes.
     l.record(l.recordCount).question = std::move(question);
     return true;

@@ -51,7 +51,7 @@ void QuickSearch(Editing& e) {
     QuickSearchDialog search;
     if (e.ui().runDialog(KURZSUCHE::name, search) != KURZSUCHE::ok) return;
     if (int hit = findTerm(e.lesson(), e.state, search.term()); hit > 0)
-        e.lesson().currentRecord = hit;
+        e.state.current = hit;
     else
         ui::showInfo(e.ui(), "Suchen",
                      "Der eingegebene Begriff wurde in dieser Lektion nicht gefunden.");

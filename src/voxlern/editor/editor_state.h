@@ -16,6 +16,7 @@ struct EditorState {
     bool changed = false; // decides whether the lesson is saved at the end
     int side1Count = 5;   // side1 texts edited: 5 for vocabulary, 2 otherwise
     int side2Count = 5;   // side2 texts edited: 5 for vocabulary, 4 otherwise
+    int current = 1;      // the shown record
 };
 
 // The editor's view of the hub: the lesson, the settings, the platform.
@@ -24,7 +25,7 @@ struct Editing {
     EditorState state;
 
     Lesson& lesson() { return ctx.lesson; }
-    LessonRecord& shown() { return ctx.lesson.record(ctx.lesson.currentRecord); }
+    LessonRecord& shown() { return ctx.lesson.record(state.current); }
     const Configuration& config() const { return ctx.settings.config; }
     ui::Ui& ui() { return ctx.ui; }
 };

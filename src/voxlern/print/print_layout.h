@@ -75,6 +75,7 @@ struct LessonPrintMode {
 struct LessonPrintOptions {
     bool alwaysPrintQuestion = false;
     bool numberQuestionnaire = true;
+    bool sidesSwapped = false; // the sides were exchanged for printing
 };
 
 // A draw of a position 1..n for the right answer among a multiple-choice record's
@@ -84,29 +85,28 @@ using PositionDraw = std::function<int(int n)>;
 // " Fragebogen zur Datei NAME, Seite: 3" and the like, at most 80 characters.
 std::string printHeader(SheetKind sheet, std::string_view fileName, int page);
 
-// Whether the current record's question is printed when the record follows line
+// Whether the question of slot `record` is printed when the record follows line
 // position `line`: it has one, and it is the first record, the first on its page,
 // always wanted, or another question than the previous record's.
-bool QuestionDue(const Lesson& lesson, int line, bool alwaysPrintQuestion);
+bool QuestionDue(const Lesson& lesson, int record, int line, bool alwaysPrintQuestion);
 
-// The texts of the current record in a layout one below the other, each printed
+// The texts of slot `record` in a layout one below the other, each printed
 // on lines of its own (the closing empty line not included). `questionDue` is
 // QuestionDue at the record's place; `draw` places the right multiple-choice
 // answer (none: the alternatives in their order, as for counting).
-std::vector<std::string> recordItems(const Lesson& lesson, SheetKind sheet, bool questionDue,
-                                     const LessonPrintOptions& options, const PageFormat& format,
-                                     const PositionDraw& draw);
-// The one line of the current record side by side.
-std::string sideBySideLine(const Lesson& lesson, SheetKind sheet, const LessonPrintOptions& options,
-                           const PageFormat& format);
+std::vector<std::string> recordItems(const Lesson& lesson, int record, SheetKind sheet,
+                                     bool questionDue, const LessonPrintOptions& options,
+                                     const PageFormat& format, const PositionDraw& draw);
+// The one line of slot `record` side by side.
+std::string sideBySideLine(const Lesson& lesson, int record, SheetKind sheet,
+                           const LessonPrintOptions& options, const PageFormat& format);
 
-// The line positions the current record takes after `line`, without its closing
-// empty line.
-int RecordLineCount(const Lesson& lesson, int line, LessonPrintMode mode, SheetKind sheet,
-                    const LessonPrintOptions& options, const PageFormat& format);
+// The line positions slot `record` takes after `line`, without its closing empty line.
+int RecordLineCount(const Lesson& lesson, int record, int line, LessonPrintMode mode,
+                    SheetKind sheet, const LessonPrintOptions& options, const PageFormat& format);
 
-// The pages of a lesson, questionnaire pages followed by the answer sheet. Works on
-// lesson.currentRecord, from 1; the sides are printed as they are in memory. A
+// The pages of a lesson, questionnaire pages followed by the answer sheet, from
+// record 1 on; the sides are printed as they are in memory. A
 // record taller than an empty page starts one and goes on over the next pages.
 std::unique_ptr<PageSource> lessonPages(Lesson& lesson, LessonPrintMode mode,
                                         const LessonPrintOptions& options, const PageFormat& format,

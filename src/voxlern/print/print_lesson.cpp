@@ -56,8 +56,7 @@ void fillTo(std::string& text, char c, Share share, const TextMeasure& measure,
 
 } // namespace
 
-bool QuestionDue(const Lesson& lesson, int line, bool alwaysPrintQuestion) {
-    const int record = lesson.currentRecord;
+bool QuestionDue(const Lesson& lesson, int record, int line, bool alwaysPrintQuestion) {
     const std::string& question = lesson.record(record).question;
     if (question.empty()) return false;
     return record == 1 || line < 3 || alwaysPrintQuestion ||
@@ -73,10 +72,9 @@ std::string printHeader(SheetKind sheet, std::string_view fileName, int page) {
     return cut(header, headerLimit);
 }
 
-std::vector<std::string> recordItems(const Lesson& lesson, SheetKind sheet, bool questionDue,
-                                     const LessonPrintOptions& options, const PageFormat& format,
-                                     const PositionDraw& draw) {
-    const int record = lesson.currentRecord;
+std::vector<std::string> recordItems(const Lesson& lesson, int record, SheetKind sheet,
+                                     bool questionDue, const LessonPrintOptions& options,
+                                     const PageFormat& format, const PositionDraw& draw) {
     const LessonRecord& r = lesson.record(record);
     const LessonKind kind = kindOf(lesson);
     const bool vocabulary = kind == LessonKind::Vocabulary;
@@ -113,19 +111,20 @@ std::vector<std::string> recordItems(const Lesson& lesson, SheetKind sheet, bool
             for (const std::string& a : alternatives)
                 items.push_back(std::string(alternativePrefix) + a);
         }
-        if (!r.hint.empty() && HintDueNow(lesson, false, vocabulary)) items.push_back(r.hint);
+        if (!r.hint.empty() && HintDueNow(r, options.sidesSwapped, false, vocabulary))
+            items.push_back(r.hint);
         break;
     case SheetKind::AnswerSheet:
         numbered(present(r.side2, kind == LessonKind::MultipleChoice ? 1 : 5));
-        if (!r.hint.empty() && HintDueNow(lesson, true, vocabulary)) items.push_back(r.hint);
+        if (!r.hint.empty() && HintDueNow(r, options.sidesSwapped, true, vocabulary))
+            items.push_back(r.hint);
         break;
     }
     return items;
 }
 
-std::string sideBySideLine(const Lesson& lesson, SheetKind sheet, const LessonPrintOptions& options,
-                           const PageFormat& format) {
-    const int record = lesson.currentRecord;
+std::string sideBySideLine(const Lesson& lesson, int record, SheetKind sheet,
+                           const LessonPrintOptions& options, const PageFormat& format) {
     const LessonRecord& r = lesson.record(record);
     const TextMeasure& measure = format.measure;
     const std::string prefix =

@@ -8,15 +8,17 @@
 namespace vox::hub {
 namespace {
 
-// The printed lines of the current record placed after `line`.
-std::vector<std::string> recordLines(const Lesson& lesson, int line, LessonPrintMode mode,
-                                     SheetKind sheet, const LessonPrintOptions& options,
-                                     const PageFormat& format, const PositionDraw& draw) {
+// The printed lines of slot `record` placed after `line`.
+std::vector<std::string> recordLines(const Lesson& lesson, int record, int line,
+                                     LessonPrintMode mode, SheetKind sheet,
+                                     const LessonPrintOptions& options, const PageFormat& format,
+                                     const PositionDraw& draw) {
     std::vector<std::string> items =
         mode.sideBySide
-            ? std::vector<std::string>{sideBySideLine(lesson, sheet, options, format)}
-            : recordItems(lesson, sheet, QuestionDue(lesson, line, options.alwaysPrintQuestion),
-                          options, format, draw);
+            ? std::vector<std::string>{sideBySideLine(lesson, record, sheet, options, format)}
+            : recordItems(lesson, record, sheet,
+                          QuestionDue(lesson, record, line, options.alwaysPrintQuestion), options,
+                          format, draw);
     std::vector<std::string> lines;
     for (const std::string& item : items)
         for (std::string& l : printLines(item, format.width, format.measure))
@@ -29,12 +31,9 @@ public:
     LessonPages(Lesson& lesson, LessonPrintMode mode, const LessonPrintOptions& options,
                 const PageFormat& format, PositionDraw draw)
         : lesson_(lesson), mode_(mode), options_(options), format_(format), draw_(std::move(draw)) {
-        lesson_.currentRecord = 1;
     }
 
-    bool done() const override {
-        return carry_.empty() && lesson_.currentRecord > lesson_.recordCount;
-    }
+    bool done() const override { return carry_.empty() && record_ > lesson_.recordCount; }
 
     PageLines nextPage(int pageNumber) override {
         const SheetKind sheet = answerSheet_          ? SheetKind::AnswerSheet
@@ -47,22 +46,22 @@ public:
             line = placeCarry(page, line);
             fresh = false;
         }
-        while (carry_.empty() && lesson_.currentRecord <= lesson_.recordCount &&
+        while (carry_.empty() && record_ <= lesson_.recordCount &&
                (fresh || line <= format_.linesPerPage)) {
-            const int n = RecordLineCount(lesson_, line, mode_, sheet, options_, format_);
+            const int n = RecordLineCount(lesson_, record_, line, mode_, sheet, options_, format_);
             const bool fits = line + n <= format_.linesPerPage;
             if (!fits && !fresh) break; // the record begins the next page
             std::vector<std::string> lines =
-                recordLines(lesson_, line, mode_, sheet, options_, format_, draw_);
+                recordLines(lesson_, record_, line, mode_, sheet, options_, format_, draw_);
             closingLine_ = !(mode_.sideBySide && sheet == SheetKind::Listing);
-            ++lesson_.currentRecord;
+            ++record_;
             carry_.assign(lines.begin(), lines.end());
             line = placeCarry(page, line);
             fresh = false;
         }
         if (done() && mode_.questionnaire && !answerSheet_) {
             answerSheet_ = true;
-            lesson_.currentRecord = 1;
+            record_ = 1;
         }
         return page;
     }
@@ -86,6 +85,7 @@ private:
     LessonPrintOptions options_;
     PageFormat format_;
     PositionDraw draw_;
+    int record_ = 1; // the next record to place
     bool answerSheet_ = false;
     std::deque<std::string> carry_; // lines of a record still to be printed
     bool closingLine_ = true;       // the record in carry_ ends with an empty line
@@ -98,9 +98,10 @@ int linesThatFit(int pageHeight, int lineHeight, int lineSpacing) {
     return static_cast<int>(std::max(1L, (static_cast<long>(pageHeight) - lineHeight) / step));
 }
 
-int RecordLineCount(const Lesson& lesson, int line, LessonPrintMode mode, SheetKind sheet,
-                    const LessonPrintOptions& options, const PageFormat& format) {
-    return static_cast<int>(recordLines(lesson, line, mode, sheet, options, format, {}).size());
+int RecordLineCount(const Lesson& lesson, int record, int line, LessonPrintMode mode,
+                    SheetKind sheet, const LessonPrintOptions& options, const PageFormat& format) {
+    return static_cast<int>(
+        recordLines(lesson, record, line, mode, sheet, options, format, {}).size());
 }
 
 std::unique_ptr<PageSource> lessonPages(Lesson& lesson, LessonPrintMode mode,

@@ -136,14 +136,14 @@ void PrintLesson(HubContext& ctx, bool sideBySide, bool questionnaire) {
     // Nothing to print: no printer dialog either.
     if (lesson.recordCount > 0) {
         const LessonRecord& first = lesson.record(1);
-        if (c.swapSourceAndSolution && first.language1 < 8 && first.language2 < 8) {
+        const bool swapped = c.swapSourceAndSolution && first.language1 < 8 && first.language2 < 8;
+        if (swapped) {
             for (int i = 1; i <= lesson.recordCount; ++i) {
                 LessonRecord& r = lesson.record(i);
                 std::swap(r.side1, r.side2);
-                r.sidesSwapped = true;
             }
         }
-        const LessonPrintOptions options{c.alwaysPrintQuestion, c.numberQuestionnaire};
+        const LessonPrintOptions options{c.alwaysPrintQuestion, c.numberQuestionnaire, swapped};
         PositionDraw draw = [&ctx](int n) {
             ctx.random.seed(ctx.clock.now());
             return ctx.random.from1(n);

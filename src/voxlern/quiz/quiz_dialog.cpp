@@ -63,7 +63,7 @@ void showSuggestions(Quiz& quiz, ui::Dialog& d) {
     QuizSession& s = quiz.s;
     HubContext& ctx = quiz.ctx;
     if (s.isVocabulary) {
-        s.suggestions = vocabularySuggestions(ctx.lesson, ctx.random, ctx.clock);
+        s.suggestions = vocabularySuggestions(ctx.lesson, quiz.deck.current, ctx.random, ctx.clock);
         for (int k = 0; k < 5; ++k) {
             d.setChecked(ui::offset(choiceIds::choice1, k), false);
             d.setText(ui::offset(choiceIds::choice1Text, k),
@@ -109,10 +109,10 @@ void abortQuiz(Quiz& quiz, ui::Dialog& d) {
         return;
     }
     if (quiz.config().cancelCountsAsError) {
-        s.unknownCount += lesson.recordCount - lesson.currentRecord + 1;
+        s.unknownCount += lesson.recordCount - quiz.deck.current + 1;
     } else {
         // Records not reached are not asked again in a later round.
-        for (int i = lesson.currentRecord; i <= lesson.recordCount; ++i)
+        for (int i = quiz.deck.current; i <= lesson.recordCount; ++i)
             lesson.record(i).selected = false;
     }
     ShowQuizBalance(quiz);
@@ -186,9 +186,8 @@ void ShowRecord(Quiz& quiz, ui::Dialog& d) {
     const Configuration& c = quiz.config();
     d.setCaption(lessonTitle(lesson, s.isVocabulary ? "Vokabeln abfragen" : "Kurztexte abfragen",
                              s.acrossLessons));
-    d.setText(quizIds::openCount, "Noch " +
-                                      std::to_string(lesson.recordCount - lesson.currentRecord) +
-                                      " offene Fragen");
+    d.setText(quizIds::openCount,
+              "Noch " + std::to_string(lesson.recordCount - quiz.deck.current) + " offene Fragen");
     d.setText(quizIds::knownCount, "Gewußt: " + std::to_string(s.knownCount));
     d.setText(quizIds::unknownCount, "Nicht gewußt: " + std::to_string(s.unknownCount));
     d.setText(quizIds::knownPercent, percentText(s.knownCount, lesson.recordCount));
@@ -200,8 +199,10 @@ void ShowRecord(Quiz& quiz, ui::Dialog& d) {
     d.setText(quizIds::question, r.question);
     for (int k = 0; k < s.questionFields; ++k)
         d.setText(ui::offset(quizIds::side1Text1, k), r.side1[static_cast<std::size_t>(k)]);
-    d.setText(quizIds::hint, HintDueNow(lesson, false, s.isVocabulary) ? r.hint : std::string());
-    d.setVisible(quizIds::sound, !r.soundFile.empty() && (c.speechAlways || r.sidesSwapped));
+    const bool swapped = quiz.deck.shownSwapped();
+    d.setText(quizIds::hint,
+              HintDueNow(r, swapped, false, s.isVocabulary) ? r.hint : std::string());
+    d.setVisible(quizIds::sound, !r.soundFile.empty() && (c.speechAlways || swapped));
     if (s.withSuggestions)
         showSuggestions(quiz, d);
     else if (!c.keepAnswerField)
@@ -211,8 +212,8 @@ void ShowRecord(Quiz& quiz, ui::Dialog& d) {
 void NextOpenRecord(Quiz& quiz, ui::Dialog& d) {
     QuizSession& s = quiz.s;
     Lesson& lesson = quiz.ctx.lesson;
-    while (lesson.currentRecord < lesson.recordCount) {
-        ++lesson.currentRecord;
+    while (quiz.deck.current < lesson.recordCount) {
+        ++quiz.deck.current;
         s.startRecord(); // a repetition belongs to the record it was started for
         if (!quiz.shown().selected) continue;
         if (!s.withSuggestions) clearAnswerField(d);

@@ -1,38 +1,45 @@
 #include "voxlern/quiz/quiz_order.h"
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
 namespace vox::hub {
+
+void QuizDeck::swapSlots(int a, int b) {
+    std::swap(lesson.record(a), lesson.record(b));
+    std::swap(note(a), note(b));
+}
 
 void exchangeSides(LessonRecord& record, int fields) {
     for (int k = 0; k < fields && k < 5; ++k)
         std::swap(record.side1[static_cast<std::size_t>(k)],
                   record.side2[static_cast<std::size_t>(k)]);
     std::swap(record.language1, record.language2);
-    record.sidesSwapped = true;
 }
 
-void exchangeBack(Lesson& lesson, int last, int fields) {
+void exchangeBack(QuizDeck& deck, int last, int fields) {
     for (int i = 1; i <= last && i <= maxRecords; ++i) {
-        LessonRecord& r = lesson.record(i);
-        if (!r.sidesSwapped) continue;
-        exchangeSides(r, fields);
-        r.sidesSwapped = false;
+        if (!deck.note(i).sidesSwapped) continue;
+        exchangeSides(deck.lesson.record(i), fields);
+        deck.note(i).sidesSwapped = false;
     }
 }
 
-void exchangeForDirection(Lesson& lesson, int direction, int fields, QuizRandom& random,
+void exchangeForDirection(QuizDeck& deck, int direction, int fields, QuizRandom& random,
                           const Clock& clock) {
     random.seed(clock.now());
-    for (int i = 1; i <= lesson.recordCount; ++i)
-        if (direction == 2 || (direction == 3 && random.from1(2) == 1))
-            exchangeSides(lesson.record(i), fields);
+    for (int i = 1; i <= deck.lesson.recordCount; ++i) {
+        if (direction == 2 || (direction == 3 && random.from1(2) == 1)) {
+            exchangeSides(deck.lesson.record(i), fields);
+            deck.note(i).sidesSwapped = true;
+        }
+    }
 }
 
-void shuffleRecords(Lesson& lesson, QuizRandom& random, const Clock& clock) {
+void shuffleRecords(QuizDeck& deck, QuizRandom& random, const Clock& clock) {
     random.seed(clock.now());
-    const int n = lesson.recordCount;
+    const int n = deck.lesson.recordCount;
     if (n < 2) return;
     for (int k = 0; k < n / 2; ++k) {
         int p = random.from1(n);
@@ -40,15 +47,16 @@ void shuffleRecords(Lesson& lesson, QuizRandom& random, const Clock& clock) {
         do {
             q = random.from1(n);
         } while (q == p);
-        std::swap(lesson.record(p), lesson.record(q));
+        deck.swapSlots(p, q);
     }
 }
 
-void compactUnknown(Lesson& lesson) {
+void compactUnknown(QuizDeck& deck) {
+    Lesson& lesson = deck.lesson;
     int front = 1;
     for (int i = 1; i <= lesson.recordCount; ++i) {
         if (!lesson.record(i).selected) continue;
-        if (i != front) std::swap(lesson.record(i), lesson.record(front));
+        if (i != front) deck.swapSlots(i, front);
         ++front;
     }
     lesson.recordCount = front - 1;
@@ -61,16 +69,29 @@ int countSelected(const Lesson& lesson) {
     return n;
 }
 
-void rememberOrder(Lesson& lesson) {
-    for (int i = 1; i <= lesson.recordCount && i <= maxRecords; ++i)
-        lesson.record(i).loadedAt = i;
+void rememberOrder(QuizDeck& deck) {
+    for (int i = 1; i <= deck.lesson.recordCount && i <= maxRecords; ++i)
+        deck.note(i).loadedAt = i;
 }
 
-void restoreOrder(Lesson& lesson, int last) {
-    auto first = lesson.records.begin() + 1;
-    std::stable_sort(
-        first, first + std::clamp(last, 0, maxRecords),
-        [](const LessonRecord& a, const LessonRecord& b) { return a.loadedAt < b.loadedAt; });
+void restoreOrder(QuizDeck& deck, int last) {
+    last = std::clamp(last, 0, maxRecords);
+    std::vector<int> from(static_cast<std::size_t>(last));
+    std::iota(from.begin(), from.end(), 1);
+    std::stable_sort(from.begin(), from.end(),
+                     [&](int a, int b) { return deck.note(a).loadedAt < deck.note(b).loadedAt; });
+    std::vector<LessonRecord> records;
+    std::vector<SlotNotes> notes;
+    records.reserve(from.size());
+    notes.reserve(from.size());
+    for (int i : from) {
+        records.push_back(std::move(deck.lesson.record(i)));
+        notes.push_back(deck.note(i));
+    }
+    for (int i = 1; i <= last; ++i) {
+        deck.lesson.record(i) = std::move(records[static_cast<std::size_t>(i - 1)]);
+        deck.note(i) = notes[static_cast<std::size_t>(i - 1)];
+    }
 }
 
 int PickDistractor(const Lesson& lesson, int shown, const std::vector<int>& excluded,
@@ -93,9 +114,9 @@ int PickDistractor(const Lesson& lesson, int shown, const std::vector<int>& excl
     }
 }
 
-SuggestionSet vocabularySuggestions(const Lesson& lesson, QuizRandom& random, const Clock& clock) {
+SuggestionSet vocabularySuggestions(const Lesson& lesson, int shown, QuizRandom& random,
+                                    const Clock& clock) {
     SuggestionSet set;
-    const int shown = lesson.currentRecord;
     std::vector<int> drawn;
     for (std::size_t i = 0; i < set.suggestions.size(); ++i) {
         int r = PickDistractor(lesson, shown, drawn, random, clock);

@@ -66,7 +66,7 @@ void WriteUnknownRecords(Quiz& quiz) {
     std::string lessonName = lesson.currentFileName;
     lesson.currentFileName.clear();
     if (ChooseFile(ctx.ui, {.open = false}, lesson.currentFileName)) {
-        exchangeBack(lesson, lastRecord(lesson), quiz.s.questionFields);
+        exchangeBack(quiz.deck, lastRecord(lesson), quiz.s.questionFields);
         SaveLesson(ctx.ui, lesson, {.partial = true, .append = true, .ask = true});
     }
     lesson.currentFileName = lessonName;
@@ -79,8 +79,8 @@ void UpdateLesson(Quiz& quiz) {
                  "Sie haben während der Abfrage neue Lösungen hinzugefügt. Damit diese nicht "
                  "verloren gehen, wird die Lektion jetzt neu gespeichert.");
     if (!passwordGuard(ctx.ui, quiz.config())) return;
-    exchangeBack(lesson, lastRecord(lesson), quiz.s.questionFields);
-    restoreOrder(lesson, lastRecord(lesson));
+    exchangeBack(quiz.deck, lastRecord(lesson), quiz.s.questionFields);
+    restoreOrder(quiz.deck, lastRecord(lesson));
     lesson.recordCount = lesson.loadedCount;
     SaveLesson(ctx.ui, lesson, {.ask = true});
 }

@@ -54,13 +54,14 @@ struct QuizSession {
 };
 
 struct Quiz {
-    explicit Quiz(HubContext& c) : ctx(c) {}
+    explicit Quiz(HubContext& c) : ctx(c), deck(c.lesson) {}
     HubContext& ctx;
     QuizSession s;
+    QuizDeck deck;                     // the lesson's records as asked, and the shown one
     std::vector<SynonymPair> synonyms; // the current directory's list, read at the start
 
     Lesson& lesson() { return ctx.lesson; }
-    LessonRecord& shown() { return ctx.lesson.record(ctx.lesson.currentRecord); }
+    LessonRecord& shown() { return deck.shown(); }
     const Configuration& config() const { return ctx.settings.config; }
 };
 
@@ -74,7 +75,7 @@ void StartQuiz(HubContext& ctx, bool withSuggestions, int acrossLessonCount);
 
 // Runs the quiz dialog of the session's kind for one round.
 void RunQuizDialog(Quiz& quiz);
-// Fills the quiz dialog for currentRecord.
+// Fills the quiz dialog for the shown record.
 void ShowRecord(Quiz& quiz, ui::Dialog& d);
 // Takes the next record still open, or ends the round when there is none.
 void NextOpenRecord(Quiz& quiz, ui::Dialog& d);

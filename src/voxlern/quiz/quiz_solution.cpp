@@ -74,8 +74,10 @@ void ShowSolution(Quiz& quiz, ui::Dialog& d) {
     const Configuration& c = quiz.config();
     if (solutionCountsUnknown(quiz.shown().selected, s.progress.repeating, c.repeatWrongAnswers))
         ++s.unknownCount;
-    d.setText(quizIds::hint, HintDueNow(quiz.ctx.lesson, true, s.isVocabulary) ? quiz.shown().hint
-                                                                               : std::string());
+    d.setText(quizIds::hint,
+              HintDueNow(quiz.shown(), quiz.deck.shownSwapped(), true, s.isVocabulary)
+                  ? quiz.shown().hint
+                  : std::string());
     d.selectText(quizIds::hint, 0, 0);
     SolutionDialog dialog(quiz);
     quiz.ctx.ui.runDialog(LOESUNGSDIALOG::name, dialog);

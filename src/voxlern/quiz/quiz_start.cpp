@@ -94,7 +94,7 @@ void playRound(Quiz& quiz) {
     s.rightAnswerContext = false;
 
     if (!s.firstRound) {
-        compactUnknown(lesson);
+        compactUnknown(quiz.deck);
         s.answer.clear();
     } else if (!s.acrossLessons) {
         InitRecords(lesson, &quiz.config(), true, false);
@@ -105,7 +105,7 @@ void playRound(Quiz& quiz) {
         s.endRequested = true;
         return;
     }
-    if (s.firstRound) rememberOrder(lesson);
+    if (s.firstRound) rememberOrder(quiz.deck);
 
     const LessonRecord& first = lesson.record(1);
     s.isVocabulary = first.language1 < 8;
@@ -132,9 +132,9 @@ void playRound(Quiz& quiz) {
     if (s.direction == 0) return;
 
     if (s.direction > 1 && s.firstRound)
-        exchangeForDirection(lesson, s.direction, s.questionFields, ctx.random, ctx.clock);
-    if (quiz.config().mixQuestions) shuffleRecords(lesson, ctx.random, ctx.clock);
-    lesson.currentRecord = 1;
+        exchangeForDirection(quiz.deck, s.direction, s.questionFields, ctx.random, ctx.clock);
+    if (quiz.config().mixQuestions) shuffleRecords(quiz.deck, ctx.random, ctx.clock);
+    quiz.deck.current = 1;
     s.unknownCount = 0;
     s.knownCount = 0;
     RunQuizDialog(quiz);

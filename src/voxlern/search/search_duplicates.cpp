@@ -73,17 +73,17 @@ public:
         case DOPPELDIALOG::next:
         case DOPPELDIALOG::previous: {
             const bool next = id == DOPPELDIALOG::next;
-            if (next ? lesson.currentRecord >= lesson.recordCount : lesson.currentRecord <= 1) {
+            if (next ? current_ >= lesson.recordCount : current_ <= 1) {
                 ctx_.ui.beep();
                 return true;
             }
-            lesson.currentRecord += next ? 1 : -1;
+            current_ += next ? 1 : -1;
             show(d);
             d.listClear(DOPPELDIALOG::hitList);
             return true;
         }
         case DOPPELDIALOG::deleteRecord:
-            DeleteRecord(ctx_.ui, lesson, lesson.currentRecord, ctx_.settings.config.withHints);
+            DeleteRecord(ctx_.ui, lesson, current_, current_, ctx_.settings.config.withHints);
             show(d);
             d.listClear(DOPPELDIALOG::hitList);
             return true;
@@ -100,13 +100,13 @@ public:
     }
 
 private:
-    const LessonRecord& current() const { return ctx_.lesson.record(ctx_.lesson.currentRecord); }
+    const LessonRecord& current() const { return ctx_.lesson.record(current_); }
 
     void show(ui::Dialog& d) {
         const Lesson& lesson = ctx_.lesson;
         d.setText(DOPPELDIALOG::sourceText, "Ausgangsdatei: " + baseName(lesson.currentFileName) +
-                                                ", Satz " + std::to_string(lesson.currentRecord) +
-                                                " von " + std::to_string(lesson.recordCount));
+                                                ", Satz " + std::to_string(current_) + " von " +
+                                                std::to_string(lesson.recordCount));
         const LessonRecord& r = current();
         d.setText(DOPPELDIALOG::question, r.question);
         for (int i = 0; i < 5; ++i) {
@@ -170,6 +170,7 @@ private:
     }
 
     HubContext& ctx_;
+    int current_ = 1; // the shown record
     bool matchCase_ = false;
     bool partWords_ = false;
 };
@@ -188,7 +189,6 @@ void OpenDuplicateDialog(HubContext& ctx) {
     }
     InitRecords(lesson, &ctx.settings.config, false, false);
     LoadLesson(ui, lesson);
-    lesson.currentRecord = 1;
     // A lesson that could not be read has no records to compare.
     if (lesson.recordCount > 0) {
         DuplicateDialog procedure(ctx);

@@ -59,7 +59,8 @@ TEST(QuizOrder, ShuffleMakesHalfTheCountOfDrawnExchanges) {
     test::FixedClock clock(at(31, 7));
     auto lesson = lessonOf(7);
     QuizRandom random;
-    shuffleRecords(*lesson, random, clock);
+    QuizDeck deck(*lesson);
+    shuffleRecords(deck, random, clock);
 
     std::vector<std::string> expected = order(*lessonOf(7), 7);
     QuizRandom r;
@@ -80,23 +81,46 @@ TEST(QuizOrder, MixedDirectionExchangesByDrawAndBackAgain) {
     test::FixedClock clock(at(5, 93));
     auto lesson = lessonOf(12);
     QuizRandom random;
-    exchangeForDirection(*lesson, 3, 5, random, clock);
+    QuizDeck deck(*lesson);
+    exchangeForDirection(deck, 3, 5, random, clock);
     QuizRandom r;
     r.seed(clock.now());
     int exchanged = 0;
     for (int i = 1; i <= 12; ++i) {
         const bool swapped = r.from1(2) == 1;
         const LessonRecord& rec = lesson->record(i);
-        EXPECT_EQ(rec.sidesSwapped, swapped) << i;
+        EXPECT_EQ(deck.note(i).sidesSwapped, swapped) << i;
         EXPECT_EQ(rec.side1[0], (swapped ? "b" : "a") + std::to_string(i));
         EXPECT_EQ(rec.language1, swapped ? 2 : 1);
         exchanged += swapped ? 1 : 0;
     }
     EXPECT_GT(exchanged, 0);
     EXPECT_LT(exchanged, 12);
-    exchangeBack(*lesson, 12, 5);
+    exchangeBack(deck, 12, 5);
     auto original = lessonOf(12);
-    for (int i = 1; i <= 12; ++i)
+    for (int i = 1; i <= 12; ++i) {
+        EXPECT_EQ(lesson->record(i), original->record(i)) << i;
+        EXPECT_FALSE(deck.note(i).sidesSwapped) << i;
+    }
+}
+
+TEST(QuizOrder, RecordsReturnToTheirSlotsWithTheirNotes) {
+    test::FixedClock clock(at(31, 7));
+    auto lesson = lessonOf(9);
+    QuizDeck deck(*lesson);
+    rememberOrder(deck);
+    exchangeSides(lesson->record(2), 5);
+    deck.note(2).sidesSwapped = true;
+    QuizRandom random;
+    shuffleRecords(deck, random, clock);
+    ASSERT_NE(order(*lesson, 9), order(*lessonOf(9), 9));
+    // The exchanged record kept its note wherever the shuffle put it.
+    for (int i = 1; i <= 9; ++i)
+        EXPECT_EQ(deck.note(i).sidesSwapped, lesson->record(i).side1[0] == "b2") << i;
+    restoreOrder(deck, 9);
+    exchangeBack(deck, 9, 5);
+    auto original = lessonOf(9);
+    for (int i = 1; i <= 9; ++i)
         EXPECT_EQ(lesson->record(i), original->record(i)) << i;
 }
 
@@ -104,7 +128,8 @@ TEST(QuizOrder, CompactionKeepsTheOrderOfBothParts) {
     auto lesson = lessonOf(6);
     for (int i : {1, 3, 4})
         lesson->record(i).selected = false;
-    compactUnknown(*lesson);
+    QuizDeck deck(*lesson);
+    compactUnknown(deck);
     EXPECT_EQ(lesson->recordCount, 3);
     EXPECT_EQ(order(*lesson, 3), (std::vector<std::string>{"a2", "a5", "a6"}));
     // The known records stay behind, so the whole lesson can be saved again.
