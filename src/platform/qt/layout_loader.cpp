@@ -1,5 +1,6 @@
 #include "layout_loader.h"
 
+#include "accessible_names.h"
 #include "cp1252_input.h"
 #include "pictures.h"
 
@@ -113,6 +114,7 @@ void applyCommonConventions(const vox::resources::Catalog& catalog, QWidget& roo
         policy.setRetainSizeWhenHidden(true);
         w->setSizePolicy(policy);
     }
+    nameControls(root);
 }
 
 // A button whose text outgrows the style's least width ends a few pixels beside it,

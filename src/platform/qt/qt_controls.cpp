@@ -1,5 +1,6 @@
 #include "qt_controls.h"
 
+#include "accessible_names.h"
 #include "cp1252_input.h"
 #include "layout_loader.h"
 #include "platform/control_id.h"
@@ -213,6 +214,7 @@ void ControlSet::setText(ui::ControlId id, std::string_view text) {
     } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
         if (combo->isEditable()) combo->setEditText(s);
     }
+    renameAfterTextChange(*w);
 }
 
 bool ControlSet::isChecked(ui::ControlId id) const {
