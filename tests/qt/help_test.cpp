@@ -7,9 +7,11 @@
 #include "qt_test_support.h"
 
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextCursor>
+#include <cmath>
 
 namespace vox::qt {
 namespace {
@@ -101,6 +103,48 @@ TEST(Help, PagesTakeTheSharedStyleSheet) {
     cursor.movePosition(QTextCursor::NextCharacter);
     EXPECT_EQ(cursor.charFormat().foreground().color(), QColor(0x00, 0x66, 0x66));
     ui.closeHelp();
+}
+
+// WCAG contrast of two colours: 1 (same) to 21 (black on white).
+double contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const double x = luminance(a), y = luminance(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+TEST(Help, HeadingsAndTableHeadsReadWellInADarkTheme) {
+    QPalette dark;
+    dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+    dark.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
+    dark.setColor(QPalette::Text, QColor(0xe8, 0xe8, 0xe8));
+    dark.setColor(QPalette::WindowText, QColor(0xe8, 0xe8, 0xe8));
+    const QPalette light = QApplication::palette();
+    QApplication::setPalette(dark);
+    QtUi ui{"voxlern"};
+    ui.showHelp("Abfragen");
+    auto* page = helpWindow() ? helpWindow()->findChild<QTextBrowser*>() : nullptr;
+    ASSERT_NE(page, nullptr);
+    QTextCursor cursor(page->document());
+    cursor.movePosition(QTextCursor::Start);
+    cursor.movePosition(QTextCursor::NextCharacter);
+    EXPECT_GE(contrast(cursor.charFormat().foreground().color(), dark.color(QPalette::Base)), 4.5);
+    ui.closeHelp();
+    QApplication::setPalette(light);
+
+    // Table heads: the style sheet's own colours against each other.
+    const QString css = helpStyleSheet("th { background-color: #d8e8e8; }", dark);
+    const QRegularExpression th("th \\{ background-color: (#[0-9a-f]{6}); color: (#[0-9a-f]{6})");
+    const QRegularExpressionMatch m = th.match(css);
+    ASSERT_TRUE(m.hasMatch()) << css.toStdString();
+    EXPECT_GE(contrast(QColor(m.captured(1)), QColor(m.captured(2))), 4.5);
+    EXPECT_EQ(helpStyleSheet("h1 { color: #006666; }", light), "h1 { color: #006666; }")
+        << "a light theme keeps the pages as written";
 }
 
 TEST(Help, IndexLinesNeedKeywordAndFile) {

@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QListWidget>
+#include <QPalette>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSplitter>
@@ -44,9 +45,9 @@ public:
                 file.remove(0, 1);
             if (const auto bytes = helpResource(catalog_, file)) {
                 // Pages and their shared style sheet are UTF-8 text.
-                if (type == QTextDocument::HtmlResource ||
-                    type == QTextDocument::StyleSheetResource)
-                    return QString::fromUtf8(*bytes);
+                if (type == QTextDocument::StyleSheetResource)
+                    return helpStyleSheet(QString::fromUtf8(*bytes), palette());
+                if (type == QTextDocument::HtmlResource) return QString::fromUtf8(*bytes);
                 return *bytes;
             }
         }
@@ -58,6 +59,17 @@ private:
 };
 
 } // namespace
+
+QString helpStyleSheet(const QString& css, const QPalette& palette) {
+    const QColor page = palette.color(QPalette::Base);
+    if (page.lightness() >= 128) return css;
+    // Light teal on the dark page, the table heads a dark teal under the page's text.
+    const QColor text = palette.color(QPalette::Text);
+    return css + QStringLiteral("\nh1, h2 { color: #7fd4d4; }\n"
+                                "th { background-color: #1f4a4a; color: %1; }\n"
+                                "a { color: %2; }\n")
+                     .arg(text.name(), palette.color(QPalette::Link).name());
+}
 
 std::vector<HelpEntry> parseHelpIndex(const QByteArray& utf8) {
     std::vector<HelpEntry> entries;

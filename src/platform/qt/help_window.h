@@ -9,6 +9,7 @@
 #include <vector>
 
 class QListWidget;
+class QPalette;
 class QTextBrowser;
 class QWidget;
 
@@ -22,6 +23,10 @@ struct HelpEntry {
 
 // Entries of an index text; malformed lines are skipped.
 std::vector<HelpEntry> parseHelpIndex(const QByteArray& utf8);
+
+// The pages' shared style sheet for a palette: as written on a light page; on a dark
+// one the headings and table heads take colours that read well on it.
+QString helpStyleSheet(const QString& css, const QPalette& palette);
 
 class HelpWindow {
 public:
