@@ -1,7 +1,8 @@
 // Draws the word game's pictures from DejaVu Sans Bold (fonts-dejavu-core): the 47
 // letter pictures (18 x 25) and the guessing field RATEFELD (370 x 80), monochrome
-// PNG files. The results are kept in resources/wordhunt/bitmaps; run again only to
-// change them: QT_QPA_PLATFORM=offscreen draw_letters <outdir>
+// PNG files, and each again at twice the size (NAME@2x.png) for screens at 200 %.
+// The results are kept in resources/wordhunt/bitmaps; run again only to change them:
+// QT_QPA_PLATFORM=offscreen draw_letters <outdir>
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
@@ -35,8 +36,9 @@ QImage monochrome(const QImage& drawn) {
     return drawn.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither | Qt::MonoOnly);
 }
 
-bool save(const QImage& image, const QDir& out, const char* name) {
-    const QString file = out.filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
+bool save(const QImage& image, const QDir& out, const char* name, int scale) {
+    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+    const QString file = out.filePath(QString::fromLatin1(name) + suffix + QStringLiteral(".png"));
     if (monochrome(image).save(file)) return true;
     std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
     return false;
@@ -48,33 +50,35 @@ QImage blank(int width, int height) {
     return image;
 }
 
-QImage letter(const QFont& font, const QString& text) {
-    QImage image = blank(18, 25);
+// Every measure is of the 100 % picture, times `s`.
+QImage letter(const QFont& font, const QString& text, int s) {
+    QImage image = blank(18 * s, 25 * s);
     QPainter p(&image);
     p.setFont(font);
     p.setPen(Qt::black);
     const QFontMetrics m(font);
-    const int x = (18 - m.horizontalAdvance(text)) / 2;
-    p.drawText(x, 21, text);
+    const int x = (18 * s - m.horizontalAdvance(text)) / 2;
+    p.drawText(x, 21 * s, text);
     return image;
 }
 
 // The covered place: a bar at the foot of the letter.
-QImage bar() {
-    QImage image = blank(18, 25);
+QImage bar(int s) {
+    QImage image = blank(18 * s, 25 * s);
     QPainter p(&image);
-    p.fillRect(2, 20, 14, 2, Qt::black);
+    p.fillRect(2 * s, 20 * s, 14 * s, 2 * s, Qt::black);
     return image;
 }
 
 // The guessing field: a white panel in a frame of two lines; the letters from x = 2 on
 // must not cross it.
-QImage field() {
-    QImage image = blank(370, 80);
+QImage field(int s) {
+    QImage image = blank(370 * s, 80 * s);
     QPainter p(&image);
-    p.setPen(Qt::black);
-    p.drawRect(0, 0, 369, 79);
-    p.drawRect(1, 1, 367, 77);
+    p.fillRect(0, 0, 370 * s, 2 * s, Qt::black);
+    p.fillRect(0, 78 * s, 370 * s, 2 * s, Qt::black);
+    p.fillRect(0, 0, 2 * s, 80 * s, Qt::black);
+    p.fillRect(368 * s, 0, 2 * s, 80 * s, Qt::black);
     return image;
 }
 
@@ -91,16 +95,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s missing (fonts-dejavu-core)\n", fontFile);
         return 1;
     }
-    QFont font(QFontDatabase::applicationFontFamilies(id).value(0));
-    font.setBold(true);
-    font.setPixelSize(16);
-    font.setStyleStrategy(QFont::NoAntialias);
     QDir out(QString::fromLocal8Bit(argv[1]));
     if (!out.mkpath(QStringLiteral("."))) return 1;
     int failures = 0;
-    for (const Letter& l : letters)
-        if (!save(letter(font, QString::fromUtf8(l.text)), out, l.name)) ++failures;
-    if (!save(bar(), out, "STRICH")) ++failures;
-    if (!save(field(), out, "RATEFELD")) ++failures;
+    for (int s : {1, 2}) {
+        QFont font(QFontDatabase::applicationFontFamilies(id).value(0));
+        font.setBold(true);
+        font.setPixelSize(16 * s);
+        font.setStyleStrategy(QFont::NoAntialias);
+        for (const Letter& l : letters)
+            if (!save(letter(font, QString::fromUtf8(l.text), s), out, l.name, s)) ++failures;
+        if (!save(bar(s), out, "STRICH", s)) ++failures;
+        if (!save(field(s), out, "RATEFELD", s)) ++failures;
+    }
     return failures == 0 ? 0 : 1;
 }

@@ -39,6 +39,20 @@ QPixmap resourcePixmap(const vox::resources::Catalog& catalog, const QString& pa
         pixmap.setDevicePixelRatio(devicePixelRatio);
         return pixmap;
     }
+    // A picture drawn at twice the size, NAME@2x.png, serves screens above 100 %.
+    if (devicePixelRatio > 1.0 && size.isEmpty()) {
+        const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+        const QByteArray sharp = (path.left(dot) + QStringLiteral("@2x") + path.mid(dot)).toUtf8();
+        if (const auto twice = catalog.find(
+                std::string_view(sharp.constData(), static_cast<std::size_t>(sharp.size())))) {
+            QPixmap pixmap;
+            if (pixmap.loadFromData(QByteArray::fromRawData(
+                    twice->data(), static_cast<qsizetype>(twice->size())))) {
+                pixmap.setDevicePixelRatio(2.0);
+                return pixmap;
+            }
+        }
+    }
     QPixmap pixmap;
     if (!pixmap.loadFromData(bytes)) return {};
     if (!size.isEmpty())

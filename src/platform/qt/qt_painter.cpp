@@ -6,6 +6,7 @@
 #include "qt_ui.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QImageReader>
 
 namespace vox::qt {
@@ -20,7 +21,9 @@ QColor qColor(vox::ui::Color c) {
 std::optional<vox::ui::Picture> PictureStore::add(QImage image) {
     if (image.isNull()) return std::nullopt;
     const int handle = next_++;
-    const vox::ui::Picture picture{handle, image.width(), image.height()};
+    // Sizes are logical: a picture for a screen at 200 % has twice the pixels.
+    const QSize size = image.deviceIndependentSize().toSize();
+    const vox::ui::Picture picture{handle, size.width(), size.height()};
     images_.emplace(handle, std::move(image));
     return picture;
 }
@@ -62,7 +65,8 @@ std::optional<vox::ui::Picture> QtUi::loadPicture(const std::string& path) {
 }
 
 std::optional<vox::ui::Picture> QtUi::loadResourcePicture(std::string_view name) {
-    return pictures_.add(resourcePixmap(catalog_, fromWin(name)).toImage());
+    return pictures_.add(
+        resourcePixmap(catalog_, fromWin(name), qGuiApp->devicePixelRatio()).toImage());
 }
 
 void QtUi::releasePicture(int handle) {
