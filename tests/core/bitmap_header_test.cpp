@@ -85,17 +85,22 @@ TEST(PixelRowsPresent, RowsPaddedToWordsMustFitBehindTheBits) {
     EXPECT_TRUE(PixelRowsPresent(*h, 54 + 80));
     EXPECT_FALSE(PixelRowsPresent(*h, 54 + 79));
 
-    const std::pair<std::string, std::uint64_t> refused[] = {
-        {bmp(0, 10), 1000},                          // no width
-        {bmp(10, 0), 1000},                          // no height
-        {bmp(10, 10, 7), 100000},                    // no such depth
-        {bmp(10, 10), 20},                           // bits behind the file's end
-        {bmp(INT32_MAX, INT32_MIN, 32), 1ull << 62}, // absurd, without overflow
-        {bmp(10, 10, 8, 1, 0), 100000},              // compressed without a size
-        {bmp(10, 10, 8, 1, 500), 553},               // compressed, one byte short
+    struct Case {
+        const char* name;
+        std::string header;
+        std::uint64_t size;
     };
-    for (const auto& [header, size] : refused)
-        EXPECT_FALSE(PixelRowsPresent(*parseBitmapHeader(header), size)) << size;
+    const Case refused[] = {
+        {"no width", bmp(0, 10), 1000},
+        {"no height", bmp(10, 0), 1000},
+        {"no such depth", bmp(10, 10, 7), 100000},
+        {"bits behind the file's end", bmp(10, 10), 20},
+        {"absurd, without overflow", bmp(INT32_MAX, INT32_MIN, 32), 1ull << 62},
+        {"compressed without a size", bmp(10, 10, 8, 1, 0), 100000},
+        {"compressed, one byte short", bmp(10, 10, 8, 1, 500), 553},
+    };
+    for (const Case& c : refused)
+        EXPECT_FALSE(PixelRowsPresent(*parseBitmapHeader(c.header), c.size)) << c.name;
     EXPECT_TRUE(PixelRowsPresent(*parseBitmapHeader(bmp(10, 10, 8, 1, 500)), 554));
 }
 

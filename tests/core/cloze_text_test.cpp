@@ -9,13 +9,25 @@ namespace {
 const std::string prefix = "@____________________#";
 
 TEST(GapMarker, FourDigitsBetweenPrefixAndClosingAt) {
-    const std::pair<int, const char*> cases[] = {{1, "0001"},   {7, "0007"},   {12, "0012"},
-                                                 {100, "0100"}, {999, "0999"}, {9999, "9999"}};
-    for (auto [number, digits] : cases) {
-        std::string marker = GapMarker(number);
-        EXPECT_EQ(marker, prefix + digits + "@") << number;
+    struct Case {
+        const char* name;
+        int number;
+        const char* digits;
+    };
+    const Case cases[] = {
+        {"first gap", 1, "0001"},
+        {"one digit", 7, "0007"},
+        {"two digits", 12, "0012"},
+        {"three digits", 100, "0100"},
+        {"last of three digits", 999, "0999"},
+        {"last gap", 9999, "9999"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string marker = GapMarker(c.number);
+        EXPECT_EQ(marker, prefix + c.digits + "@");
         EXPECT_EQ(marker.size(), gapMarkerLength);
-        EXPECT_EQ(GapMarkerNumber(marker, 0), number);
+        EXPECT_EQ(GapMarkerNumber(marker, 0), c.number);
     }
     for (int outside : {0, -1, 10000})
         EXPECT_EQ(GapMarker(outside), "") << outside;

@@ -37,22 +37,27 @@ TEST(Cp1252, KnownCharacters) {
 }
 
 TEST(Cp1252, RefusesWhatItCannotHoldOrIsNotUtf8) {
-    const std::vector<std::string> refused = {
-        "\xCE\xA9",         // Greek Omega
-        "\xE4\xBD\xA0",     // CJK
-        "\xF0\x9F\x98\x80", // emoji
-        "\xC3",             // truncated sequence
-        "\x80",             // lone continuation byte
-        "\xC0\xAF",         // overlong "/"
-        "\xC1\x81",         // overlong "A"
-        "\xE0\x80\x80",     // overlong NUL
-        "\xED\xA0\x80",     // surrogate
-        "\xF4\x90\x80\x80", // above U+10FFFF
-        "\xFF",
+    struct Case {
+        const char* name;
+        std::string text;
     };
-    for (const auto& text : refused) {
+    const std::vector<Case> refused = {
+        {"Greek Omega", "\xCE\xA9"},
+        {"CJK", "\xE4\xBD\xA0"},
+        {"emoji", "\xF0\x9F\x98\x80"},
+        {"truncated sequence", "\xC3"},
+        {"lone continuation byte", "\x80"},
+        {"overlong /", "\xC0\xAF"},
+        {"overlong A", "\xC1\x81"},
+        {"overlong NUL", "\xE0\x80\x80"},
+        {"surrogate", "\xED\xA0\x80"},
+        {"above U+10FFFF", "\xF4\x90\x80\x80"},
+        {"byte FF", "\xFF"},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.name);
         bool lossless = true;
-        std::string out = utf8ToCp1252("a" + text + "b", &lossless);
+        std::string out = utf8ToCp1252("a" + c.text + "b", &lossless);
         EXPECT_FALSE(lossless) << cp1252ToUtf8(out);
         EXPECT_EQ(out.front(), 'a');
         EXPECT_EQ(out.back(), 'b');

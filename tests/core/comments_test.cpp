@@ -21,28 +21,34 @@ std::string comment(int hundredths, std::string_view name) {
 
 TEST(Comments, TheClockChoosesTheRow) {
     struct Row {
-        int hundredths; // the draw lands on the row in the comment
+        const char* name;
+        int hundredths; // the draw lands on the named row
         const char* text;
     };
     const Row rows[] = {
-        {15, "Anna, diesen Punktestand halten Sie niemals durch. Wetten ?"},                   // 0
-        {19, "Hey Anna, haben Sie etwa die Lösungen vor sich ? Oder warum sind Sie so gut ?"}, // 3
-        {27, "Wenn Sie heute für eine Prüfung trainieren, können Sie ganz beruhigt sein: Diese "
-             "Frage kann ruhig abgefragt werden...."},                                 // 9
-        {60, "Wenn alle Annas so gebildet sind, möchte ich ab heute auch so heißen."}, // 10
-        {6, "Anna, schicken Sie doch mal ein Bild von sich an den Vokari-Autor, damit der mal "
-            "sehen kann, ob Sie genauso schön wie gebildet sind !"}, // 18
-        {10, "Anna, das war absolut korrekt."},                      // 21
-        {51, "Woher wußten Sie das ?"},                              // 28
-        {59, "Woher wußten Sie das ?"},                              // 34
-        {3, "Hätte mein Programmierer es erlaubt, gäbe ich Ihnen jetzt einen Pluspunkt, aber "
-            "dieser blö....."},              // 40
-        {36, "Prima, Ihre Antwort stimmt."}, // 41
-        {9, "Prima, Ihre Antwort stimmt."},  // 45
-        {46, "Prima, Ihre Antwort stimmt."}, // 49
+        {"comment row 0", 15, "Anna, diesen Punktestand halten Sie niemals durch. Wetten ?"},
+        {"comment row 3", 19,
+         "Hey Anna, haben Sie etwa die Lösungen vor sich ? Oder warum sind Sie so gut ?"},
+        {"comment row 9", 27,
+         "Wenn Sie heute für eine Prüfung trainieren, können Sie ganz beruhigt sein: Diese "
+         "Frage kann ruhig abgefragt werden...."},
+        {"comment row 10", 60,
+         "Wenn alle Annas so gebildet sind, möchte ich ab heute auch so heißen."},
+        {"comment row 18", 6,
+         "Anna, schicken Sie doch mal ein Bild von sich an den Vokari-Autor, damit der mal "
+         "sehen kann, ob Sie genauso schön wie gebildet sind !"},
+        {"comment row 21", 10, "Anna, das war absolut korrekt."},
+        {"comment row 28", 51, "Woher wußten Sie das ?"},
+        {"comment row 34", 59, "Woher wußten Sie das ?"},
+        {"comment row 40", 3,
+         "Hätte mein Programmierer es erlaubt, gäbe ich Ihnen jetzt einen Pluspunkt, aber "
+         "dieser blö....."},
+        {"comment row 41", 36, "Prima, Ihre Antwort stimmt."},
+        {"comment row 45", 9, "Prima, Ihre Antwort stimmt."},
+        {"comment row 49", 46, "Prima, Ihre Antwort stimmt."},
     };
     for (const Row& r : rows)
-        EXPECT_EQ(comment(r.hundredths, "Anna"), r.text) << r.hundredths;
+        EXPECT_EQ(comment(r.hundredths, "Anna"), r.text) << r.name;
 }
 
 TEST(Comments, AnEmptyNameLeavesItsPlaceEmpty) {

@@ -115,17 +115,18 @@ TEST_F(FilesTest, ReadFileKeepsEveryByteAndReportsErrors) {
     EXPECT_EQ(*readFile(at("empty")), "");
 
     struct Bad {
+        const char* what;
         std::string name;
         ErrorKind kind, intoKind; // readFile, readFileInto
     };
-    const Bad bads[] = {{at("fehlt"), ErrorKind::NotFound, ErrorKind::NotFound},
-                        {dir_, ErrorKind::NotFound, ErrorKind::Unreadable},
-                        {std::string(), ErrorKind::NoName, ErrorKind::NoName}};
+    const Bad bads[] = {{"missing file", at("fehlt"), ErrorKind::NotFound, ErrorKind::NotFound},
+                        {"a directory", dir_, ErrorKind::NotFound, ErrorKind::Unreadable},
+                        {"no name", std::string(), ErrorKind::NoName, ErrorKind::NoName}};
     for (const Bad& bad : bads) {
         auto r = readFile(bad.name);
-        EXPECT_FALSE(r.ok()) << bad.name;
-        EXPECT_EQ(r.errorKind(), bad.kind) << bad.name;
-        EXPECT_EQ(r.error(), errorText(bad.kind, bad.name));
+        EXPECT_FALSE(r.ok()) << bad.what;
+        EXPECT_EQ(r.errorKind(), bad.kind) << bad.what;
+        EXPECT_EQ(r.error(), errorText(bad.kind, bad.name)) << bad.what;
     }
     auto tooLarge = readFile(at("data.bin"), 3);
     EXPECT_EQ(tooLarge.errorKind(), ErrorKind::TooLarge);
@@ -141,9 +142,9 @@ TEST_F(FilesTest, ReadFileKeepsEveryByteAndReportsErrors) {
     for (const Bad& bad : bads) {
         buffer = "alt";
         Status into = readFileInto(bad.name, buffer);
-        EXPECT_FALSE(into.ok()) << bad.name;
-        EXPECT_EQ(into.errorKind(), bad.intoKind) << bad.name;
-        EXPECT_EQ(buffer, "");
+        EXPECT_FALSE(into.ok()) << bad.what;
+        EXPECT_EQ(into.errorKind(), bad.intoKind) << bad.what;
+        EXPECT_EQ(buffer, "") << bad.what;
     }
 }
 

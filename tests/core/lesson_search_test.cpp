@@ -110,6 +110,7 @@ TEST(LessonScan, AgreesWithTheReaderOnRandomPieces) {
 
 TEST(TermFinder, FoldsAsUpperText) {
     struct Case {
+        const char* name;
         const char* term;
         const char* text;
         bool matchCase;
@@ -117,19 +118,19 @@ TEST(TermFinder, FoldsAsUpperText) {
         bool equal;
     };
     const std::vector<Case> cases = {
-        {"haus", "Haustür", false, true, false},
-        {"haus", "Rathaus", false, true, false},
-        {"haus", "HAUS", false, true, true},
-        {"Haus", "haus", true, false, false},
-        {"Haus", "Haus", true, true, true},
-        {"tür", "TÜR", false, true, true},
-        {"straße", "STRASSE", false, false, false}, // ß has no upper case of its own
-        {"ÿ", "Ÿ", false, false, false},            // UpperText leaves ÿ alone
-        {"", "irgendwas", false, true, false},
-        {"lang", "la", false, false, false},
+        {"term at the start", "haus", "Haustür", false, true, false},
+        {"term at the end", "haus", "Rathaus", false, true, false},
+        {"case folded", "haus", "HAUS", false, true, true},
+        {"case kept", "Haus", "haus", true, false, false},
+        {"same case", "Haus", "Haus", true, true, true},
+        {"umlaut folded", "tür", "TÜR", false, true, true},
+        {"ß is no SS", "straße", "STRASSE", false, false, false},
+        {"ÿ not folded", "ÿ", "Ÿ", false, false, false},
+        {"empty term", "", "irgendwas", false, true, false},
+        {"term longer than text", "lang", "la", false, false, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.term) + " in " + c.text);
+        SCOPED_TRACE(c.name);
         TermFinder finder(c.term, c.matchCase);
         EXPECT_EQ(finder.occursIn(c.text), c.occurs);
         EXPECT_EQ(finder.equals(c.text), c.equal);
@@ -172,23 +173,24 @@ TEST(RecordMatches, FollowsTheSettings) {
     RecordTexts texts;
     scanner.scan(bytes, [&](const ScannedRecord& s) { texts = s.texts; });
     struct Case {
+        const char* name;
         const char* term;
         bool matchCase, partWords, inQuestions, inHints;
         bool hit;
     };
     const std::vector<Case> cases = {
-        {"HAUS", false, true, false, false, true},     // part of Haustür, and haus
-        {"HAUS", false, false, false, false, true},    // haus equals it
-        {"HAUS", true, false, false, false, false},    // case matters
-        {"tür", false, false, false, false, false},    // no meaning equals it
-        {"rathaus", false, true, false, false, false}, // only in the hint
-        {"rathaus", false, true, false, true, true},
-        {"im Rathaus", false, false, false, true, false}, // hints need part words
-        {"wohn", false, true, false, true, false},        // only in the question
-        {"wohn", false, true, true, false, true},
-        {"wohnen", false, false, true, false, true},
-        {"", false, true, false, false, true}, // the empty term is in every text
-        {"", false, false, true, true, false}, // and equals no present text
+        {"part of Haustür, and haus", "HAUS", false, true, false, false, true},
+        {"haus equals it", "HAUS", false, false, false, false, true},
+        {"case matters", "HAUS", true, false, false, false, false},
+        {"no meaning equals it", "tür", false, false, false, false, false},
+        {"only in the hint", "rathaus", false, true, false, false, false},
+        {"found in the hint", "rathaus", false, true, false, true, true},
+        {"hints need part words", "im Rathaus", false, false, false, true, false},
+        {"only in the question", "wohn", false, true, false, true, false},
+        {"part of the question", "wohn", false, true, true, false, true},
+        {"question equals it", "wohnen", false, false, true, false, true},
+        {"empty term in every text", "", false, true, false, false, true},
+        {"empty term equals no present text", "", false, false, true, true, false},
     };
     for (const Case& c : cases) {
         SearchSettings s;
@@ -197,7 +199,7 @@ TEST(RecordMatches, FollowsTheSettings) {
         s.partWords = c.partWords;
         s.inQuestions = c.inQuestions;
         s.inHints = c.inHints;
-        SCOPED_TRACE(c.term);
+        SCOPED_TRACE(c.name);
         EXPECT_EQ(RecordMatches(texts, s, TermFinder(s.term, s.matchCase)), c.hit);
         EXPECT_EQ(LessonSearch(s).search(bytes).records,
                   c.hit ? std::vector<int>{1} : std::vector<int>{});

@@ -34,16 +34,19 @@ TEST(ReadAhead, HandsOutEveryFileInOrderWithOrWithoutASecondThread) {
     }
     InDirectory here(dir.at(""));
     struct Case {
+        const char* name;
         std::size_t depth, heldLimit;
         bool secondThread;
     };
     // Small limits: only a file or two of a few bytes may wait.
-    const std::vector<Case> cases = {{8, 1000, false}, {1, 1000, true}, {2, 1000, true},
-                                     {3, 1000, true},  {8, 1000, true}, {8, 12, true},
-                                     {8, 1, true},     {5, 0, true}};
+    const std::vector<Case> cases = {
+        {"one thread", 8, 1000, false},       {"one file ahead", 1, 1000, true},
+        {"two files ahead", 2, 1000, true},   {"three files ahead", 3, 1000, true},
+        {"eight files ahead", 8, 1000, true}, {"a few bytes may wait", 8, 12, true},
+        {"one byte may wait", 8, 1, true},    {"nothing may wait", 5, 0, true},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.depth) + " " + std::to_string(c.heldLimit) +
-                     (c.secondThread ? " thread" : ""));
+        SCOPED_TRACE(c.name);
         ReadAhead files(names, c.depth, c.heldLimit, c.secondThread);
         for (int i = 0; i < 40; ++i) {
             const ReadAhead::File file = files.next();

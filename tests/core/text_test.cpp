@@ -12,17 +12,19 @@ using namespace vox;
 
 TEST(DateTimeText, PadsDayMonthHourAndMinute) {
     struct Case {
+        const char* name;
         LocalTime t;
         const char* date;
         const char* time;
     };
     const std::vector<Case> cases = {
-        {{2000, 1, 1, 7, 3, 59, 99}, "01.01.2000", "07:03"},
-        {{1994, 7, 5, 9, 5, 0, 0}, "05.07.1994", "09:05"},
-        {{2024, 12, 31, 23, 59, 0, 0}, "31.12.2024", "23:59"},
-        {{2031, 10, 10, 0, 0, 0, 0}, "10.10.2031", "00:00"},
+        {"first day, seconds dropped", {2000, 1, 1, 7, 3, 59, 99}, "01.01.2000", "07:03"},
+        {"single digits padded", {1994, 7, 5, 9, 5, 0, 0}, "05.07.1994", "09:05"},
+        {"last minute of the year", {2024, 12, 31, 23, 59, 0, 0}, "31.12.2024", "23:59"},
+        {"midnight", {2031, 10, 10, 0, 0, 0, 0}, "10.10.2031", "00:00"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         EXPECT_EQ(DateText(c.t), c.date);
         EXPECT_EQ(TimeText(c.t), c.time);
     }
@@ -81,34 +83,35 @@ TEST(Cut, KeepsAtMostNBytes) {
 
 TEST(ParseNumber, ReadsLikeAnIntegerReadln) {
     struct Case {
+        const char* name;
         const char* line;
         std::optional<long> value;
     };
     const std::vector<Case> cases = {
-        {"1", 1},
-        {"0", 0},
-        {"  42", 42},
-        {"42  ", 42},
-        {"\t-7\t", -7},
-        {"+3", 3},
-        {"007", 7},
-        {"", std::nullopt},
-        {"   ", std::nullopt},
-        {"abc", std::nullopt},
-        {"1a", std::nullopt},
-        {"1 2", std::nullopt},
-        {"1.5", std::nullopt},
-        {"0x10", std::nullopt},
-        {"-", std::nullopt},
-        {"+", std::nullopt},
-        {"+-1", std::nullopt},
-        {"--1", std::nullopt},
-        {"- 1", std::nullopt},
-        {"99999999999999999999999999", std::nullopt},
-        {"-99999999999999999999999999", std::nullopt},
+        {"one digit", "1", 1},
+        {"zero", "0", 0},
+        {"leading blanks", "  42", 42},
+        {"trailing blanks", "42  ", 42},
+        {"tabs around a sign", "\t-7\t", -7},
+        {"plus sign", "+3", 3},
+        {"leading zeros", "007", 7},
+        {"empty line", "", std::nullopt},
+        {"blanks only", "   ", std::nullopt},
+        {"letters", "abc", std::nullopt},
+        {"letter after digits", "1a", std::nullopt},
+        {"two numbers", "1 2", std::nullopt},
+        {"decimal point", "1.5", std::nullopt},
+        {"hex prefix", "0x10", std::nullopt},
+        {"minus alone", "-", std::nullopt},
+        {"plus alone", "+", std::nullopt},
+        {"plus then minus", "+-1", std::nullopt},
+        {"two minus signs", "--1", std::nullopt},
+        {"blank after the sign", "- 1", std::nullopt},
+        {"too large", "99999999999999999999999999", std::nullopt},
+        {"too small", "-99999999999999999999999999", std::nullopt},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(parseNumber(c.line), c.value) << '"' << c.line << '"';
+        EXPECT_EQ(parseNumber(c.line), c.value) << c.name;
 }
 
 TEST(LineReader, SplitsOnCrLfAndLoneLf) {
