@@ -50,11 +50,21 @@ TEST(BalancePoints, ComputedWithRoundingAndDeductions) {
 }
 
 TEST(BalancePoints, DeductionSteps) {
-    const std::pair<int, int> steps[] = {{-5, 0},  {0, 0},   {1, 2},    {2, 2},      {3, 5},
-                                         {5, 5},   {6, 10},  {9, 10},   {10, 20},    {15, 20},
-                                         {16, 30}, {99, 30}, {100, 40}, {100000, 40}};
-    for (auto [over, deduction] : steps)
-        EXPECT_EQ(timeDeduction(over), deduction) << over << " minutes over";
+    struct Case {
+        const char* name;
+        int over, deduction;
+    };
+    const Case steps[] = {
+        {"finished early", -5, 0},      {"exactly in time", 0, 0},
+        {"first step starts", 1, 2},    {"first step ends", 2, 2},
+        {"second step starts", 3, 5},   {"second step ends", 5, 5},
+        {"third step starts", 6, 10},   {"third step ends", 9, 10},
+        {"fourth step starts", 10, 20}, {"fourth step ends", 15, 20},
+        {"fifth step starts", 16, 30},  {"fifth step ends", 99, 30},
+        {"last step starts", 100, 40},  {"last step has no end", 100000, 40},
+    };
+    for (const Case& c : steps)
+        EXPECT_EQ(timeDeduction(c.over), c.deduction) << c.name;
 }
 
 TEST(BalancePoints, ElapsedMinutesIgnoreSecondsAndMidnight) {

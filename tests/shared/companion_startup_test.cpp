@@ -61,16 +61,18 @@ TEST_F(CompanionStartup, GapEditOpensOnlyAnExistingFile) {
 
 TEST_F(CompanionStartup, WordHuntTakesPlayerAndWindowNumber) {
     struct Case {
+        const char* name;
         Args args;
         std::string player;
         unsigned long window;
     } cases[] = {
-        {{"d"}, "Spieler", 0},
-        {{"d", "Anna Maria", "12"}, "Anna Maria", 12},
-        {{"d", "Anna", "zwölf"}, "Anna", 0},
-        {{"d", std::string(40, 'n'), "7"}, std::string(30, 'n'), 7},
+        {"no player given", {"d"}, "Spieler", 0},
+        {"player and window", {"d", "Anna Maria", "12"}, "Anna Maria", 12},
+        {"window not a number", {"d", "Anna", "zwölf"}, "Anna", 0},
+        {"long name cut", {"d", std::string(40, 'n'), "7"}, std::string(30, 'n'), 7},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         ScriptedUi local;
         Args args = c.args;
         args[0] = dir.path();

@@ -1,7 +1,7 @@
 // Lessons of the DOS generation (.VDA, .VGR in code page 850) and their hint files,
 // read through LoadLesson.
-#include "lesson_fixture.h"
 #include "core/dos_lesson.h"
+#include "lesson_fixture.h"
 
 #include <array>
 #include <gtest/gtest.h>
@@ -148,6 +148,7 @@ TEST_F(DosLessonTest, HintsComeFromTheHintFileWhateverItsCase) {
 
 TEST_F(DosLessonTest, LanguageCodesAndTheHintFileFollowTheKind) {
     struct Case {
+        const char* what;
         const char* name;
         const char* code1;
         const char* code2;
@@ -156,14 +157,14 @@ TEST_F(DosLessonTest, LanguageCodesAndTheHintFileFollowTheKind) {
         const char* otherFile;
     };
     const std::vector<Case> cases = {
-        {"text.VGR", "7", "7", 8, 9, "text.ghw", "text.vhw"},
-        {"wahl.vgr", "8", "8", 8, 10, "wahl.GHW", "wahl.vhw"},
-        {"mix.vda", "1", "7", 2, 9, "mix.vhw", "mix.ghw"}, // side 1 decides
-        {"eigen.vda", "6", "5", 7, 4, "eigen.vhw", "eigen.ghw"},
-        {"fremd.vda", "12", "x", 0, 0, "fremd.vhw", "fremd.ghw"},
+        {"short text", "text.VGR", "7", "7", 8, 9, "text.ghw", "text.vhw"},
+        {"multiple choice", "wahl.vgr", "8", "8", 8, 10, "wahl.GHW", "wahl.vhw"},
+        {"side 1 decides", "mix.vda", "1", "7", 2, 9, "mix.vhw", "mix.ghw"},
+        {"own language and Spanish", "eigen.vda", "6", "5", 7, 4, "eigen.vhw", "eigen.ghw"},
+        {"unknown codes", "fremd.vda", "12", "x", 0, 0, "fremd.vhw", "fremd.ghw"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.what);
         ScriptedUi u;
         dir.write(c.name, dosFile(c.code1, c.code2, {"a@", "b@"}));
         dir.write(c.hintFile, hintRecord(1, 1, 0, {"richtig"}));
@@ -302,14 +303,17 @@ TEST_F(DosLessonTest, HostileFilesStayWithinTheLimits) {
 
 TEST(DosLanguage, MapsEveryCodeForBothSides) {
     struct Case {
+        const char* name;
         long code;
         int side1, side2;
     };
-    for (Case c : {Case{0, 1, 1}, Case{1, 2, 2}, Case{2, 3, 3}, Case{3, 6, 6}, Case{4, 5, 5},
-                   Case{5, 4, 4}, Case{6, 7, 7}, Case{7, 8, 9}, Case{8, 8, 10}, Case{9, 0, 0},
-                   Case{-1, 0, 0}, Case{256, 0, 0}}) {
-        EXPECT_EQ(dosLanguage(c.code, true), c.side1) << c.code;
-        EXPECT_EQ(dosLanguage(c.code, false), c.side2) << c.code;
+    for (Case c : {Case{"German", 0, 1, 1}, Case{"English", 1, 2, 2}, Case{"French", 2, 3, 3},
+                   Case{"Latin", 3, 6, 6}, Case{"Italian", 4, 5, 5}, Case{"Spanish", 5, 4, 4},
+                   Case{"own language", 6, 7, 7}, Case{"short text", 7, 8, 9},
+                   Case{"multiple choice", 8, 8, 10}, Case{"first unknown code", 9, 0, 0},
+                   Case{"negative code", -1, 0, 0}, Case{"code above a byte", 256, 0, 0}}) {
+        EXPECT_EQ(dosLanguage(c.code, true), c.side1) << c.name;
+        EXPECT_EQ(dosLanguage(c.code, false), c.side2) << c.name;
     }
 }
 

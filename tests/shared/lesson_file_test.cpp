@@ -86,11 +86,13 @@ TEST_F(LessonFileTest, HandWrittenFileLoadsAndSavesNormalised) {
 
 TEST_F(LessonFileTest, ThreeHundredRecordsAreTheLimit) {
     struct Case {
+        const char* name;
         int records;
         bool tooMany;
     };
-    for (Case c : {Case{300, false}, Case{301, true}, Case{450, true}}) {
-        SCOPED_TRACE(c.records);
+    for (Case c : {Case{"exactly the limit", 300, false}, Case{"one too many", 301, true},
+                   Case{"far too many", 450, true}}) {
+        SCOPED_TRACE(c.name);
         ScriptedUi u;
         dir.write("viele.vwd", simpleRecords(c.records, "F"));
         load("viele.vwd", u);
@@ -117,17 +119,21 @@ TEST_F(LessonFileTest, UnsuitableFilesLeaveTheLessonEmpty) {
     dir.write("GROSS.VWD", simpleRecords(2, "F"));
     dir.write("ordner.vwd/datei", "");
     struct Case {
+        const char* what;
         const char* name;
         int records;
         std::optional<std::string> caption;
     };
     const std::vector<Case> cases = {
-        {"leer.vwd", 0, std::nullopt},   {"GROSS.VWD", 2, std::nullopt},
-        {"fehlt.vwd", 0, "Datei laden"}, {"ordner.vwd", 0, "Datei laden"},
-        {"lektion.txt", 0, "Dateiwahl"}, {"vwd", 0, "Dateiwahl"},
+        {"empty file", "leer.vwd", 0, std::nullopt},
+        {"upper-case extension", "GROSS.VWD", 2, std::nullopt},
+        {"missing file", "fehlt.vwd", 0, "Datei laden"},
+        {"a directory", "ordner.vwd", 0, "Datei laden"},
+        {"wrong extension", "lektion.txt", 0, "Dateiwahl"},
+        {"no extension", "vwd", 0, "Dateiwahl"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.what);
         ScriptedUi u;
         load(c.name, u);
         EXPECT_EQ(lesson.recordCount, c.records);

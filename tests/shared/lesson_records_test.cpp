@@ -71,6 +71,7 @@ TEST_F(LessonRecordsTest, DeletingTheOnlyRecordIsRefused) {
 
 TEST_F(LessonRecordsTest, DeleteMovesTheFollowingRecordsDown) {
     struct Case {
+        const char* name;
         int deleted;
         int current, currentAfter;
         bool withHints;
@@ -78,14 +79,14 @@ TEST_F(LessonRecordsTest, DeleteMovesTheFollowingRecordsDown) {
         std::vector<std::string> after;
     };
     const std::vector<Case> cases = {
-        {2, 2, 2, true, Reply::Yes, {"R1", "R3", "R4"}},
-        {4, 4, 3, false, Reply::Yes, {"R1", "R2", "R3"}},
-        {1, 4, 3, true, Reply::Yes, {"R2", "R3", "R4"}}, // the current one was the last
-        {4, 1, 1, true, Reply::Yes, {"R1", "R2", "R3"}},
-        {3, 4, 4, false, Reply::No, {"R1", "R2", "R3", "R4"}},
+        {"shown record in the middle", 2, 2, 2, true, Reply::Yes, {"R1", "R3", "R4"}},
+        {"last record deleted while shown", 4, 4, 3, false, Reply::Yes, {"R1", "R2", "R3"}},
+        {"the current one was the last", 1, 4, 3, true, Reply::Yes, {"R2", "R3", "R4"}},
+        {"last record behind the shown one", 4, 1, 1, true, Reply::Yes, {"R1", "R2", "R3"}},
+        {"declined", 3, 4, 4, false, Reply::No, {"R1", "R2", "R3", "R4"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.deleted);
+        SCOPED_TRACE(c.name);
         ScriptedUi u;
         make(4);
         for (int i = 1; i <= 4; ++i) {
@@ -123,12 +124,16 @@ TEST_F(LessonRecordsTest, InitRecordsTakesTheLanguagesOfItsArguments) {
     config.defaultLanguage1 = 3;
     config.defaultLanguage2 = 6;
     struct Case {
+        const char* name;
         const Configuration* config;
         bool multipleChoice;
         int language1, language2;
     };
-    for (Case c : {Case{&config, false, 3, 6}, Case{&config, true, 3, 6},
-                   Case{nullptr, true, 10, 10}, Case{nullptr, false, 8, 9}}) {
+    for (Case c : {Case{"configured languages", &config, false, 3, 6},
+                   Case{"configuration over multiple choice", &config, true, 3, 6},
+                   Case{"multiple choice without configuration", nullptr, true, 10, 10},
+                   Case{"short text without configuration", nullptr, false, 8, 9}}) {
+        SCOPED_TRACE(c.name);
         lesson.record(300).question = "alt";
         lesson.record(300).hintWithSolution = false;
         InitRecords(lesson, c.config, true, c.multipleChoice);
@@ -147,31 +152,31 @@ TEST_F(LessonRecordsTest, InitRecordsTakesTheLanguagesOfItsArguments) {
 
 TEST(HintDueNow, FollowsPhaseSideAndKind) {
     struct Case {
+        const char* name;
         bool withSolution, forSide1, swapped, solutionPhase, vocabulary, due;
     };
     const std::vector<Case> cases = {
         // Question phase: only hints shown with the question, for the side asked.
-        {false, true, false, false, true, true},
-        {false, true, true, false, true, false},
-        {false, false, true, false, true, true},
-        {false, false, false, false, false, false},
-        {true, true, false, false, true, false},
+        {"hint for side 1, side 1 asked", false, true, false, false, true, true},
+        {"hint for side 1, side 2 asked", false, true, true, false, true, false},
+        {"hint for side 2, side 2 asked", false, false, true, false, true, true},
+        {"hint for side 2, side 1 asked", false, false, false, false, false, false},
+        {"solution hint while asking", true, true, false, false, true, false},
         // Solution phase of a vocabulary lesson: for the side of the solution.
-        {true, true, true, true, true, true},
-        {true, false, false, true, true, true},
-        {true, true, false, true, true, false},
-        {false, true, true, true, true, false},
+        {"solution hint for side 1, swapped", true, true, true, true, true, true},
+        {"solution hint for side 2, unswapped", true, false, false, true, true, true},
+        {"solution hint for the side asked", true, true, false, true, true, false},
+        {"question hint after the question", false, true, true, true, true, false},
         // Solution phase of other lessons: always, when it belongs there.
-        {true, true, false, true, false, true},
-        {true, false, true, true, false, true},
-        {false, false, false, true, false, false},
+        {"other lesson, side 1", true, true, false, true, false, true},
+        {"other lesson, side 2 swapped", true, false, true, true, false, true},
+        {"other lesson, question hint", false, false, false, true, false, false},
     };
     for (const Case& c : cases) {
         LessonRecord r;
         r.hintWithSolution = c.withSolution;
         r.hintForSide1 = c.forSide1;
-        EXPECT_EQ(HintDueNow(r, c.swapped, c.solutionPhase, c.vocabulary), c.due)
-            << c.withSolution << c.forSide1 << c.swapped << c.solutionPhase << c.vocabulary;
+        EXPECT_EQ(HintDueNow(r, c.swapped, c.solutionPhase, c.vocabulary), c.due) << c.name;
     }
 }
 
@@ -190,41 +195,46 @@ TEST(LanguageName, NamesEveryCode) {
     config.ownLanguageName1 = "Plattdeutsch";
     config.ownLanguageName2 = "Schwäbisch";
     struct Case {
+        const char* what;
         int code;
         bool side1;
         const char* name;
     };
     const std::vector<Case> cases = {
-        {0, true, ""},
-        {1, true, "Deutsch"},
-        {2, false, "Englisch"},
-        {3, true, "Französisch"},
-        {4, true, "Spanisch"},
-        {5, false, "Italienisch"},
-        {6, true, "Latein"},
-        {7, true, "Plattdeutsch"},
-        {7, false, "Schwäbisch"},
-        {8, true, "Ausgangssatz"},
-        {9, false, "Lösung"},
-        {10, true, "Lösungsvorschläge"},
-        {11, true, ""},
-        {255, false, ""},
-        {-1, true, ""},
+        {"no language", 0, true, ""},
+        {"German", 1, true, "Deutsch"},
+        {"English", 2, false, "Englisch"},
+        {"French", 3, true, "Französisch"},
+        {"Spanish", 4, true, "Spanisch"},
+        {"Italian", 5, false, "Italienisch"},
+        {"Latin", 6, true, "Latein"},
+        {"own language of side 1", 7, true, "Plattdeutsch"},
+        {"own language of side 2", 7, false, "Schwäbisch"},
+        {"source sentence", 8, true, "Ausgangssatz"},
+        {"solution", 9, false, "Lösung"},
+        {"proposed solutions", 10, true, "Lösungsvorschläge"},
+        {"first unknown code", 11, true, ""},
+        {"largest code", 255, false, ""},
+        {"negative code", -1, true, ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(LanguageName(c.code, c.side1, config), c.name) << c.code << c.side1;
+        EXPECT_EQ(LanguageName(c.code, c.side1, config), c.name) << c.what;
 }
 
 TEST(LessonKind, FollowsTheFirstRecordsCodes) {
     struct Case {
+        const char* name;
         int language1, language2;
         LessonKind kind;
     };
-    for (Case c : {Case{1, 2, LessonKind::Vocabulary}, Case{7, 10, LessonKind::Vocabulary},
-                   Case{0, 0, LessonKind::Vocabulary}, Case{8, 9, LessonKind::ShortText},
-                   Case{8, 10, LessonKind::MultipleChoice},
-                   Case{10, 10, LessonKind::MultipleChoice}, Case{9, 2, LessonKind::ShortText}}) {
-        EXPECT_EQ(kindOf(c.language1, c.language2), c.kind) << c.language1 << "/" << c.language2;
+    for (Case c : {Case{"two languages", 1, 2, LessonKind::Vocabulary},
+                   Case{"own language, then proposals", 7, 10, LessonKind::Vocabulary},
+                   Case{"no codes", 0, 0, LessonKind::Vocabulary},
+                   Case{"sentence and solution", 8, 9, LessonKind::ShortText},
+                   Case{"sentence and proposals", 8, 10, LessonKind::MultipleChoice},
+                   Case{"proposals on both sides", 10, 10, LessonKind::MultipleChoice},
+                   Case{"solution, then a language", 9, 2, LessonKind::ShortText}}) {
+        EXPECT_EQ(kindOf(c.language1, c.language2), c.kind) << c.name;
     }
     auto lesson = std::make_unique<Lesson>();
     lesson->record(1).language1 = 8;

@@ -32,13 +32,15 @@ protected:
 
 TEST_F(LessonSaveTest, FullSaveAsksFirstAndRefusesASingleRecord) {
     struct Case {
+        const char* name;
         int records;
         std::optional<Reply> reply; // none: refused without a question
         bool written;
     };
-    for (Case c :
-         {Case{1, std::nullopt, false}, Case{2, Reply::Yes, true}, Case{2, Reply::No, false}}) {
-        SCOPED_TRACE(c.records);
+    for (Case c : {Case{"single record refused", 1, std::nullopt, false},
+                   Case{"saved after Yes", 2, Reply::Yes, true},
+                   Case{"kept after No", 2, Reply::No, false}}) {
+        SCOPED_TRACE(c.name);
         TempDir d;
         ScriptedUi u;
         make(c.records);
@@ -217,18 +219,19 @@ TEST_F(LessonSaveTest, FailedWriteAsksForAnotherTry) {
 TEST_F(LessonSaveTest, DosLessonWithQuestionGetsANewNameAndStaysUntouched) {
     const std::string dos = " \\\\\\ Vokari 3 \\\\\\ \r\n0\r\n1\r\nHaus@\r\nhouse@\r\n";
     struct Case {
+        const char* name;
         const char* source;
         std::optional<std::string> chosen; // none: cancelled
         std::optional<std::string> written;
     };
     const std::vector<Case> cases = {
-        {"alt.VDA", "neu.vwd", "neu.vwd"},
-        {"alt.vgr", "text.vwd", "text.vwd"},
-        {"alt.vda", "alt.vda", "alt.VWD"}, // chosen again: never overwritten
-        {"alt.VDA", std::nullopt, std::nullopt},
+        {"vocabulary under a new name", "alt.VDA", "neu.vwd", "neu.vwd"},
+        {"text under a new name", "alt.vgr", "text.vwd", "text.vwd"},
+        {"chosen again: never overwritten", "alt.vda", "alt.vda", "alt.VWD"},
+        {"cancelled", "alt.VDA", std::nullopt, std::nullopt},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.source);
+        SCOPED_TRACE(c.name);
         TempDir d;
         ScriptedUi u;
         d.write(c.source, dos);
@@ -270,10 +273,14 @@ TEST_F(LessonSaveTest, DosLessonWithQuestionGetsANewNameAndStaysUntouched) {
 TEST_F(LessonSaveTest, DosNameChosenAgainAsksBeforeReplacingTheWindowsLesson) {
     const std::string dos = " \\\\\\ Vokari 3 \\\\\\ \r\n0\r\n1\r\nHaus@\r\nhouse@\r\n";
     struct Case {
+        const char* name;
         Reply reply;
         bool chooseOther; // after No: another name, else cancel
     };
-    for (Case c : {Case{Reply::Yes, false}, Case{Reply::No, true}, Case{Reply::No, false}}) {
+    for (Case c :
+         {Case{"replaced", Reply::Yes, false}, Case{"another name after No", Reply::No, true},
+          Case{"cancelled after No", Reply::No, false}}) {
+        SCOPED_TRACE(c.name);
         TempDir d;
         ScriptedUi u;
         d.write("x.vda", dos);
@@ -301,13 +308,15 @@ TEST_F(LessonSaveTest, DosNameChosenAgainAsksBeforeReplacingTheWindowsLesson) {
 TEST_F(LessonSaveTest, DosLessonWithoutQuestionTakesTheWindowsExtension) {
     const std::string dos = " \\\\\\ Vokari 3 \\\\\\ \r\n0\r\n1\r\nHaus@\r\nhouse@\r\n";
     struct Case {
+        const char* name;
         const char* source;
         const char* existing; // a Windows lesson of the same name already there
         const char* written;
     };
-    for (Case c : {Case{"l.VDA", nullptr, "l.VWD"}, Case{"l.vgr", nullptr, "l.VWD"},
-                   Case{"l.VDA", "l.vwd", "l.vwd"}}) {
-        SCOPED_TRACE(c.source);
+    for (Case c : {Case{"vocabulary lesson", "l.VDA", nullptr, "l.VWD"},
+                   Case{"text lesson", "l.vgr", nullptr, "l.VWD"},
+                   Case{"Windows lesson replaced", "l.VDA", "l.vwd", "l.vwd"}}) {
+        SCOPED_TRACE(c.name);
         TempDir d;
         ScriptedUi u;
         d.write(c.source, dos);
@@ -330,23 +339,30 @@ TEST_F(LessonSaveTest, CountRecordsAndRecordsFit) {
     dir.write("halb.vwd", simpleRecords(2) + simpleRecord("A3").substr(0, 9));
     dir.write("viele.vwd", simpleRecords(299));
     struct Count {
+        const char* what;
         const char* name;
         int records;
     };
-    for (Count c : {Count{"fehlt.vwd", 0}, Count{"leer.vwd", 0}, Count{"drei.vwd", 3},
-                    Count{"rest.vwd", 3}, Count{"halb.vwd", 3}, Count{"viele.vwd", 299}}) {
-        EXPECT_EQ(CountRecords(dir.file(c.name)), c.records) << c.name;
+    for (Count c : {Count{"missing file", "fehlt.vwd", 0}, Count{"empty file", "leer.vwd", 0},
+                    Count{"whole records", "drei.vwd", 3},
+                    Count{"empty line and end-of-file byte behind", "rest.vwd", 3},
+                    Count{"last record cut off", "halb.vwd", 3},
+                    Count{"one short of the limit", "viele.vwd", 299}}) {
+        EXPECT_EQ(CountRecords(dir.file(c.name)), c.records) << c.what;
     }
 
     struct Fit {
+        const char* what;
         const char* name;
         int selected;
         bool fits;
     };
-    for (Fit c :
-         {Fit{"viele.vwd", 1, true}, Fit{"viele.vwd", 2, false}, Fit{"fehlt.vwd", 300, true},
-          Fit{"drei.vwd", 297, true}, Fit{"drei.vwd", 298, false}}) {
-        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.selected));
+    for (Fit c : {Fit{"one more fills the limit", "viele.vwd", 1, true},
+                  Fit{"two more are too many", "viele.vwd", 2, false},
+                  Fit{"missing target takes the limit", "fehlt.vwd", 300, true},
+                  Fit{"exactly the limit", "drei.vwd", 297, true},
+                  Fit{"one over the limit", "drei.vwd", 298, false}}) {
+        SCOPED_TRACE(c.what);
         make(300);
         for (int i = 1; i <= c.selected; ++i)
             lesson.record(i).selected = true;

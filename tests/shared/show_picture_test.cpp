@@ -127,15 +127,18 @@ TEST(FindProgram, BesideTheProgramInAnyCaseWithOrWithoutExtension) {
     bin.write("picshow.exe", "");
     const std::string dir = bin.path() + "/";
     struct Case {
+        const char* what;
         std::string_view name;
         std::string found;
-    } cases[] = {{"GAPEDIT.EXE", bin.file("Gapedit")},
-                 {"PICSHOW.EXE", bin.file("picshow.exe")},
-                 {"gapquiz.exe", bin.file("gapquiz.exe")}, // none: the name as configured
-                 {"/opt/bilder/zeige", "/opt/bilder/zeige"},
-                 {"C:\\VOKARI\\PICSHOW.EXE", "C:\\VOKARI\\PICSHOW.EXE"}};
+    } cases[] = {
+        {"found without extension", "GAPEDIT.EXE", bin.file("Gapedit")},
+        {"found in another case", "PICSHOW.EXE", bin.file("picshow.exe")},
+        {"none: the name as configured", "gapquiz.exe", bin.file("gapquiz.exe")},
+        {"absolute path kept", "/opt/bilder/zeige", "/opt/bilder/zeige"},
+        {"Windows path kept", "C:\\VOKARI\\PICSHOW.EXE", "C:\\VOKARI\\PICSHOW.EXE"},
+    };
     for (const Case& c : cases)
-        EXPECT_EQ(FindProgram(dir, c.name), c.found) << c.name;
+        EXPECT_EQ(FindProgram(dir, c.name), c.found) << c.what;
 }
 
 TEST(EditSelection, GapMarkerSelectedInTheControlAndItsBlanksDropped) {
