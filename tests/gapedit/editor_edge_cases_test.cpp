@@ -135,13 +135,18 @@ TEST_F(GapEditTest, ADoubleClickedMarkerIsAGapWhateverFollowsIt) {
 
 TEST(SetLinkNumber, TakesAtMostThreeCharactersOfAWholeNumber) {
     struct Case {
+        const char* name;
         std::string typed;
         int link; // 4: unchanged
         bool refused;
-    } cases[] = {{"12a", 4, true},  {"1234", 123, false}, {"", 4, true},
-                 {"-5", -5, false}, {"0", 0, false},      {"x", 4, true}};
+    } cases[] = {{"letter behind digits", "12a", 4, true},
+                 {"four digits cut to three", "1234", 123, false},
+                 {"nothing typed", "", 4, true},
+                 {"negative number", "-5", -5, false},
+                 {"zero", "0", 0, false},
+                 {"no number", "x", 4, true}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.typed);
+        SCOPED_TRACE(c.name);
         EditorHarness h;
         h.dir.write("KAP.VWL", "Ein " + marker(1) + " und " + marker(2) + ".");
         h.dir.write("KAP.vld", recordBytes(1, 4, "Hund") + recordBytes(2, 4, "Katze") +

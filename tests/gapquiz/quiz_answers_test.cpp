@@ -46,18 +46,19 @@ TEST_F(AnswersTest, RightAnswerFillsTheFirstMarkerAndTheNextGapIsTheFollowingOne
 
 TEST_F(AnswersTest, AnswersAreComparedAsTheSettingsSay) {
     struct Case {
+        const char* name;
         std::string answer;
         bool caseSensitive, keepAnswerField;
         bool right;
     };
     for (const Case& c : std::vector<Case>{
-             {"hUND", false, false, true},
-             {"KÖTER", false, false, true}, // the accented letters fold too
-             {"hund", true, false, false},
-             {"Hund ", false, false, false},
-             {"Katze", false, true, false}, // another gap's solution
+             {"case folded", "hUND", false, false, true},
+             {"the accented letters fold too", "KÖTER", false, false, true},
+             {"case kept", "hund", true, false, false},
+             {"trailing blank", "Hund ", false, false, false},
+             {"another gap's solution", "Katze", false, true, false},
          }) {
-        SCOPED_TRACE(c.answer);
+        SCOPED_TRACE(c.name);
         ScriptedUi local("gapquiz");
         config.caseSensitive = c.caseSensitive;
         config.keepAnswerField = c.keepAnswerField;
