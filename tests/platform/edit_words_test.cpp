@@ -24,25 +24,26 @@ TEST(DoubleClickSelection, APieceIsTakenExactlyWhateverFollowsIt) {
 
 TEST(DoubleClickSelection, WordsBetweenBlanksAndLineEnds) {
     struct Case {
+        const char* name;
         std::string text;
         int pos;
         TextRange want;
     };
     const std::string two = gap + gap;
     const Case cases[] = {
-        {"Der Hund  bellt", 5, {4, 10}},            // with the blanks behind it
-        {"Der Hund  bellt", 12, {10, 15}},          // the last word
-        {"ab\r\ncd", 1, {0, 2}},                    // a line end ends the word
-        {"ab\r\ncd", 5, {4, 6}},                    //
-        {"  ", 1, {1, 2}},                          // blanks only
-        {"", 0, {0, 0}},                            //
-        {"Hund", 99, {0, 4}},                       // the caret kept in the text
-        {two, 27, {27, 54}},                        // the caret between two pieces: the second
-        {two, 30, {27, 54}},                        //
-        {"@____________________#0001", 3, {0, 26}}, // a piece cut short is a word
+        {"with the blanks behind it", "Der Hund  bellt", 5, {4, 10}},
+        {"the last word", "Der Hund  bellt", 12, {10, 15}},
+        {"a line end ends the word", "ab\r\ncd", 1, {0, 2}},
+        {"the word after a line end", "ab\r\ncd", 5, {4, 6}},
+        {"blanks only", "  ", 1, {1, 2}},
+        {"empty text", "", 0, {0, 0}},
+        {"the caret kept in the text", "Hund", 99, {0, 4}},
+        {"the caret between two pieces: the second", two, 27, {27, 54}},
+        {"inside the second piece", two, 30, {27, 54}},
+        {"a piece cut short is a word", "@____________________#0001", 3, {0, 26}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text + " at " + std::to_string(c.pos));
+        SCOPED_TRACE(c.name);
         EXPECT_EQ(ui::doubleClickSelection(c.text, c.pos, {prefix, length}), c.want);
     }
     // Without pieces a marker is a word like any other, the full stop with it.

@@ -145,36 +145,39 @@ b</string></property></widget>
 
 TEST(LayoutIndex, DamagedFilesGiveErrors) {
     struct Case {
+        const char* name;
         std::string source;
         const char* error;
     };
     const std::vector<Case> cases = {
-        {"", "no root element"},
-        {"<ui>", "element <ui> not closed"},
-        {"<ui></uu>", "end tag </uu> does not match"},
-        {"<ui><widget></ui>", "does not match"},
-        {"<ui a=1/>", "quoted value expected for a"},
-        {"<ui a=\"1\" a=\"2\"/>", "attribute a twice"},
-        {"<ui a=\"1\"b=\"2\"/>", "blank expected"},
-        {"<ui>&nbsp;</ui>", "unknown reference &nbsp;"},
-        {"<ui>&#0;</ui>", "unknown reference"},
-        {"<ui>&#xD800;</ui>", "unknown reference"},
-        {"<ui>& </ui>", "unterminated reference"},
-        {"<ui/><ui/>", "a second root element"},
-        {"x<ui/>", "text outside the root element"},
-        {"<!DOCTYPE ui><ui/>", "declarations are not supported"},
-        {"<ui><!-- offen</ui>", "unterminated comment"},
-        {"<?xml version=\"1.0\"", "unterminated processing instruction"},
-        {"<ui>\n<widget\n", "line 3: unterminated start tag"},
-        {"<dialog/>", "root element <dialog> is not <ui>"},
-        {"<ui><class>X</class></ui>", "no root widget"},
-        {"<ui><widget class=\"QDialog\" name=\"X\"><widget class=\"QLabel\" name=\"id_5\"/>"
+        {"empty file", "", "no root element"},
+        {"root not closed", "<ui>", "element <ui> not closed"},
+        {"wrong end tag", "<ui></uu>", "end tag </uu> does not match"},
+        {"child not closed", "<ui><widget></ui>", "does not match"},
+        {"unquoted value", "<ui a=1/>", "quoted value expected for a"},
+        {"attribute twice", "<ui a=\"1\" a=\"2\"/>", "attribute a twice"},
+        {"no blank between attributes", "<ui a=\"1\"b=\"2\"/>", "blank expected"},
+        {"named entity", "<ui>&nbsp;</ui>", "unknown reference &nbsp;"},
+        {"reference to NUL", "<ui>&#0;</ui>", "unknown reference"},
+        {"reference to a surrogate", "<ui>&#xD800;</ui>", "unknown reference"},
+        {"lone ampersand", "<ui>& </ui>", "unterminated reference"},
+        {"two roots", "<ui/><ui/>", "a second root element"},
+        {"text before the root", "x<ui/>", "text outside the root element"},
+        {"doctype", "<!DOCTYPE ui><ui/>", "declarations are not supported"},
+        {"comment not closed", "<ui><!-- offen</ui>", "unterminated comment"},
+        {"processing instruction not closed", "<?xml version=\"1.0\"",
+         "unterminated processing instruction"},
+        {"start tag not closed", "<ui>\n<widget\n", "line 3: unterminated start tag"},
+        {"wrong root element", "<dialog/>", "root element <dialog> is not <ui>"},
+        {"no widget", "<ui><class>X</class></ui>", "no root widget"},
+        {"duplicate control id",
+         "<ui><widget class=\"QDialog\" name=\"X\"><widget class=\"QLabel\" name=\"id_5\"/>"
          "<widget class=\"QLabel\" name=\"id_5\"/></widget></ui>",
          "control id 5 appears twice"},
-        {std::string(300, '<'), "malformed start tag"},
+        {"only open brackets", std::string(300, '<'), "malformed start tag"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.source);
+        SCOPED_TRACE(c.name);
         Result<LayoutInfo> info = parseLayout(c.source);
         ASSERT_FALSE(info.ok());
         EXPECT_THAT(info.error(), HasSubstr(c.error));

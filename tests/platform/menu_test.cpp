@@ -53,27 +53,29 @@ TEST(MenuParser, ReadsPopupsItemsSeparatorsAndOptions) {
 
 TEST(MenuParser, DamagedFilesNameTheLine) {
     struct Case {
+        const char* name;
         const char* source;
         const char* error;
     };
     const Case cases[] = {
-        {"POPUP \"a\"\n  ITEM 1 \"b\"\n  MENUITEM 2 \"c\"\nEND\n", "line 3: unknown word MENUITEM"},
-        {"POPUP \"a\"\n  ITEM 1 \"b\"\n", "line 2: POPUP without END"},
-        {"POPUP \"a\"\nEND\nEND\n", "line 3: END without POPUP"},
-        {"ITEM \"Neu\"\n", "line 1: ITEM needs an id"},
-        {"ITEM 5 Neu\n", "line 1: text in quotes expected"},
-        {"POPUP \"offen\n", "line 1: text in quotes expected"},
-        {"ITEM 5 \"Neu\" BOLD\n", "line 1: unknown option BOLD"},
-        {"ITEM -5 \"Neu\"\n", "line 1: ITEM needs an id"},
-        {"42 \"Neu\"\n", "line 1: keyword expected"},
-        {"ITEM 5 \"Neu\" 7\n", "line 1: unexpected text after the item"},
-        {"SEPARATOR \"x\"\n", "line 1: text after SEPARATOR"},
-        {"ITEM 5 \"Neu\" SYMBOL\n", "line 1: SYMBOL needs a name"},
-        {"ITEM 5 \"Neu\" SYMBOL a SYMBOL b\n", "line 1: unknown option SYMBOL"},
-        {"POPUP \"a\" SYMBOL b\nEND\n", "line 1: unknown option SYMBOL"},
+        {"unknown keyword", "POPUP \"a\"\n  ITEM 1 \"b\"\n  MENUITEM 2 \"c\"\nEND\n",
+         "line 3: unknown word MENUITEM"},
+        {"popup without end", "POPUP \"a\"\n  ITEM 1 \"b\"\n", "line 2: POPUP without END"},
+        {"end without popup", "POPUP \"a\"\nEND\nEND\n", "line 3: END without POPUP"},
+        {"item without id", "ITEM \"Neu\"\n", "line 1: ITEM needs an id"},
+        {"text without quotes", "ITEM 5 Neu\n", "line 1: text in quotes expected"},
+        {"unclosed quote", "POPUP \"offen\n", "line 1: text in quotes expected"},
+        {"unknown option", "ITEM 5 \"Neu\" BOLD\n", "line 1: unknown option BOLD"},
+        {"negative id", "ITEM -5 \"Neu\"\n", "line 1: ITEM needs an id"},
+        {"no keyword", "42 \"Neu\"\n", "line 1: keyword expected"},
+        {"number after the item", "ITEM 5 \"Neu\" 7\n", "line 1: unexpected text after the item"},
+        {"separator with text", "SEPARATOR \"x\"\n", "line 1: text after SEPARATOR"},
+        {"symbol without name", "ITEM 5 \"Neu\" SYMBOL\n", "line 1: SYMBOL needs a name"},
+        {"symbol twice", "ITEM 5 \"Neu\" SYMBOL a SYMBOL b\n", "line 1: unknown option SYMBOL"},
+        {"symbol on a popup", "POPUP \"a\" SYMBOL b\nEND\n", "line 1: unknown option SYMBOL"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.source);
+        SCOPED_TRACE(c.name);
         MenuParse parsed = parseMenu(c.source);
         EXPECT_FALSE(parsed.ok());
         EXPECT_EQ(parsed.error, c.error);

@@ -158,30 +158,34 @@ TEST_F(ScriptedDialogTest, MismatchesBetweenLogicAndLayoutFail) {
 
 TEST(ScriptedDialogs, TheScriptMustMatchTheDialogsOpened) {
     struct Case {
+        const char* name;
         std::function<void(ScriptedUi&)> script;
         std::string layout;
         std::string error;
     };
     const std::vector<Case> cases = {
-        {[](ScriptedUi&) {}, std::string{INFOBOX::name}, "unexpected dialog INFOBOX"},
-        {[](ScriptedUi& u) { u.dialog(INFOBOX::name).press(INFOBOX::ok); }, "GRUSS",
-         "dialog GRUSS opened, but the script expects INFOBOX"},
-        {[](ScriptedUi& u) { u.dialog("NOSUCH").press(ui::okButton); }, "NOSUCH",
+        {"dialog not in the script", [](ScriptedUi&) {}, std::string{INFOBOX::name},
+         "unexpected dialog INFOBOX"},
+        {"another dialog opened", [](ScriptedUi& u) { u.dialog(INFOBOX::name).press(INFOBOX::ok); },
+         "GRUSS", "dialog GRUSS opened, but the script expects INFOBOX"},
+        {"no such layout", [](ScriptedUi& u) { u.dialog("NOSUCH").press(ui::okButton); }, "NOSUCH",
          "no layout dialogs/NOSUCH.ui"},
-        {[](ScriptedUi& u) { u.dialog(INFOBOX::name); }, std::string{INFOBOX::name},
-         "INFOBOX: dialog INFOBOX still open after the last step"},
-        {[](ScriptedUi& u) { u.dialog(INFOBOX::name).press(INFOBOX::ok).press(INFOBOX::help); },
+        {"script ends with the dialog open", [](ScriptedUi& u) { u.dialog(INFOBOX::name); },
+         std::string{INFOBOX::name}, "INFOBOX: dialog INFOBOX still open after the last step"},
+        {"step after the dialog ended",
+         [](ScriptedUi& u) { u.dialog(INFOBOX::name).press(INFOBOX::ok).press(INFOBOX::help); },
          std::string{INFOBOX::name},
          "INFOBOX: the dialog ended with " + idText(INFOBOX::ok) + " before the step press(" +
              idText(INFOBOX::help) + ")"},
-        {[](ScriptedUi& u) {
+        {"damaged layout",
+         [](ScriptedUi& u) {
              u.addResource("dialogs/BAD.ui", "<ui>");
              u.dialog("BAD");
          },
          "BAD", "dialogs/BAD.ui: line 1: element <ui> not closed"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.error);
+        SCOPED_TRACE(c.name);
         ScriptedUi u;
         c.script(u);
         Procedure p;
