@@ -15,23 +15,25 @@ std::string shortMessage(const std::string& name) {
 
 TEST_F(ChooserTest, SharesAndReductions) {
     struct Case {
+        const char* name;
         std::vector<int> sizes; // records of the lessons L0, L1, ...
         int total;
         std::vector<int> taken;        // records drawn from each lesson
         std::vector<int> shortLessons; // lessons named in a reduction message
     };
     const Case cases[] = {
-        {{40, 40}, 100, {20, 20}, {0}}, // 50 cut to 20 at the first, kept for the second
-        {{100, 100}, 100, {50, 50}, {}},
-        {{4, 5, 6}, 7, {2, 2, 2}, {}},        // 7 div 3
-        {{10, 3, 40}, 30, {5, 1, 1}, {0, 1}}, // a reduction holds for all later lessons
-        {{1, 10}, 10, {0, 0}, {0}},           // one record gives no share at all
-        {{10, 10, 10}, 2, {0, 0, 0}, {}},     // fewer questions than lessons
-        {{3, 3}, 4, {1, 1}, {0}},             // half of an odd number of records, rounded down
+        {"50 cut to 20 at the first, kept for the second", {40, 40}, 100, {20, 20}, {0}},
+        {"equal shares", {100, 100}, 100, {50, 50}, {}},
+        {"7 div 3", {4, 5, 6}, 7, {2, 2, 2}, {}},
+        {"a reduction holds for all later lessons", {10, 3, 40}, 30, {5, 1, 1}, {0, 1}},
+        {"one record gives no share at all", {1, 10}, 10, {0, 0}, {0}},
+        {"fewer questions than lessons", {10, 10, 10}, 2, {0, 0, 0}, {}},
+        {"half of an odd number of records, rounded down", {3, 3}, 4, {1, 1}, {0}},
     };
     int caseNumber = 0;
     for (const Case& c : cases) {
-        SCOPED_TRACE(caseNumber++);
+        SCOPED_TRACE(c.name);
+        ++caseNumber;
         ScriptedUi local;
         auto context = std::make_unique<hub::HubContext>(local, clock, programDirectory());
         std::vector<std::string> names;

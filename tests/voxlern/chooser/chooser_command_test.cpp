@@ -14,28 +14,29 @@ namespace {
 
 TEST(QuestionCount, TypedTexts) {
     struct Case {
+        const char* name;
         const char* typed;
         int count;
         bool tooMany;
     };
     const Case cases[] = {
-        {"7", 7, false},
-        {" 12 ", 12, false},
-        {"100", 100, false},
-        {"101", 100, true},
-        {"250", 100, true},
-        {"abc", 0, false},
-        {"", 0, false},
-        {"1e2", 0, false},
-        {"0", 0, false},
-        {"-3", -1, false},          // below 1: the command ends
-        {"12345678901", 100, true}, // cut to ten characters, still too many
-        {"00000000012", 1, false},  // cut to "0000000001"
+        {"a number", "7", 7, false},
+        {"blanks around it", " 12 ", 12, false},
+        {"the most", "100", 100, false},
+        {"one too many", "101", 100, true},
+        {"far too many", "250", 100, true},
+        {"letters", "abc", 0, false},
+        {"nothing typed", "", 0, false},
+        {"exponent", "1e2", 0, false},
+        {"zero", "0", 0, false},
+        {"below 1: the command ends", "-3", -1, false},
+        {"cut to ten characters, still too many", "12345678901", 100, true},
+        {"cut to ten characters, leading zeros", "00000000012", 1, false},
     };
     for (const Case& c : cases) {
         const hub::QuestionCount result = hub::questionCountOf(c.typed);
-        EXPECT_EQ(result.count, c.count) << '"' << c.typed << '"';
-        EXPECT_EQ(result.tooMany, c.tooMany) << '"' << c.typed << '"';
+        EXPECT_EQ(result.count, c.count) << c.name;
+        EXPECT_EQ(result.tooMany, c.tooMany) << c.name;
     }
 }
 

@@ -151,12 +151,14 @@ TEST_F(ChooserTest, TwoToFiftyLessonsAreAccepted) {
         "Um eine Querbeetabfrage zu starten, müssen Sie mehrere Lektionen auswählen. Tun Sie "
         "dies, indem Sie mindestens 2 und höchstens 50 Namen markieren.";
     struct Case {
+        const char* name;
         int selected;
         bool accepted;
     };
-    for (Case c :
-         {Case{0, false}, Case{1, false}, Case{2, true}, Case{50, true}, Case{51, false}}) {
-        SCOPED_TRACE(c.selected);
+    for (Case c : {Case{"none selected", 0, false}, Case{"a single lesson", 1, false},
+                   Case{"the fewest", 2, true}, Case{"the most", 50, true},
+                   Case{"one too many", 51, false}}) {
+        SCOPED_TRACE(c.name);
         ScriptedUi local;
         auto context = std::make_unique<hub::HubContext>(local, clock, programDirectory());
         DialogScript& script = local.dialog(OEFFNEN::name).run([&](ui::Dialog& d) {

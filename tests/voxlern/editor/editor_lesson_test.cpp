@@ -112,9 +112,10 @@ TEST_F(EditorTest, ExistingNameIsRefusedForEveryNewKindButOpensForEditing) {
 }
 
 struct TextKind {
+    const char* name;
     ui::ControlId command;
     std::string_view languages; // lines 16 and 17 of each record
-    friend void PrintTo(const TextKind& k, std::ostream* os) { *os << "menu " << k.command; }
+    friend void PrintTo(const TextKind& k, std::ostream* os) { *os << k.name; }
 };
 
 class TextLessonTest : public EditorTest, public ::testing::WithParamInterface<TextKind> {};
@@ -153,9 +154,10 @@ TEST_P(TextLessonTest, NewTextLessonEditsTwoSourcesAndFourSolutions) {
     EXPECT_EQ(lines[34], lines[16]);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, TextLessonTest,
-                         ::testing::Values(TextKind{HAUPTMENUE::newShortTextLesson, "8 9"},
-                                           TextKind{HAUPTMENUE::newMultipleChoiceLesson, "10 10"}));
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, TextLessonTest,
+    ::testing::Values(TextKind{"short text", HAUPTMENUE::newShortTextLesson, "8 9"},
+                      TextKind{"multiple choice", HAUPTMENUE::newMultipleChoiceLesson, "10 10"}));
 
 TEST_F(EditorTest, NewVocabularyLessonTakesTheConfiguredLanguages) {
     Configuration c = knownUser();

@@ -17,10 +17,11 @@ using ui::Icon;
 using ui::Reply;
 
 struct TooLong {
+    const char* name;
     ui::ControlId field;
     std::size_t limit;
     std::string_view text;
-    friend void PrintTo(const TooLong& t, std::ostream* os) { *os << "field " << t.field; }
+    friend void PrintTo(const TooLong& t, std::ostream* os) { *os << t.name; }
 };
 
 class StoreMessageTest : public EditorTest, public ::testing::WithParamInterface<TooLong> {};
@@ -55,25 +56,24 @@ TEST_P(StoreMessageTest, OverLongTextKeepsTheRecordShownUntilItIsShortened) {
 INSTANTIATE_TEST_SUITE_P(
     Fields, StoreMessageTest,
     ::testing::Values(
-        TooLong{VOKABELDIALOG::question, 100,
+        TooLong{"question", VOKABELDIALOG::question, 100,
                 "Sie haben im Fragefeld einen längeren Text eingegeben als zulässig. Bitte kürzen "
                 "Sie den entsprechenden Text."},
-        TooLong{VOKABELDIALOG::side1Text5, 100,
+        TooLong{"last text of side 1", VOKABELDIALOG::side1Text5, 100,
                 "Sie haben im Vokabel-, Ausgangs- oderLösungsfeld einen längeren Text eingegeben "
                 "als zulässig. Bitte kürzen Sie den entsprechenden Text."},
-        TooLong{VOKABELDIALOG::side2Text5, 100,
+        TooLong{"last text of side 2", VOKABELDIALOG::side2Text5, 100,
                 "Sie haben im Vokabel-, Ausgangs- oderLösungsfeld einen längeren Text eingegeben "
                 "als zulässig. Bitte kürzen Sie den entsprechenden Text."},
-        TooLong{VOKABELDIALOG::hint, 500,
+        TooLong{"hint", VOKABELDIALOG::hint, 500,
                 "Sie haben im Hinweisfeld einen längeren Text eingegeben als zulässig. Bitte "
                 "kürzen Sie den entsprechenden Text."}));
 
 struct CopyCase {
+    const char* name;
     std::string_view recordNumber;
     std::string_view hint; // of record 1 afterwards
-    friend void PrintTo(const CopyCase& c, std::ostream* os) {
-        *os << "Satznr \"" << c.recordNumber << "\"";
-    }
+    friend void PrintTo(const CopyCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class HintOptionsTest : public EditorTest, public ::testing::WithParamInterface<CopyCase> {};
@@ -104,10 +104,13 @@ TEST_P(HintOptionsTest, RecordNumberCopiesAHintAndTheButtonsAlwaysCount) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RecordNumbers, HintOptionsTest,
-                         ::testing::Values(CopyCase{"2", "zweiter"}, CopyCase{" 3 ", "dritter"},
-                                           CopyCase{"0", "eigener"}, CopyCase{"", "eigener"},
-                                           CopyCase{"4", "eigener"}, CopyCase{"-1", "eigener"},
-                                           CopyCase{"2a", "eigener"}));
+                         ::testing::Values(CopyCase{"another record's hint", "2", "zweiter"},
+                                           CopyCase{"blanks around the number", " 3 ", "dritter"},
+                                           CopyCase{"no record 0", "0", "eigener"},
+                                           CopyCase{"nothing typed", "", "eigener"},
+                                           CopyCase{"past the last record", "4", "eigener"},
+                                           CopyCase{"negative number", "-1", "eigener"},
+                                           CopyCase{"letter behind the number", "2a", "eigener"}));
 
 TEST_F(EditorTest, HintOptionsOfATextLessonHideTheSidesAndCancelChangesNothing) {
     writeLesson("t.vwd", {shortText("a", "b"), shortText("c", "d")});

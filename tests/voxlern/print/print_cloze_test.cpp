@@ -96,16 +96,17 @@ class PageSetupTest : public SettingsTest {};
 
 TEST_F(PageSetupTest, FieldsOutsideTheirRangesBecomeOne) {
     struct Case {
+        const char* name;
         std::string left, right, lines, spacing;
         int leftValue, rightValue, linesValue, spacingValue;
     };
     const Case cases[] = {
-        {"abc", "0", "300", "151", 1, 1, 1, 1},
-        {"250", "1", " 20 ", "150", 250, 1, 20, 150},
-        {"-5", "12345678x", "", "7", 1, 1, 1, 7}, // the field takes eight characters
+        {"all outside their ranges", "abc", "0", "300", "151", 1, 1, 1, 1},
+        {"all at their limits", "250", "1", " 20 ", "150", 250, 1, 20, 150},
+        {"the field takes eight characters", "-5", "12345678x", "", "7", 1, 1, 1, 7},
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE(k.left + "|" + k.right + "|" + k.lines + "|" + k.spacing);
+        SCOPED_TRACE(k.name);
         ScriptedUi local;
         Configuration c = knownUser();
         start(c);

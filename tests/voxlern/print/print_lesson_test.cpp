@@ -102,12 +102,17 @@ TEST_F(PrintTest, ARecordThatWouldEndBelowThePageBeginsTheNextWithItsQuestion) {
 // page's last line and stays there.
 TEST_F(PrintTest, ThePageEndsAtTheSettingOrAtThePapersEnd) {
     struct Case {
+        const char* name;
         int linesPerPage, pageHeight;
     };
-    const Case cases[] = {{9, 100000}, {50, 290}, {50, 319}, {250, 300}};
+    const Case cases[] = {
+        {"the setting ends the page", 9, 100000},
+        {"the paper ends at line 9", 50, 290},
+        {"the paper ends before line 10", 50, 319},
+        {"the paper ends before a large setting", 250, 300},
+    };
     for (const Case& k : cases) {
-        SCOPED_TRACE(std::to_string(k.linesPerPage) + " lines, paper " +
-                     std::to_string(k.pageHeight));
+        SCOPED_TRACE(k.name);
         ScriptedUi local;
         Configuration c = printConfig();
         c.linesPerPage = static_cast<std::uint8_t>(k.linesPerPage);

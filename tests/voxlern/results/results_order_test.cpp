@@ -12,24 +12,27 @@ using test::crlf;
 TEST(LastResult, FirstLinesOfTheBalanceFile) {
     const std::string longDate(300, '1');
     struct Case {
+        const char* name;
         std::string file;
         LastResult result;
     };
     const Case cases[] = {
-        {crlf({"03.11.1994", "12:00", "90", "1", "0", "3", "5", "10"}), {"03.11.1994", 90}},
-        {crlf({"03.11.1994", "12:00", "0"}), {"03.11.1994", 0}},
-        {"03.11.1994\n12:00\n-7", {"03.11.1994", -7}}, // no line ends, no last one
-        {crlf({"03.11.1994", "12:00", " 42 "}), {"03.11.1994", 42}},
-        {crlf({longDate, "", "5"}), {std::string(255, '1'), 5}}, // the date is cut to 255
-        {crlf({"03.11.1994", "12:00", "kaputt"}), {}},
-        {crlf({"03.11.1994", "12:00", ""}), {}},
-        {crlf({"03.11.1994", "12:00", "70000"}), {}}, // no 16-bit number
-        {crlf({"03.11.1994", "12:00"}), {}},
-        {"", {}},
-        {std::string("\0\0\0", 3), {}},
+        {"a whole balance",
+         crlf({"03.11.1994", "12:00", "90", "1", "0", "3", "5", "10"}),
+         {"03.11.1994", 90}},
+        {"no points", crlf({"03.11.1994", "12:00", "0"}), {"03.11.1994", 0}},
+        {"no line ends, no last one", "03.11.1994\n12:00\n-7", {"03.11.1994", -7}},
+        {"blanks around the points", crlf({"03.11.1994", "12:00", " 42 "}), {"03.11.1994", 42}},
+        {"the date is cut to 255", crlf({longDate, "", "5"}), {std::string(255, '1'), 5}},
+        {"points no number", crlf({"03.11.1994", "12:00", "kaputt"}), {}},
+        {"points line empty", crlf({"03.11.1994", "12:00", ""}), {}},
+        {"no 16-bit number", crlf({"03.11.1994", "12:00", "70000"}), {}},
+        {"no points line", crlf({"03.11.1994", "12:00"}), {}},
+        {"empty file", "", {}},
+        {"NUL bytes only", std::string("\0\0\0", 3), {}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(parseLastResult(c.file), c.result) << '"' << c.file.substr(0, 40) << '"';
+        EXPECT_EQ(parseLastResult(c.file), c.result) << c.name;
     }
     EXPECT_EQ(LastResult{}.date, "lange her");
     EXPECT_EQ(LastResult{}.points, -1);
@@ -38,23 +41,24 @@ TEST(LastResult, FirstLinesOfTheBalanceFile) {
 TEST(LastResult, DateKeys) {
     using Key = std::tuple<long, long, long>;
     struct Case {
+        const char* name;
         const char* date;
         Key key;
     };
     const Case cases[] = {
-        {"10.02.1995", {1995, 2, 10}},
-        {"03.11.1994", {1994, 11, 3}},
-        {"lange her", {0, 0, 0}},
-        {"", {0, 0, 0}},
+        {"a date", "10.02.1995", {1995, 2, 10}},
+        {"an earlier date", "03.11.1994", {1994, 11, 3}},
+        {"never", "lange her", {0, 0, 0}},
+        {"empty", "", {0, 0, 0}},
         // A part that is no number counts as 0.
-        {"1x.02.1995", {1995, 2, 0}},
-        {"03.11", {0, 11, 3}},
+        {"day no number", "1x.02.1995", {1995, 2, 0}},
+        {"no year", "03.11", {0, 11, 3}},
         // The parts stand at fixed places: "3.", "1." and "994".
-        {"3.11.1994", {994, 0, 0}},
-        {"01.01.19951", {1995, 1, 1}},
+        {"one-digit day", "3.11.1994", {994, 0, 0}},
+        {"year cut to four digits", "01.01.19951", {1995, 1, 1}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(dateKey(c.date), c.key) << c.date;
+        EXPECT_EQ(dateKey(c.date), c.key) << c.name;
 }
 
 TEST(LastResult, OrderIsAscendingAndStable) {

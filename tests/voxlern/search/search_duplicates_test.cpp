@@ -36,19 +36,28 @@ protected:
 
 TEST_F(DuplicateTest, EachTermsLinesOnceAndNeverTheSourceLesson) {
     struct Case {
+        const char* name;
         int record;
         bool matchCase, partWords;
         Lines hits;
     };
     const std::vector<Case> cases = {
-        {1, false, false, {"TIERE.VWD, Satz: 007", "TIERE.VWD, Satz: 012"}},
+        {"whole meanings", 1, false, false, {"TIERE.VWD, Satz: 007", "TIERE.VWD, Satz: 012"}},
         // Haus, the first term, finds nothing while the list is still empty: the line
         // is added before Gebäude and house find theirs.
-        {1, true, false, {"Keine Doppeleinträge", "TIERE.VWD, Satz: 007", "TIERE.VWD, Satz: 012"}},
-        {1, false, true, {"TIERE.VWD, Satz: 003", "TIERE.VWD, Satz: 007", "TIERE.VWD, Satz: 012"}},
-        {2, false, true, {"Keine Doppeleinträge"}},
-        {3, false, false, {"Keine Doppeleinträge"}},
-        {3, false, true, {"TIERE.VWD, Satz: 003"}},
+        {"case kept",
+         1,
+         true,
+         false,
+         {"Keine Doppeleinträge", "TIERE.VWD, Satz: 007", "TIERE.VWD, Satz: 012"}},
+        {"part words",
+         1,
+         false,
+         true,
+         {"TIERE.VWD, Satz: 003", "TIERE.VWD, Satz: 007", "TIERE.VWD, Satz: 012"}},
+        {"no duplicates at all", 2, false, true, {"Keine Doppeleinträge"}},
+        {"whole word only inside another", 3, false, false, {"Keine Doppeleinträge"}},
+        {"part of another word", 3, false, true, {"TIERE.VWD, Satz: 003"}},
     };
     std::vector<Lines> seen(cases.size());
     DialogScript& script = duplicates();
@@ -65,7 +74,7 @@ TEST_F(DuplicateTest, EachTermsLinesOnceAndNeverTheSourceLesson) {
     ui.answer("Speichern", ui::Reply::No);
     runHub();
     for (std::size_t i = 0; i < cases.size(); ++i)
-        EXPECT_EQ(seen[i], cases[i].hits) << i;
+        EXPECT_EQ(seen[i], cases[i].hits) << cases[i].name;
     EXPECT_EQ(ui.busyPeriods(), static_cast<int>(cases.size()));
 }
 

@@ -31,20 +31,23 @@ protected:
 
 TEST_F(LessonSearchTest, SettingsDecideTheHits) {
     struct Case {
+        const char* name;
         const char* term;
         bool matchCase, inQuestions, inHints, partWords;
         Lines hits;
     };
     const std::vector<Case> cases = {
         // Part words find Haustür and Rathaus; the hint counts with part words only.
-        {"haus",
+        {"part words with hints",
+         "haus",
          false,
          false,
          true,
          true,
          {"HAUS.VWD, Satz: 001", "HAUS.VWD, Satz: 002", "HAUS.VWD, Satz: 003",
           "HAUS.VWD, Satz: 005", "HAUS.VWD, Satz: 007", "TIERE.VWD, Satz: 120"}},
-        {"haus",
+        {"part words without hints",
+         "haus",
          false,
          false,
          false,
@@ -52,14 +55,26 @@ TEST_F(LessonSearchTest, SettingsDecideTheHits) {
          {"HAUS.VWD, Satz: 001", "HAUS.VWD, Satz: 003", "HAUS.VWD, Satz: 005",
           "HAUS.VWD, Satz: 007", "TIERE.VWD, Satz: 120"}},
         // Whole texts: only haus and Haus, never the hint "Haus".
-        {"haus", false, false, true, false, {"HAUS.VWD, Satz: 005", "HAUS.VWD, Satz: 007"}},
-        {"Haus", true, false, false, false, {"HAUS.VWD, Satz: 005"}},
-        {"haus", true, false, true, true, {"HAUS.VWD, Satz: 003", "HAUS.VWD, Satz: 007"}},
+        {"whole texts, hints asked for",
+         "haus",
+         false,
+         false,
+         true,
+         false,
+         {"HAUS.VWD, Satz: 005", "HAUS.VWD, Satz: 007"}},
+        {"whole texts, case kept", "Haus", true, false, false, false, {"HAUS.VWD, Satz: 005"}},
+        {"part words, case kept",
+         "haus",
+         true,
+         false,
+         true,
+         true,
+         {"HAUS.VWD, Satz: 003", "HAUS.VWD, Satz: 007"}},
         // The question only when asked for.
-        {"oder", false, false, true, true, {"Nichts gefunden"}},
-        {"oder", false, true, true, true, {"HAUS.VWD, Satz: 004"}},
-        {"haus oder maus?", false, true, false, false, {"HAUS.VWD, Satz: 004"}},
-        {"Zebra", false, true, true, true, {"Nichts gefunden"}},
+        {"questions not asked for", "oder", false, false, true, true, {"Nichts gefunden"}},
+        {"part of a question", "oder", false, true, true, true, {"HAUS.VWD, Satz: 004"}},
+        {"whole question", "haus oder maus?", false, true, false, false, {"HAUS.VWD, Satz: 004"}},
+        {"nothing found", "Zebra", false, true, true, true, {"Nichts gefunden"}},
     };
     std::vector<Lines> seen(cases.size());
     std::vector<bool> hintBox(cases.size());
@@ -79,7 +94,7 @@ TEST_F(LessonSearchTest, SettingsDecideTheHits) {
     script.press(SUCHDIALOG::cancel);
     runHub();
     for (std::size_t i = 0; i < cases.size(); ++i) {
-        SCOPED_TRACE(i);
+        SCOPED_TRACE(cases[i].name);
         EXPECT_EQ(seen[i], cases[i].hits);
         // Without part words the hint box is switched off by the search.
         EXPECT_EQ(hintBox[i], cases[i].inHints && cases[i].partWords);
@@ -239,14 +254,17 @@ protected:
 
 TEST_F(ClozeSearchTest, TheTermIsFoundAnywhereInTheText) {
     struct Case {
+        const char* name;
         const char* term;
         bool matchCase;
         Lines hits;
     };
     const std::vector<Case> cases = {
-        {"hund", false, {"HUNDE.VWL"}},           {"hund", true, {"Nichts gefunden"}},
-        {"Hund b", true, {"HUNDE.VWL"}},          {"katze", false, {"KATZE.VWL"}},
-        {"dahinter", false, {"Nichts gefunden"}}, // behind a NUL the text has ended
+        {"case folded", "hund", false, {"HUNDE.VWL"}},
+        {"case kept", "hund", true, {"Nichts gefunden"}},
+        {"across a blank", "Hund b", true, {"HUNDE.VWL"}},
+        {"in front of a NUL", "katze", false, {"KATZE.VWL"}},
+        {"behind a NUL the text has ended", "dahinter", false, {"Nichts gefunden"}},
     };
     std::vector<Lines> seen(cases.size());
     ui.menu(HAUPTMENUE::searchClozeTexts);
@@ -259,7 +277,7 @@ TEST_F(ClozeSearchTest, TheTermIsFoundAnywhereInTheText) {
     script.press(SUCHDIALOG::cancel);
     runHub();
     for (std::size_t i = 0; i < cases.size(); ++i)
-        EXPECT_EQ(seen[i], cases[i].hits) << i;
+        EXPECT_EQ(seen[i], cases[i].hits) << cases[i].name;
     const DialogRecord& d = dialog(SUCHDIALOG::name);
     for (ui::ControlId box : {SUCHDIALOG::partWords, SUCHDIALOG::inQuestions, SUCHDIALOG::inHints})
         EXPECT_FALSE(d.opened.visible(box)) << number(box);

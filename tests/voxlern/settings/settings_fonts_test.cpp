@@ -32,18 +32,23 @@ std::vector<std::string> fontLines(const std::vector<std::string>& file, int fir
 
 TEST(FontMapping, StoredFontToTheDialogsChoice) {
     struct Case {
+        const char* name;
         FontDescription font;
         FontChoice choice;
     };
     const Case cases[] = {
-        {times, {"Times New Roman", 12, 700, true, false, false}},
-        {courier, {"Courier New", 10, 400, false, true, true}}, // 9.75 points
-        {{}, {"", 0, 400, false, false, false}},                // none chosen
-        {{20, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, "Arial"}, {"Arial", 15, 400, true, false, false}},
-        {{-67, 0, 0, 0, 1200, 0, 0, 0, 0, 0, 0, 0, 0, "X"}, {"X", 50, 1000, false, false, false}},
+        {"bold italic", times, {"Times New Roman", 12, 700, true, false, false}},
+        {"9.75 points", courier, {"Courier New", 10, 400, false, true, true}},
+        {"none chosen", {}, {"", 0, 400, false, false, false}},
+        {"positive height and any italic flag",
+         {20, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, "Arial"},
+         {"Arial", 15, 400, true, false, false}},
+        {"size and weight at their limits",
+         {-67, 0, 0, 0, 1200, 0, 0, 0, 0, 0, 0, 0, 0, "X"},
+         {"X", 50, 1000, false, false, false}},
     };
     for (const Case& c : cases)
-        EXPECT_TRUE(hub::fontChoiceOf(c.font) == c.choice) << c.font.faceName << c.font.height;
+        EXPECT_TRUE(hub::fontChoiceOf(c.font) == c.choice) << c.name;
 }
 
 TEST(FontMapping, ChoiceToTheStoredFont) {
@@ -84,17 +89,26 @@ protected:
 
 TEST_F(FontsTest, EachCommandChangesItsOwnFontAfterTheQuestion) {
     struct Command {
+        const char* name;
         ui::ControlId id;
         int firstLine;      // of the font changed
         int otherFirstLine; // of the font left alone
         FontChoice before;
     };
     const Command commands[] = {
-        {HAUPTMENUE::chooseClozeFont, 35, 49, {"Times New Roman", 12, 700, true, false, false}},
-        {HAUPTMENUE::choosePrintFont, 49, 35, {"Courier New", 10, 400, false, true, true}},
+        {"cloze font",
+         HAUPTMENUE::chooseClozeFont,
+         35,
+         49,
+         {"Times New Roman", 12, 700, true, false, false}},
+        {"print font",
+         HAUPTMENUE::choosePrintFont,
+         49,
+         35,
+         {"Courier New", 10, 400, false, true, true}},
     };
     for (const Command& cmd : commands) {
-        SCOPED_TRACE("command " + std::to_string(ui::number(cmd.id)));
+        SCOPED_TRACE(cmd.name);
         start(withFonts());
         std::vector<std::string> before = dir.lines("voxlern.cfg");
         ScriptedUi run;

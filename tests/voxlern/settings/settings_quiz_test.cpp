@@ -152,17 +152,30 @@ TEST_F(QuizSettingsTest, WrongTimesKeepTheirOldValuesWithOneMessageEach) {
 
 TEST(SecondsField, TakesZeroToNinetyNineOnly) {
     struct Case {
+        const char* name;
         std::string_view text;
         std::optional<int> seconds;
     };
     const Case cases[] = {
-        {"0", 0},      {"99", 99},    {" 7", 7},      {"7 ", 7}, {"+5", 5}, {"-0", 0},
-        {"100", {}},   {"-1", {}},    {"8a", {}},     {"", {}},  {" ", {}}, {"a8", {}},
-        {"1 2", {}},   {"00099", 99}, {"000099", {}}, // longer than the field holds
-        {"99999", {}},
+        {"zero", "0", 0},
+        {"the largest", "99", 99},
+        {"leading blank", " 7", 7},
+        {"trailing blank", "7 ", 7},
+        {"plus sign", "+5", 5},
+        {"minus zero", "-0", 0},
+        {"one too many", "100", {}},
+        {"negative", "-1", {}},
+        {"letter behind", "8a", {}},
+        {"empty", "", {}},
+        {"blank only", " ", {}},
+        {"letter in front", "a8", {}},
+        {"two numbers", "1 2", {}},
+        {"leading zeros", "00099", 99},
+        {"longer than the field holds", "000099", {}},
+        {"far too many", "99999", {}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(hub::secondsFromField(c.text), c.seconds) << '"' << c.text << '"';
+        EXPECT_EQ(hub::secondsFromField(c.text), c.seconds) << c.name;
 }
 
 TEST_F(QuizSettingsTest, CancelChangesNothingInTheFileOrInMemory) {
