@@ -24,28 +24,30 @@ TEST(GameSettingsFile, NineLinesRoundTrip) {
 TEST(GameSettingsFile, DamagedValuesKeepTheirDefaults) {
     // Numbers the dialog does not offer are values all the same.
     struct Case {
+        const char* name;
         std::string_view data;
         int rounds, attempts, language;
         std::string directory, sound1;
     } cases[] = {
-        {"5\r\n15\r\n3\r\n/w\r\na.wav\r\n", 5, 15, 3, "/w", "a.wav"},
-        {"x\r\n15\r\n", 3, 15, 1, "/prog", ""},         // not a number, missing lines
-        {"0\r\n0\r\n7\r\n\r\n", 3, 12, 7, "/prog", ""}, // no rounds or attempts, empty directory
-        {"4\r\n9\r\n07\r\n/w", 4, 9, 7, "/w", ""},
-        {"-1\r\n255\r\n-1\r\n", 3, 255, 1, "/prog", ""}, // no byte holds -1 or 256
-        {"256\r\n1\r\n256\r\n", 3, 1, 1, "/prog", ""},
-        {" 8\r\n12\n6\n/w\n", 8, 12, 6, "/w", ""}, // LF alone, a leading blank
-        {"", 3, 12, 1, "/prog", ""},
+        {"every value read", "5\r\n15\r\n3\r\n/w\r\na.wav\r\n", 5, 15, 3, "/w", "a.wav"},
+        {"not a number, missing lines", "x\r\n15\r\n", 3, 15, 1, "/prog", ""},
+        {"no rounds or attempts, empty directory", "0\r\n0\r\n7\r\n\r\n", 3, 12, 7, "/prog", ""},
+        {"leading zero, no last line end", "4\r\n9\r\n07\r\n/w", 4, 9, 7, "/w", ""},
+        {"no byte holds -1", "-1\r\n255\r\n-1\r\n", 3, 255, 1, "/prog", ""},
+        {"no byte holds 256", "256\r\n1\r\n256\r\n", 3, 1, 1, "/prog", ""},
+        {"LF alone, a leading blank", " 8\r\n12\n6\n/w\n", 8, 12, 6, "/w", ""},
+        {"empty file", "", 3, 12, 1, "/prog", ""},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         GameSettings s;
         s.gameDirectory = "/prog";
         parseGameSettings(c.data, s);
-        EXPECT_EQ(s.rounds, c.rounds) << c.data;
-        EXPECT_EQ(s.attempts, c.attempts) << c.data;
-        EXPECT_EQ(s.language, c.language) << c.data;
-        EXPECT_EQ(s.gameDirectory, c.directory) << c.data;
-        EXPECT_EQ(s.sounds[0], c.sound1) << c.data;
+        EXPECT_EQ(s.rounds, c.rounds);
+        EXPECT_EQ(s.attempts, c.attempts);
+        EXPECT_EQ(s.language, c.language);
+        EXPECT_EQ(s.gameDirectory, c.directory);
+        EXPECT_EQ(s.sounds[0], c.sound1);
     }
     GameSettings s;
     parseGameSettings("3\r\n12\r\n1\r\n/w\r\n" + std::string(60, 's') + "\r\n", s);

@@ -46,21 +46,24 @@ TEST_F(PickTest, TheSearchEndsAfterThreeTriesPerLesson) {
 TEST_F(PickTest, TheGamesLanguageChoosesTheSide) {
     LessonRecord r = vocabulary("Sommer", "été", 1, 3);
     struct Case {
+        const char* name;
         int language;
         std::deque<int> draws;
         std::string word;
     } cases[] = {
-        {3, {0, 0}, "été"},       {1, {0, 0}, "Sommer"}, {2, {0, 0}, ""}, // neither side is English
-        {0, {0, 0, 2}, "Sommer"},                                         // mixed: 0..2 is side 1
-        {0, {0, 0, 3}, "été"},
+        {"French on side 2", 3, {0, 0}, "été"},
+        {"German on side 1", 1, {0, 0}, "Sommer"},
+        {"neither side is English", 2, {0, 0}, ""},
+        {"mixed: 0..2 is side 1", 0, {0, 0, 2}, "Sommer"},
+        {"mixed: 3 is side 2", 0, {0, 0, 3}, "été"},
     };
     writeLesson("Jahr.vwd", {r});
     for (const Case& c : cases) {
         random.draws = c.draws;
         language = c.language;
         picked = {};
-        EXPECT_EQ(pick(), !c.word.empty()) << c.language;
-        EXPECT_EQ(picked.word, c.word) << c.language;
+        EXPECT_EQ(pick(), !c.word.empty()) << c.name;
+        EXPECT_EQ(picked.word, c.word) << c.name;
     }
 }
 

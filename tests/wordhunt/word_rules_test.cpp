@@ -9,26 +9,27 @@ namespace {
 
 TEST(WordRules, OnlyWordsOfTheGamesCharacterSetArePlayed) {
     struct Case {
+        const char* name;
         std::string_view word;
         bool played;
     } cases[] = {
-        {"Straße", true},
-        {"café", true},
-        {"garçon", true},
-        {"ABCDEFGHIJKLMNOPQR", true},   // 18 letters
-        {"ABCDEFGHIJKLMNOPQRS", false}, // 19 letters
-        {"Häuser", false},
-        {"Fußball-Spiel", false},
-        {"New York", false},
-        {"Élan", false},
-        {"Kö", false},
-        {"B52", false},
-        {"señor", false},
-        {"naïve", false},
-        {"", true},
+        {"ß", "Straße", true},
+        {"accent", "café", true},
+        {"cedilla", "garçon", true},
+        {"18 letters", "ABCDEFGHIJKLMNOPQR", true},
+        {"19 letters", "ABCDEFGHIJKLMNOPQRS", false},
+        {"umlaut", "Häuser", false},
+        {"hyphen", "Fußball-Spiel", false},
+        {"blank", "New York", false},
+        {"accented capital", "Élan", false},
+        {"short word with an umlaut", "Kö", false},
+        {"digits", "B52", false},
+        {"tilde", "señor", false},
+        {"diaeresis", "naïve", false},
+        {"empty word", "", true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(playableWord(c.word), c.played) << c.word;
+        EXPECT_EQ(playableWord(c.word), c.played) << c.name;
 }
 
 TEST(WordRules, AccentsFoldToPlainCapitals) {
@@ -40,18 +41,30 @@ TEST(WordRules, AccentsFoldToPlainCapitals) {
 
 TEST(WordRules, LettersNameTheirPictures) {
     struct Case {
+        const char* name;
         char c;
         int number;
         std::string_view picture;
     } cases[] = {
-        {'a', 1, "A"},      {'Z', 26, "Z"},     {'ä', 27, "AE"},    {'Ü', 28, "UE"},
-        {'ö', 29, "OE"},    {'ß', 30, "SZ"},    {'á', 31, "A1"},    {'Ç', 34, "C1"},
-        {'é', 35, "E1"},    {'È', 36, "E2"},    {'î', 40, "I3"},    {'û', 46, "U3"},
-        {'.', 0, "STRICH"}, {'-', 0, "STRICH"}, {'ñ', 0, "STRICH"},
+        {"first letter", 'a', 1, "A"},
+        {"last plain letter, capital", 'Z', 26, "Z"},
+        {"first umlaut", 'ä', 27, "AE"},
+        {"umlaut, capital", 'Ü', 28, "UE"},
+        {"last umlaut", 'ö', 29, "OE"},
+        {"ß", 'ß', 30, "SZ"},
+        {"first accented letter", 'á', 31, "A1"},
+        {"cedilla, capital", 'Ç', 34, "C1"},
+        {"acute", 'é', 35, "E1"},
+        {"grave, capital", 'È', 36, "E2"},
+        {"circumflex", 'î', 40, "I3"},
+        {"last accented letter", 'û', 46, "U3"},
+        {"full stop", '.', 0, "STRICH"},
+        {"hyphen", '-', 0, "STRICH"},
+        {"letter not in the game", 'ñ', 0, "STRICH"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(letterNumber(c.c), c.number) << c.c;
-        EXPECT_EQ(letterPicture(c.number), c.picture) << c.c;
+        EXPECT_EQ(letterNumber(c.c), c.number) << c.name;
+        EXPECT_EQ(letterPicture(c.number), c.picture) << c.name;
     }
     EXPECT_EQ(letterOf(1), 'a');
     EXPECT_EQ(letterOf(30), 'ß');
@@ -84,22 +97,23 @@ TEST(WordRules, ALetterUncoversEveryPlaceAfterTheFirst) {
 
 TEST(WordRules, WrongLettersCostAttemptsAndPoints) {
     struct Case {
+        const char* name;
         Score before;
         bool goesOn;
         Score after;
     } cases[] = {
-        {{12, 60}, true, {11, 55}},
-        {{1, 5}, true, {0, 0}},
-        {{0, 100}, false, {0, 100}}, // no attempt left
-        {{5, 3}, true, {4, -2}},
-        {{4, -2}, false, {3, -2}}, // no points left, even with attempts
-        {{7, 0}, false, {6, 0}},
-        {{3, 1}, true, {2, -4}},
+        {"an attempt and five points", {12, 60}, true, {11, 55}},
+        {"the last attempt", {1, 5}, true, {0, 0}},
+        {"no attempt left", {0, 100}, false, {0, 100}},
+        {"points below zero", {5, 3}, true, {4, -2}},
+        {"no points left, even with attempts", {4, -2}, false, {3, -2}},
+        {"zero points", {7, 0}, false, {6, 0}},
+        {"a single point", {3, 1}, true, {2, -4}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         Score s = c.before;
-        EXPECT_EQ(chargeWrongLetter(s), c.goesOn)
-            << c.before.attemptsLeft << "/" << c.before.points;
+        EXPECT_EQ(chargeWrongLetter(s), c.goesOn);
         EXPECT_EQ(s.attemptsLeft, c.after.attemptsLeft);
         EXPECT_EQ(s.points, c.after.points);
     }
