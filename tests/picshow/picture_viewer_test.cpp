@@ -25,18 +25,20 @@ protected:
 
 TEST(ViewerArguments, MissingOrNonNumericCoordinatesAre100) {
     struct Case {
+        const char* name;
         std::vector<std::string> args;
         int x, y;
-    } cases[] = {{{"a.bmp", "40", "50"}, 40, 50},
-                 {{"a.bmp"}, 100, 100},
-                 {{"a.bmp", "40"}, 40, 100},
-                 {{"a.bmp", "x", "7y"}, 100, 100},
-                 {{"a.bmp", "99999999999", "-5"}, 100, -5}};
+    } cases[] = {{"both given", {"a.bmp", "40", "50"}, 40, 50},
+                 {"both missing", {"a.bmp"}, 100, 100},
+                 {"y missing", {"a.bmp", "40"}, 40, 100},
+                 {"no numbers", {"a.bmp", "x", "7y"}, 100, 100},
+                 {"x too large, y negative", {"a.bmp", "99999999999", "-5"}, 100, -5}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         ViewerArguments a = parseViewerArguments(c.args);
         EXPECT_EQ(a.fileName, "a.bmp");
-        EXPECT_EQ(a.x, c.x) << c.args.size();
-        EXPECT_EQ(a.y, c.y) << c.args.size();
+        EXPECT_EQ(a.x, c.x);
+        EXPECT_EQ(a.y, c.y);
     }
 }
 
@@ -60,17 +62,23 @@ TEST_F(PictureViewerTest, OpensAtThePlaceWithThePictureAsClientAreaAndClosesOnAK
 
 TEST_F(PictureViewerTest, TheWindowStaysOnTheScreenAndAClickCloses) {
     struct Case {
+        const char* name;
         int width, height;
         std::vector<std::string> place;
         ui::Rect client, frame;
     } cases[] = {
         // Half the screen wide at most, the screen high at most: moved up to the top.
-        {400, 600, {}, {100, 100, 312, 452}, {100, 0, 320, 480}},
+        {"larger than the screen", 400, 600, {}, {100, 100, 312, 452}, {100, 0, 320, 480}},
         // Asked for beyond the bottom right corner: moved up and left, frame included.
-        {160, 120, {"600", "400"}, {600, 400, 160, 120}, {472, 332, 168, 148}},
+        {"beyond the bottom right corner",
+         160,
+         120,
+         {"600", "400"},
+         {600, 400, 160, 120},
+         {472, 332, 168, 148}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.width);
+        SCOPED_TRACE(c.name);
         ScriptedUi fresh("picshow");
         dir.write("bild.bmp", test::bitmapFile(c.width, c.height));
         std::vector<std::string> arguments{dir.file("bild.bmp")};

@@ -51,19 +51,22 @@ TEST_F(VoxFileTest, ConversionConvertsTheGoodDosLessonsAndLeavesDamagedOnesAlone
 
 TEST_F(VoxFileTest, ConversionWhoseFilesWereAllRejectedSaysSo) {
     struct RejectedCase {
+        const char* name;
         std::vector<std::string> files;
         std::string_view text;
     } cases[] = {
-        {{"kaputt.vda"},
+        {"one file",
+         {"kaputt.vda"},
          "Das aktuelle Verzeichnis enthält eine Datei des Vokari für DOS, die sich aber nicht in "
          "das Windows-Format konvertieren ließ. Es wurde daher keine Lektion abgespeichert."},
-        {{"kaputt.vda", "leer.vda"},
+        {"two files",
+         {"kaputt.vda", "leer.vda"},
          "Das aktuelle Verzeichnis enthält 2 Dateien des Vokari für DOS, von denen sich aber "
          "keine in das Windows-Format konvertieren ließ. Es wurde daher keine Lektion "
          "abgespeichert."},
     };
     for (const RejectedCase& c : cases) {
-        SCOPED_TRACE(c.files.size());
+        SCOPED_TRACE(c.name);
         TempDir here;
         CurrentDirectory inside(here);
         here.write("kaputt.vda", crlf({"kein Vokari", "0", "1", "Haus@", "house@"}));

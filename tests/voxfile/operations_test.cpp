@@ -26,6 +26,7 @@ void writeAll(const TempDir& d, const Names& names) {
 }
 
 struct CompanionCase {
+    const char* name;
     Names files;
     std::string source, target;
     Names after;
@@ -33,19 +34,29 @@ struct CompanionCase {
 
 TEST_F(VoxFileTest, CopyTakesTheCompanionsAlong) {
     const CompanionCase cases[] = {
-        {{"A.VWD", "A.VVB", "A.VLB"},
+        {"the balance goes along, not the text's results",
+         {"A.VWD", "A.VVB", "A.VLB"},
          "A.VWD",
          "B.VWD",
          {"A.VLB", "A.VVB", "A.VWD", "B.VVB", "B.VWD"}},
-        {{"A.VWL", "A.VLB", "A.VLD"},
+        {"cloze text with both companions",
+         {"A.VWL", "A.VLB", "A.VLD"},
          "A.VWL",
          "B.VWL",
          {"A.VLB", "A.VLD", "A.VWL", "B.VLB", "B.VLD", "B.VWL"}},
-        {{"A.VWL", "A.VLD"}, "A.VWL", "B.VWL", {"A.VLD", "A.VWL", "B.VLD", "B.VWL"}},
-        {{"a.vwd", "a.vvb"}, "a.vwd", "b.vwd", {"a.vvb", "a.vwd", "b.VVB", "b.vwd"}},
+        {"cloze text with its solutions only",
+         {"A.VWL", "A.VLD"},
+         "A.VWL",
+         "B.VWL",
+         {"A.VLD", "A.VWL", "B.VLD", "B.VWL"}},
+        {"lower-case names, the copied companion in capitals",
+         {"a.vwd", "a.vvb"},
+         "a.vwd",
+         "b.vwd",
+         {"a.vvb", "a.vwd", "b.VVB", "b.vwd"}},
     };
     for (const CompanionCase& c : cases) {
-        SCOPED_TRACE(c.source);
+        SCOPED_TRACE(c.name);
         TempDir here;
         CurrentDirectory inside(here);
         writeAll(here, c.files);
@@ -124,12 +135,20 @@ TEST_F(VoxFileTest, CopyWhenTheTargetCannotBeWrittenShowsTheFailure) {
 
 TEST_F(VoxFileTest, DeleteTakesTheCompanionsAlong) {
     const CompanionCase cases[] = {
-        {{"A.VWL", "A.VLB", "A.VLD", "A.VWD", "A.VVB"}, "A.VWL", "", {"A.VVB", "A.VWD"}},
-        {{"A.VWL", "a.vld"}, "A.VWL", "", {}},
-        {{"A.VWD", "A.VVB", "A.VLB", "A.VLD"}, "A.VWD", "", {"A.VLB", "A.VLD"}},
+        {"cloze text, the lesson of its name stays",
+         {"A.VWL", "A.VLB", "A.VLD", "A.VWD", "A.VVB"},
+         "A.VWL",
+         "",
+         {"A.VVB", "A.VWD"}},
+        {"companion in lower case", {"A.VWL", "a.vld"}, "A.VWL", "", {}},
+        {"lesson, the cloze text's companions stay",
+         {"A.VWD", "A.VVB", "A.VLB", "A.VLD"},
+         "A.VWD",
+         "",
+         {"A.VLB", "A.VLD"}},
     };
     for (const CompanionCase& c : cases) {
-        SCOPED_TRACE(c.source);
+        SCOPED_TRACE(c.name);
         TempDir here;
         CurrentDirectory inside(here);
         writeAll(here, c.files);
@@ -228,14 +247,16 @@ TEST_F(VoxFileTest, ChangeLanguagesWritesTheNewCodesIntoEveryRecord) {
 TEST_F(VoxFileTest, ChangeLanguagesButtonsGiveTheirCodes) {
     // Group 2 has no button for code 8: from "Lösung" on the codes are one ahead.
     struct ButtonCase {
+        const char* name;
         ui::ControlId button1, button2;
         int code1, code2;
     } cases[] = {
-        {SPRACHDIALOG::german1, SPRACHDIALOG::german2, 1, 1},
-        {SPRACHDIALOG::latin1, SPRACHDIALOG::latin2, 6, 6},
-        {SPRACHDIALOG::ownLanguage1, SPRACHDIALOG::ownLanguage2, 7, 7},
-        {SPRACHDIALOG::sourceSentence, SPRACHDIALOG::solution, 8, 9},
-        {SPRACHDIALOG::spanish1, SPRACHDIALOG::multipleChoice, 4, 10},
+        {"German", SPRACHDIALOG::german1, SPRACHDIALOG::german2, 1, 1},
+        {"Latin", SPRACHDIALOG::latin1, SPRACHDIALOG::latin2, 6, 6},
+        {"own language", SPRACHDIALOG::ownLanguage1, SPRACHDIALOG::ownLanguage2, 7, 7},
+        {"short text", SPRACHDIALOG::sourceSentence, SPRACHDIALOG::solution, 8, 9},
+        {"Spanish and multiple choice", SPRACHDIALOG::spanish1, SPRACHDIALOG::multipleChoice, 4,
+         10},
     };
     for (std::size_t k = 0; k < std::size(cases); ++k) {
         const std::string name = "l" + std::to_string(k) + ".vwd";
@@ -250,10 +271,11 @@ TEST_F(VoxFileTest, ChangeLanguagesButtonsGiveTheirCodes) {
     run();
     for (std::size_t k = 0; k < std::size(cases); ++k) {
         const std::vector<std::string> lines = dir.lines("l" + std::to_string(k) + ".vwd");
-        ASSERT_EQ(lines.size(), 2u * 18) << k;
+        SCOPED_TRACE(cases[k].name);
+        ASSERT_EQ(lines.size(), 2u * 18);
         for (std::size_t r = 0; r < 2; ++r) {
-            EXPECT_EQ(lines[r * 18 + 15], std::to_string(cases[k].code1)) << cases[k].button1;
-            EXPECT_EQ(lines[r * 18 + 16], std::to_string(cases[k].code2)) << cases[k].button2;
+            EXPECT_EQ(lines[r * 18 + 15], std::to_string(cases[k].code1));
+            EXPECT_EQ(lines[r * 18 + 16], std::to_string(cases[k].code2));
         }
     }
 }
