@@ -129,11 +129,23 @@ TEST(Layouts, DamagedLayoutsFailWithoutCrash) {
 }
 
 TEST(Layouts, ControlIdsComeFromObjectNames) {
-    const std::pair<const char*, int> cases[] = {{"id_110", 110}, {"id_1", 1},  {"id_998", 998},
-                                                 {"id_", 0},      {"id_x1", 0}, {"id_0", 0},
-                                                 {"title", 0},    {"ID_5", 0}};
-    for (const auto& [name, id] : cases)
-        EXPECT_EQ(controlId(QString::fromLatin1(name)), vox::ui::ControlId{id}) << name;
+    struct Case {
+        const char* name;
+        const char* objectName;
+        int id;
+    };
+    const Case cases[] = {
+        {"three digits", "id_110", 110},
+        {"one digit", "id_1", 1},
+        {"high id", "id_998", 998},
+        {"no number", "id_", 0},
+        {"letter in the number", "id_x1", 0},
+        {"zero is no id", "id_0", 0},
+        {"no prefix", "title", 0},
+        {"prefix in capitals", "ID_5", 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(controlId(QString::fromLatin1(c.objectName)), vox::ui::ControlId{c.id}) << c.name;
 }
 
 } // namespace

@@ -35,11 +35,16 @@ TEST(Messages, QuestionShowsJaNeinAndReturnsTheAnswer) {
 
 TEST(Messages, EachKindHasItsIconAndAnOkButton) {
     QtUi ui{"voxlern"};
-    const std::pair<vox::ui::Icon, QMessageBox::Icon> kinds[] = {
-        {vox::ui::Icon::Error, QMessageBox::Critical},
-        {vox::ui::Icon::Warning, QMessageBox::Warning},
-        {vox::ui::Icon::Information, QMessageBox::Information}};
-    for (const auto& [kind, expected] : kinds) {
+    struct Case {
+        const char* name;
+        vox::ui::Icon kind;
+        QMessageBox::Icon expected;
+    };
+    const Case kinds[] = {{"error", vox::ui::Icon::Error, QMessageBox::Critical},
+                          {"warning", vox::ui::Icon::Warning, QMessageBox::Warning},
+                          {"information", vox::ui::Icon::Information, QMessageBox::Information}};
+    for (const auto& [name, kind, expected] : kinds) {
+        SCOPED_TRACE(name);
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QMessageBox::StandardButtons buttons;
         test::whenModal<QMessageBox>([&](QMessageBox* box) {

@@ -124,6 +124,7 @@ TEST(OwnerPlacement, ALargeWindowsDialogIsCentredAndAMovedOneStaysWhereItWasPut)
 }
 
 struct ViewerCase {
+    const char* name;
     QPoint asked;
     QSize client;
 };
@@ -131,13 +132,13 @@ struct ViewerCase {
 TEST(ViewerPlacement, ClientAreaIsThePictureAndTheWholeFrameStaysOnTheScreen) {
     const QRect s = screenArea();
     const ViewerCase cases[] = {
-        {{40, 50}, {160, 120}},                          // where asked
-        {{s.right() - 20, s.bottom() - 10}, {160, 120}}, // beyond the bottom right corner
-        {{s.right() + 500, 40}, {160, 120}},             // beyond the screen
-        {{10, 10}, {s.width() / 2, s.height()}},         // taller than the screen
+        {"where asked", {40, 50}, {160, 120}},
+        {"beyond the bottom right corner", {s.right() - 20, s.bottom() - 10}, {160, 120}},
+        {"beyond the screen", {s.right() + 500, 40}, {160, 120}},
+        {"taller than the screen", {10, 10}, {s.width() / 2, s.height()}},
     };
     for (const ViewerCase& c : cases) {
-        SCOPED_TRACE(c.asked.x());
+        SCOPED_TRACE(c.name);
         QtUi ui{"picshow"};
         Opened window;
         QRect frame, client;

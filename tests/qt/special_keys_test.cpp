@@ -17,27 +17,28 @@ using namespace vox::layout::voxlern;
 
 TEST(SpecialKeys, KeysMapToTheirEntries) {
     struct Case {
+        const char* name;
         int key;
         Qt::KeyboardModifiers modifiers;
         int entry;
     };
     const Case cases[] = {
-        {Qt::Key_F2, Qt::ShiftModifier, 0},
-        {Qt::Key_F9, Qt::ShiftModifier, 7},
-        {Qt::Key_F11, Qt::ShiftModifier, 8},
-        {Qt::Key_F12, Qt::ShiftModifier, 9},
-        {Qt::Key_F2, Qt::ControlModifier, 10},
-        {Qt::Key_F12, Qt::ControlModifier, 19},
-        {Qt::Key_F2, Qt::ShiftModifier | Qt::KeypadModifier, 0},
-        {Qt::Key_F10, Qt::ShiftModifier, -1},
-        {Qt::Key_F1, Qt::ShiftModifier, -1},
-        {Qt::Key_F2, Qt::NoModifier, -1},
-        {Qt::Key_F2, Qt::ShiftModifier | Qt::ControlModifier, -1},
-        {Qt::Key_F2, Qt::AltModifier, -1},
-        {Qt::Key_A, Qt::ShiftModifier, -1},
+        {"first Shift key", Qt::Key_F2, Qt::ShiftModifier, 0},
+        {"Shift F9", Qt::Key_F9, Qt::ShiftModifier, 7},
+        {"Shift F11 follows F9", Qt::Key_F11, Qt::ShiftModifier, 8},
+        {"last Shift key", Qt::Key_F12, Qt::ShiftModifier, 9},
+        {"first Ctrl key", Qt::Key_F2, Qt::ControlModifier, 10},
+        {"last Ctrl key", Qt::Key_F12, Qt::ControlModifier, 19},
+        {"keypad flag ignored", Qt::Key_F2, Qt::ShiftModifier | Qt::KeypadModifier, 0},
+        {"F10 is no entry", Qt::Key_F10, Qt::ShiftModifier, -1},
+        {"F1 is no entry", Qt::Key_F1, Qt::ShiftModifier, -1},
+        {"no modifier", Qt::Key_F2, Qt::NoModifier, -1},
+        {"Shift and Ctrl", Qt::Key_F2, Qt::ShiftModifier | Qt::ControlModifier, -1},
+        {"Alt", Qt::Key_F2, Qt::AltModifier, -1},
+        {"a letter", Qt::Key_A, Qt::ShiftModifier, -1},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(SpecialKeyFilter::entryOf(c.key, c.modifiers), c.entry) << c.key;
+        EXPECT_EQ(SpecialKeyFilter::entryOf(c.key, c.modifiers), c.entry) << c.name;
 }
 
 class SpecialKeysTest : public ::testing::Test {
