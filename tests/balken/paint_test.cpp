@@ -63,15 +63,32 @@ struct Painted {
 
 TEST(ProgMeterValue, ReadsOnlyTheFirstThreeCharacters) {
     const struct {
+        const char* name;
         const char* text;
         int value;
     } cases[] = {
-        {"", 0},     {"0", 0},   {"50", 50}, {"100", 100}, {"1234", 123}, {"999", 999}, {"abc", 0},
-        {"12a", 12}, {"a12", 0}, {"-5", -5}, {"+42", 42},  {"-100", -10}, {" 50", 50},  {"  5", 5},
-        {"   7", 0}, {"5 0", 5}, {"-", 0},   {"007", 7},   {"٣", 0}, // only ASCII digits count
+        {"empty", "", 0},
+        {"zero", "0", 0},
+        {"two digits", "50", 50},
+        {"full", "100", 100},
+        {"fourth character dropped", "1234", 123},
+        {"above 100 read as it is", "999", 999},
+        {"letters", "abc", 0},
+        {"letter behind digits", "12a", 12},
+        {"letter first", "a12", 0},
+        {"negative", "-5", -5},
+        {"plus sign", "+42", 42},
+        {"the sign is one of the three", "-100", -10},
+        {"leading blank", " 50", 50},
+        {"two leading blanks", "  5", 5},
+        {"digit behind the third character", "   7", 0},
+        {"a blank ends the number", "5 0", 5},
+        {"minus alone", "-", 0},
+        {"leading zeros", "007", 7},
+        {"only ASCII digits count", "٣", 0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(progMeterValue(QString::fromUtf8(c.text)), c.value) << c.text;
+        EXPECT_EQ(progMeterValue(QString::fromUtf8(c.text)), c.value) << c.name;
 }
 
 TEST(ProgMeterPaint, ZeroIsAWhiteBarWithBlackText) {
@@ -115,13 +132,15 @@ TEST(ProgMeterPaint, FiftyOn130PixelsIsRedUpToColumn65) {
 TEST(ProgMeterPaint, SplitIsRoundedToTheNearestPixel) {
     // 30 × 25 % = 7.5 → 8; 30 × 1 % = 0.3 → 0; 30 × 2 % = 0.6 → 1.
     const struct {
+        const char* name;
         const char* text;
         int firstWhite;
-    } cases[] = {{"25", 8}, {"1", 0}, {"2", 1}};
+    } cases[] = {
+        {"7.5 rounds up", "25", 8}, {"0.3 rounds down", "1", 0}, {"0.6 rounds up", "2", 1}};
     for (const auto& c : cases) {
         const Painted bar(QString::fromLatin1(c.text), 30, 30);
         for (int x = 1; x < 29; ++x) // row 2 lies above the text, column 0 is the frame
-            EXPECT_EQ(bar.at(x, 2), x < c.firstWhite ? red : white) << c.text << " x=" << x;
+            EXPECT_EQ(bar.at(x, 2), x < c.firstWhite ? red : white) << c.name << " x=" << x;
     }
 }
 
@@ -129,21 +148,24 @@ TEST(ProgMeterPaint, PaintsLikeTheValueItReads) {
     // Not a number paints as 0 %, a long text as its first three characters, and values outside
     // 0..100 stay inside the bar.
     const struct {
+        const char* name;
         const char* text;
         const char* same;
         QRgb fill;
     } cases[] = {
-        {"abc", "0", white},   {"", "0", white},    {"1234", "123", red},
-        {"-50", "-50", white}, {"999", "999", red}, {"100%", "100", red},
+        {"not a number", "abc", "0", white}, {"empty text", "", "0", white},
+        {"long text", "1234", "123", red},   {"below 0", "-50", "-50", white},
+        {"above 100", "999", "999", red},    {"percent sign dropped", "100%", "100", red},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         const Painted bar(QString::fromLatin1(c.text), 130);
         const Painted expected(QString::fromLatin1(c.same), 130);
-        EXPECT_EQ(bar.image, expected.image) << c.text;
-        EXPECT_EQ(bar.at(1, 2), c.fill) << c.text;
-        EXPECT_EQ(bar.at(128, 2), c.fill) << c.text;
-        EXPECT_TRUE(bar.frameBlack()) << c.text;
-        EXPECT_TRUE(bar.outsideUntouched()) << c.text;
+        EXPECT_EQ(bar.image, expected.image);
+        EXPECT_EQ(bar.at(1, 2), c.fill);
+        EXPECT_EQ(bar.at(128, 2), c.fill);
+        EXPECT_TRUE(bar.frameBlack());
+        EXPECT_TRUE(bar.outsideUntouched());
     }
     // "123%" differs from "100%": the text shown is the value read, not the fill.
     EXPECT_NE(Painted(QStringLiteral("1234"), 130).image,

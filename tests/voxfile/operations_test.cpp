@@ -80,15 +80,20 @@ TEST_F(VoxFileTest, CopyOrRenameRefusesAnotherTypeOrAnExistingNameBeforeTouching
     writeAll(dir, {"A.VWD", "A.VVB", "C.VWL", "C.VLD", "b.vwd"});
     const Names before = dir.entries();
     struct Refusal {
+        const char* name;
         ui::ControlId command;
         std::string source, target, caption;
     } cases[] = {
-        {HAUPTMENUE::copyFile, "A.VWD", "B.VWL", "Datei-Bearbeitung"},
-        {HAUPTMENUE::copyFile, "C.VWL", "D.VWD", "Datei-Bearbeitung"},
-        {HAUPTMENUE::copyFile, "A.VWD", "D", "Datei-Bearbeitung"},
-        {HAUPTMENUE::copyFile, "A.VWD", "B.VWD", "Neue Lektion anlegen"}, // b.vwd in another case
-        {HAUPTMENUE::renameFile, "A.VWD", "B.VWL", "Datei-Bearbeitung"},
-        {HAUPTMENUE::renameFile, "C.VWL", "c.vwl", "Neue Lektion anlegen"},
+        {"lesson copied as a cloze text", HAUPTMENUE::copyFile, "A.VWD", "B.VWL",
+         "Datei-Bearbeitung"},
+        {"cloze text copied as a lesson", HAUPTMENUE::copyFile, "C.VWL", "D.VWD",
+         "Datei-Bearbeitung"},
+        {"copy without extension", HAUPTMENUE::copyFile, "A.VWD", "D", "Datei-Bearbeitung"},
+        {"b.vwd in another case", HAUPTMENUE::copyFile, "A.VWD", "B.VWD", "Neue Lektion anlegen"},
+        {"renamed to the other type", HAUPTMENUE::renameFile, "A.VWD", "B.VWL",
+         "Datei-Bearbeitung"},
+        {"renamed to itself in another case", HAUPTMENUE::renameFile, "C.VWL", "c.vwl",
+         "Neue Lektion anlegen"},
     };
     for (const Refusal& r : cases) {
         onFile(r.source, r.command);
@@ -99,7 +104,7 @@ TEST_F(VoxFileTest, CopyOrRenameRefusesAnotherTypeOrAnExistingNameBeforeTouching
     EXPECT_EQ(dir.read("b.vwd"), "b.vwd");
     ASSERT_EQ(ui.messages().size(), std::size(cases));
     for (std::size_t k = 0; k < std::size(cases); ++k) {
-        EXPECT_EQ(ui.messages()[k].caption, cases[k].caption) << k;
+        EXPECT_EQ(ui.messages()[k].caption, cases[k].caption) << cases[k].name;
         EXPECT_TRUE(ui.messages()[k].beep);
     }
     EXPECT_EQ(ui.messages()[0].text, typeMessage);
