@@ -19,4 +19,6 @@ inline constexpr const char* balkenCreateSymbol = "balken_create_progmeter";
 #endif
 
 // Creates a ProgMeter bar as a child of parent (which owns it, as usual for widgets).
-extern "C" BALKEN_EXPORT QWidget* balken_create_progmeter(QWidget* parent);
+// The C name is what programs look up in the library.
+extern "C" BALKEN_EXPORT QWidget*
+balken_create_progmeter(QWidget* parent); // NOLINT(readability-identifier-naming)

@@ -47,8 +47,9 @@ GapSelection GapNumberOfSelection(std::string_view text, int start, int end) {
     result.selection = s;
 
     // The selection and the character behind it; behind the text's end stands its NUL.
-    std::string chars(text.substr(static_cast<std::size_t>(s.start),
-                                  static_cast<std::size_t>(s.end - s.start + 1)));
+    const int count = s.end - s.start + 1;
+    std::string chars(
+        text.substr(static_cast<std::size_t>(s.start), static_cast<std::size_t>(count)));
     if (static_cast<std::size_t>(s.end) == text.size()) chars += '\0';
     if (chars.size() > countedMax) chars.resize(countedMax);
 

@@ -24,27 +24,27 @@ char upperAsciiLetter(char c) {
 
 char folded(char c) {
     switch (UpperLetter(c)) {
-    case 'Á':
-    case 'À':
-    case 'Â':
+    case '\xC1' /* Á */:
+    case '\xC0' /* À */:
+    case '\xC2' /* Â */:
         return 'A';
-    case 'É':
-    case 'È':
-    case 'Ê':
+    case '\xC9' /* É */:
+    case '\xC8' /* È */:
+    case '\xCA' /* Ê */:
         return 'E';
-    case 'Í':
-    case 'Ì':
-    case 'Î':
+    case '\xCD' /* Í */:
+    case '\xCC' /* Ì */:
+    case '\xCE' /* Î */:
         return 'I';
-    case 'Ó':
-    case 'Ò':
-    case 'Ô':
+    case '\xD3' /* Ó */:
+    case '\xD2' /* Ò */:
+    case '\xD4' /* Ô */:
         return 'O';
-    case 'Ú':
-    case 'Ù':
-    case 'Û':
+    case '\xDA' /* Ú */:
+    case '\xD9' /* Ù */:
+    case '\xDB' /* Û */:
         return 'U';
-    case 'Ç':
+    case '\xC7' /* Ç */:
         return 'C';
     default:
         return c;
@@ -75,7 +75,7 @@ std::string_view letterPicture(int number) {
 bool playableWord(std::string_view word) {
     if (word.size() > longestWord) return false;
     for (char c : word) {
-        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == 'ß';
+        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '\xDF' /* ß */;
         if (!plain && accented.find(c) == std::string_view::npos) return false;
     }
     return true;

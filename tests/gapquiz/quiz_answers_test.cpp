@@ -66,7 +66,7 @@ TEST_F(AnswersTest, AnswersAreComparedAsTheSettingsSay) {
         config.soundRightAnswer = "richtig.wav";
         config.soundWrongAnswer = "falsch.wav";
         dir.write("voxlern.cfg", formatConfiguration(config));
-        gapquiz::GapQuiz local_quiz(local, clock, bin.path() + "/", {dir.path()}, temporary.path());
+        gapquiz::GapQuiz localQuiz(local, clock, bin.path() + "/", {dir.path()}, temporary.path());
         local.key("F3").chooseFile(dir.file("tiere.vwl"));
         local.key("Alt+L");
         DialogScript& d = local.dialog(ABFRAGEDIALOG::name)
@@ -74,19 +74,19 @@ TEST_F(AnswersTest, AnswersAreComparedAsTheSettingsSay) {
                               .press(ABFRAGEDIALOG::ok);
         if (!c.right) d.press(ABFRAGEDIALOG::cancel);
         endingBalance(local, config);
-        local_quiz.run();
+        localQuiz.run();
         const ControlState& field = local.dialogs().at(0).closed.control(ABFRAGEDIALOG::answer);
         if (c.right) {
             EXPECT_EQ(
                 local.windowControls().text(GAPQUIZ::clozeText).substr(0, 4 + c.answer.size()),
                 "Der " + c.answer); // as typed
-            EXPECT_EQ(local_quiz.quiz().rightCount, 1);
+            EXPECT_EQ(localQuiz.quiz().rightCount, 1);
             EXPECT_TRUE(local.messages().empty());
             ASSERT_FALSE(local.sounds().empty());
             EXPECT_NE(local.sounds()[0].path.find("richtig.wav"), std::string::npos);
             EXPECT_EQ(local.dialogs().at(0).result, ui::okButton);
         } else {
-            EXPECT_EQ(local_quiz.quiz().wrongCount, 1);
+            EXPECT_EQ(localQuiz.quiz().wrongCount, 1);
             ASSERT_EQ(local.messages().size(), 1u);
             EXPECT_EQ(local.messages()[0].caption, "Unbekannte Antwort");
             EXPECT_EQ(local.messages()[0].icon, ui::Icon::Warning);
@@ -97,7 +97,7 @@ TEST_F(AnswersTest, AnswersAreComparedAsTheSettingsSay) {
             ASSERT_FALSE(local.sounds().empty());
             EXPECT_NE(local.sounds()[0].path.find("falsch.wav"), std::string::npos);
             EXPECT_EQ(field.text, c.keepAnswerField ? c.answer : "");
-            EXPECT_EQ(local_quiz.answeredGaps().numbers(), std::vector<int>{});
+            EXPECT_EQ(localQuiz.answeredGaps().numbers(), std::vector<int>{});
         }
     }
 }

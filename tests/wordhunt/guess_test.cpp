@@ -66,7 +66,7 @@ TEST(Guess, SequencesOfLetters) {
 TEST(Guess, OnlyTheThirtyLettersOnTheButtonsCanBeChosen) {
     Score score{12, 0};
     WordInPlay word = startWord("Haus", score);
-    for (int letter : {0, -1, choosableLetters + 1, letterNumber('é')})
+    for (int letter : {0, -1, choosableLetters + 1, letterNumber('\xE9' /* é */)})
         EXPECT_EQ(guessLetter(word, score, letter), Guess::AlreadyTried) << letter;
     EXPECT_EQ(score.attemptsLeft, 12);
     EXPECT_EQ(guessLetter(word, score, choosableLetters), Guess::Miss); // sharp s

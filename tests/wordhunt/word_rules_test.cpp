@@ -48,26 +48,26 @@ TEST(WordRules, LettersNameTheirPictures) {
     } cases[] = {
         {"first letter", 'a', 1, "A"},
         {"last plain letter, capital", 'Z', 26, "Z"},
-        {"first umlaut", 'ä', 27, "AE"},
-        {"umlaut, capital", 'Ü', 28, "UE"},
-        {"last umlaut", 'ö', 29, "OE"},
-        {"ß", 'ß', 30, "SZ"},
-        {"first accented letter", 'á', 31, "A1"},
-        {"cedilla, capital", 'Ç', 34, "C1"},
-        {"acute", 'é', 35, "E1"},
-        {"grave, capital", 'È', 36, "E2"},
-        {"circumflex", 'î', 40, "I3"},
-        {"last accented letter", 'û', 46, "U3"},
+        {"first umlaut", '\xE4' /* ä */, 27, "AE"},
+        {"umlaut, capital", '\xDC' /* Ü */, 28, "UE"},
+        {"last umlaut", '\xF6' /* ö */, 29, "OE"},
+        {"ß", '\xDF' /* ß */, 30, "SZ"},
+        {"first accented letter", '\xE1' /* á */, 31, "A1"},
+        {"cedilla, capital", '\xC7' /* Ç */, 34, "C1"},
+        {"acute", '\xE9' /* é */, 35, "E1"},
+        {"grave, capital", '\xC8' /* È */, 36, "E2"},
+        {"circumflex", '\xEE' /* î */, 40, "I3"},
+        {"last accented letter", '\xFB' /* û */, 46, "U3"},
         {"full stop", '.', 0, "STRICH"},
         {"hyphen", '-', 0, "STRICH"},
-        {"letter not in the game", 'ñ', 0, "STRICH"},
+        {"letter not in the game", '\xF1' /* ñ */, 0, "STRICH"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(letterNumber(c.c), c.number) << c.name;
         EXPECT_EQ(letterPicture(c.number), c.picture) << c.name;
     }
     EXPECT_EQ(letterOf(1), 'a');
-    EXPECT_EQ(letterOf(30), 'ß');
+    EXPECT_EQ(letterOf(30), '\xDF' /* ß */);
     EXPECT_EQ(alphabet().size(), 46u);
 }
 
@@ -90,8 +90,8 @@ TEST(WordRules, ALetterUncoversEveryPlaceAfterTheFirst) {
     RevealLetter(anna, "Anna", "Anna", 'a');
     EXPECT_EQ(anna, "A..a");
     EXPECT_FALSE(wordComplete(anna, "Anna"));
-    EXPECT_FALSE(letterOccurs("Straße", 'ä'));
-    EXPECT_TRUE(letterOccurs("Straße", 'ß'));
+    EXPECT_FALSE(letterOccurs("Straße", '\xE4' /* ä */));
+    EXPECT_TRUE(letterOccurs("Straße", '\xDF' /* ß */));
     EXPECT_EQ(initialMask(""), "");
 }
 

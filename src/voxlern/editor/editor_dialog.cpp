@@ -88,12 +88,12 @@ bool isEditField(ui::ControlId id) {
 } // namespace
 
 void LessonEditor::init(ui::Dialog& d) {
-    show(d);
+    showRecord(d);
     // A new vocabulary lesson comes with its question: typing starts at the word.
     d.setFocus(e_.shown().question.empty() ? VOKABELDIALOG::question : VOKABELDIALOG::side1Text1);
 }
 
-void LessonEditor::show(ui::Dialog& d) {
+void LessonEditor::showRecord(ui::Dialog& d) {
     const Lesson& l = e_.lesson();
     const LessonRecord& r = e_.shown();
     const Configuration& config = e_.config();
@@ -158,7 +158,7 @@ bool LessonEditor::store(ui::Dialog& d) {
 
 void LessonEditor::append(ui::Dialog& d) {
     const bool appended = AppendRecord(e_);
-    show(d);
+    showRecord(d);
     if (appended) d.setFocus(VOKABELDIALOG::side1Text1);
 }
 
@@ -191,7 +191,7 @@ void LessonEditor::move(ui::Dialog& d, ui::ControlId command) {
         e_.state.current = 1;
         break;
     }
-    show(d);
+    showRecord(d);
 }
 
 void LessonEditor::toggleMark(ui::Dialog& d) {
@@ -247,7 +247,7 @@ bool LessonEditor::command(ui::Dialog& d, ui::ControlId id, ui::Notify notify) {
         if (DeleteRecord(e_.ui(), e_.lesson(), e_.state.current, e_.state.current,
                          e_.config().withHints)) {
             e_.state.changed = true;
-            show(d);
+            showRecord(d);
         }
         return true;
     case VOKABELDIALOG::side1Group:
@@ -293,7 +293,7 @@ void LessonEditor::onStoredRecord(ui::Dialog& d, ui::ControlId command) {
         e_.state.changed = true;
         break;
     }
-    show(d);
+    showRecord(d);
 }
 
 } // namespace vox::hub::editor

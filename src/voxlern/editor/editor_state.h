@@ -40,7 +40,7 @@ public:
 
 private:
     // ShowEditedRecord: the current record into the controls.
-    void show(ui::Dialog& d);
+    void showRecord(ui::Dialog& d);
     void showStatus(ui::Dialog& d);
     // StoreEditedRecord: the controls into the current record; false after a
     // message about an over-long text.

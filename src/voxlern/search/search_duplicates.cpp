@@ -46,7 +46,7 @@ public:
     void init(ui::Dialog& d) override {
         d.setChecked(DOPPELDIALOG::matchCase, false);
         d.setChecked(DOPPELDIALOG::partWords, false);
-        show(d);
+        showRecord(d);
         showDirectories(d);
     }
 
@@ -78,13 +78,13 @@ public:
                 return true;
             }
             current_ += next ? 1 : -1;
-            show(d);
+            showRecord(d);
             d.listClear(DOPPELDIALOG::hitList);
             return true;
         }
         case DOPPELDIALOG::deleteRecord:
             DeleteRecord(ctx_.ui, lesson, current_, current_, ctx_.settings.config.withHints);
-            show(d);
+            showRecord(d);
             d.listClear(DOPPELDIALOG::hitList);
             return true;
         case DOPPELDIALOG::cancel:
@@ -102,7 +102,7 @@ public:
 private:
     const LessonRecord& current() const { return ctx_.lesson.record(current_); }
 
-    void show(ui::Dialog& d) {
+    void showRecord(ui::Dialog& d) {
         const Lesson& lesson = ctx_.lesson;
         d.setText(DOPPELDIALOG::sourceText, "Ausgangsdatei: " + baseName(lesson.currentFileName) +
                                                 ", Satz " + std::to_string(current_) + " von " +

@@ -85,7 +85,7 @@ TEST_F(QuizTest, VocabularySuggestionsFollowTheGenerator) {
         const int chosen = i == 1 ? right % 5 + 1 : right;
         if (i + 1 < 10)
             quiz.run(
-                [this, t = times[static_cast<std::size_t>(i + 1)]](ui::Dialog&) { clock.set(t); });
+                [this, t = times[static_cast<std::size_t>(i) + 1]](ui::Dialog&) { clock.set(t); });
         quiz.check(ui::offset(VOKABELVORSCHLAG::choice1, chosen - 1));
     }
     ui.answer("Falsche Antwort", Reply::Ok);
