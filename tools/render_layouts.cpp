@@ -1,5 +1,5 @@
 // Renders every dialog layout, menu and main window layout of every program offscreen to PNG files,
-// for looking at them without starting the programs: render_layouts <outdir>
+// for looking at them without starting the programs: render_layouts <outdir> [--text-scale F]
 #include "platform/menu.h"
 #include "platform/qt/layout_loader.h"
 #include "platform/qt/main_window.h"
@@ -109,8 +109,13 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     vox::qt::prepareApplication(app);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: render_layouts <outdir>\n");
+    // --text-scale F renders with the text F times as large, as a desktop set to larger text.
+    if (argc == 4 && QByteArray(argv[2]) == "--text-scale") {
+        QFont font = QApplication::font();
+        font.setPointSizeF(vox::qt::designPointSize * QByteArray(argv[3]).toDouble());
+        QApplication::setFont(font);
+    } else if (argc != 2) {
+        std::fprintf(stderr, "usage: render_layouts <outdir> [--text-scale F]\n");
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));

@@ -13,6 +13,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QTextDocument>
 #include <set>
 
 namespace vox::qt {
@@ -146,6 +148,60 @@ TEST(Layouts, ControlIdsComeFromObjectNames) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(controlId(QString::fromLatin1(c.objectName)), vox::ui::ControlId{c.id}) << c.name;
+}
+
+// Every caption fits its control: at 100 % and with the desktop's text 1.5 and 2 times
+// as large, in dialogs (which grow with their layouts) and in main windows (whose
+// controls placed by position grow with the text).
+TEST(Layouts, CaptionsFitWithLargerText) {
+    const QFont normal = QApplication::font();
+    for (const qreal scale : {1.0, 1.5, 2.0}) {
+        SCOPED_TRACE(scale);
+        QFont font = normal;
+        font.setPointSizeF(designPointSize * scale);
+        QApplication::setFont(font);
+        for (std::string_view path : vox::resources::list("")) {
+            const bool window = path.find("/windows/") != std::string_view::npos;
+            if (!window && path.find("/dialogs/") == std::string_view::npos) continue;
+            SCOPED_TRACE(std::string(path));
+            const vox::resources::Catalog catalog(std::string(path.substr(0, path.find('/'))));
+            std::unique_ptr<QWidget> root;
+            if (window) {
+                root = loadWindowLayout(catalog, resource(path), nullptr).root;
+            } else {
+                root = loadLayout(catalog, resource(path), nullptr, nullptr).dialog;
+            }
+            ASSERT_TRUE(root);
+            root->show();
+            for (const QWidget* w : root->findChildren<QWidget*>()) {
+                QString text;
+                int room = w->width();
+                if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
+                    text = button->text();
+                    // A check box or radio button's text follows its indicator.
+                    if (!qobject_cast<const QPushButton*>(w))
+                        room -= w->style()->pixelMetric(QStyle::PM_IndicatorWidth) +
+                                w->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
+                } else if (const auto* label = qobject_cast<const QLabel*>(w);
+                           label && !label->wordWrap() && label->pixmap().isNull()) {
+                    text = label->text();
+                }
+                if (text.isEmpty() || !w->isVisibleTo(root.get())) continue;
+                QSize needed = w->fontMetrics().size(Qt::TextShowMnemonic, text);
+                if (Qt::mightBeRichText(text)) {
+                    QTextDocument rich;
+                    rich.setDocumentMargin(0);
+                    rich.setDefaultFont(w->font());
+                    rich.setHtml(text);
+                    needed = rich.size().toSize();
+                }
+                EXPECT_LE(needed.width(), room)
+                    << w->objectName().toStdString() << " \"" << text.toStdString() << "\"";
+                EXPECT_LE(needed.height(), w->height()) << w->objectName().toStdString();
+            }
+        }
+    }
+    QApplication::setFont(normal);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QBuffer>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -224,12 +225,31 @@ LoadedLayout loadLayout(const vox::resources::Catalog& catalog, const QByteArray
     return result;
 }
 
+qreal textScale(const QFont& font) {
+    QFont design(font);
+    design.setPointSizeF(designPointSize);
+    const qreal scale = QFontMetricsF(font).height() / QFontMetricsF(design).height();
+    return std::max<qreal>(1.0, scale);
+}
+
 LoadedWidget loadWindowLayout(const vox::resources::Catalog& catalog, const QByteArray& ui,
                               ProgMeterFactory progMeter) {
     LoadedWidget result;
     result.root.reset(loadRoot(ui, progMeter, nullptr, result.error));
     if (!result.root) return result;
-    applyCommonConventions(catalog, *result.root);
+    // Controls placed by position grow with a larger text, or their captions would be cut.
+    QWidget& root = *result.root;
+    if (const qreal scale = textScale(root.font()); !root.layout() && scale > 1.0) {
+        const auto scaled = [scale](const QRect& r) {
+            return QRect(qRound(r.x() * scale), qRound(r.y() * scale), qRound(r.width() * scale),
+                         qRound(r.height() * scale));
+        };
+        for (QWidget* w : root.findChildren<QWidget*>())
+            if (!w->parentWidget()->layout()) w->setGeometry(scaled(w->geometry()));
+        root.resize(scaled(root.rect()).size());
+        root.setMinimumSize(root.size());
+    }
+    applyCommonConventions(catalog, root);
     return result;
 }
 

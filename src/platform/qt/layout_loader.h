@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+class QFont;
 class QListWidget;
 
 namespace vox::qt {
@@ -49,8 +50,14 @@ struct LoadedWidget {
     std::unique_ptr<QWidget> root; // null on failure
     QString error;
 };
+// A main window's controls placed by position (no Qt layout) are scaled by textScale, so
+// that a larger desktop text still fits them.
 LoadedWidget loadWindowLayout(const vox::resources::Catalog& catalog, const QByteArray& ui,
                               ProgMeterFactory progMeter);
+
+// The layouts are drawn for a 9-point text; how much larger `font` is (at least 1).
+inline constexpr qreal designPointSize = 9.0;
+qreal textScale(const QFont& font);
 
 // Pictures and menus come from `catalog`.
 LoadedLayout loadLayout(const vox::resources::Catalog& catalog, const QByteArray& ui,

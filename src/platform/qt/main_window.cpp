@@ -238,7 +238,10 @@ int QtMainWindow::run() {
     loop_ = &loop;
     if (const std::optional<vox::ui::Rect>& r = windowSpec_.placement) {
         if (windowSpec_.clientSize) {
-            frame_->resize(std::max(1, r->width), std::max(1, r->height));
+            // Controls grown with a larger text need the room.
+            const QSize controls = canvas_ ? canvas_->sizeHint() : QSize();
+            frame_->resize(std::max({1, r->width, controls.width()}),
+                           std::max({1, r->height, controls.height()}));
             frame_->move(r->x, r->y);
         } else {
             setFrame(*r);
