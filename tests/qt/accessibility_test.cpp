@@ -14,11 +14,6 @@
 namespace vox::qt {
 namespace {
 
-QByteArray resource(std::string_view path) {
-    const auto data = vox::resources::find(path);
-    return data ? QByteArray(data->data(), static_cast<qsizetype>(data->size())) : QByteArray();
-}
-
 bool reachable(const QWidget* w) {
     return (w->focusPolicy() & Qt::TabFocus) && !w->isWindow() && w->objectName().startsWith("id_");
 }
@@ -54,11 +49,11 @@ TEST(Accessibility, EveryReachableControlHasADistinctName) {
         if (!dialog && !window) continue;
         const vox::resources::Catalog catalog(std::string(path.substr(0, path.find('/'))));
         if (dialog) {
-            LoadedLayout loaded = loadLayout(catalog, resource(path), nullptr, nullptr);
+            LoadedLayout loaded = loadLayout(catalog, test::resourceBytes(path), nullptr, nullptr);
             ASSERT_TRUE(loaded.dialog) << path;
             expectNamed(*loaded.dialog, path);
         } else {
-            LoadedWidget loaded = loadWindowLayout(catalog, resource(path), nullptr);
+            LoadedWidget loaded = loadWindowLayout(catalog, test::resourceBytes(path), nullptr);
             ASSERT_TRUE(loaded.root) << path;
             expectNamed(*loaded.root, path);
         }
@@ -70,7 +65,7 @@ TEST(Accessibility, EveryReachableControlHasADistinctName) {
 TEST(Accessibility, NamesFollowTheLabelsTheProgramChanges) {
     const std::string_view path = "voxlern/dialogs/VOKABELDIALOG.ui";
     LoadedLayout loaded =
-        loadLayout(vox::resources::Catalog("voxlern"), resource(path), nullptr, nullptr);
+        loadLayout(vox::resources::Catalog("voxlern"), test::resourceBytes(path), nullptr, nullptr);
     ASSERT_TRUE(loaded.dialog);
     auto* first = loaded.dialog->findChild<QWidget*>("id_102");
     ASSERT_NE(first, nullptr);

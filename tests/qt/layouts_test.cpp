@@ -20,11 +20,6 @@
 namespace vox::qt {
 namespace {
 
-QByteArray resource(std::string_view path) {
-    const auto data = vox::resources::find(path);
-    return data ? QByteArray(data->data(), static_cast<qsizetype>(data->size())) : QByteArray();
-}
-
 bool addressable(const QWidget* w) {
     return isProgMeter(w) || qobject_cast<const QLabel*>(w) || qobject_cast<const QLineEdit*>(w) ||
            qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QAbstractButton*>(w) ||
@@ -34,7 +29,7 @@ bool addressable(const QWidget* w) {
 
 TEST(Layouts, EveryDialogLoadsWithUniqueIdsAndRenders) {
     std::set<QString> helpKeywords;
-    for (const HelpEntry& entry : parseHelpIndex(resource("common/help/index.txt")))
+    for (const HelpEntry& entry : parseHelpIndex(test::resourceBytes("common/help/index.txt")))
         helpKeywords.insert(entry.keyword.toLower());
 
     std::vector<std::string_view> paths;
@@ -44,7 +39,7 @@ TEST(Layouts, EveryDialogLoadsWithUniqueIdsAndRenders) {
     for (std::string_view path : paths) {
         SCOPED_TRACE(std::string(path));
         const vox::resources::Catalog catalog(std::string(path.substr(0, path.find('/'))));
-        LoadedLayout loaded = loadLayout(catalog, resource(path), nullptr, nullptr);
+        LoadedLayout loaded = loadLayout(catalog, test::resourceBytes(path), nullptr, nullptr);
         ASSERT_TRUE(loaded.dialog) << loaded.error.toStdString();
         LayoutDialog& dialog = *loaded.dialog;
         EXPECT_FALSE(dialog.windowTitle().isEmpty()) << "caption missing";
@@ -167,9 +162,9 @@ TEST(Layouts, CaptionsFitWithLargerText) {
             const vox::resources::Catalog catalog(std::string(path.substr(0, path.find('/'))));
             std::unique_ptr<QWidget> root;
             if (window) {
-                root = loadWindowLayout(catalog, resource(path), nullptr).root;
+                root = loadWindowLayout(catalog, test::resourceBytes(path), nullptr).root;
             } else {
-                root = loadLayout(catalog, resource(path), nullptr, nullptr).dialog;
+                root = loadLayout(catalog, test::resourceBytes(path), nullptr, nullptr).dialog;
             }
             ASSERT_TRUE(root);
             root->show();

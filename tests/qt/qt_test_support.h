@@ -16,6 +16,12 @@
 
 namespace vox::qt::test {
 
+// The bytes of a resource such as "voxlern/dialogs/INFOBOX.ui"; empty when missing.
+inline QByteArray resourceBytes(std::string_view path) {
+    const auto data = vox::resources::find(path);
+    return data ? QByteArray(data->data(), static_cast<qsizetype>(data->size())) : QByteArray();
+}
+
 // A main window with a title and nothing else.
 inline vox::ui::MainWindowSpec plainWindow(std::string windowClass, std::string title) {
     vox::ui::MainWindowSpec windowSpec;
