@@ -59,6 +59,8 @@ struct MainWindowSpec {
 class MainWindow : public Controls {
 public:
     virtual void setTitle(std::string_view title) = 0;
+    // What the painted part of the window shows, in words, for screen readers.
+    virtual void describePainting(std::string_view text) = 0;
     virtual void setMenuChecked(ControlId id, bool on) = 0;
     virtual void setMenuEnabled(ControlId id, bool on) = 0;
     virtual bool isMenuEnabled(ControlId id) const = 0;

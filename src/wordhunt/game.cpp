@@ -136,6 +136,7 @@ void Game::RefreshField(ui::MainWindow& w) {
               std::to_string(round_) + " von " + std::to_string(settings_.rounds));
     w.setText(WORTRATEN::attemptsBar,
               std::to_string(attemptsPercent(score_.attemptsLeft, settings_.attempts)));
+    w.describePainting(describeField(word_, score_));
 }
 
 void Game::WordFound(ui::MainWindow& w) {

@@ -24,4 +24,24 @@ Guess guessLetter(WordInPlay& word, Score& score, int letter) {
     return chargeWrongLetter(score) ? Guess::Miss : Guess::RoundLost;
 }
 
+std::string describeField(const WordInPlay& word, const Score& score) {
+    if (word.mask.empty()) return "Kein Ratewort";
+    std::string text = "Ratewort mit " + std::to_string(word.mask.size()) + " Zeichen:";
+    for (std::size_t i = 0; i < word.mask.size(); ++i) {
+        text += i == 0 ? " " : ", ";
+        if (word.mask[i] == coveredPlace)
+            text += "Lücke";
+        else
+            text += word.mask[i];
+    }
+    std::string chosen;
+    for (int n = 1; n <= choosableLetters; ++n)
+        if (word.tried[static_cast<std::size_t>(n)])
+            chosen += (chosen.empty() ? "" : ", ") + std::string(1, letterOf(n));
+    if (!chosen.empty()) text += ". Gewählt: " + chosen;
+    text += ". Noch " + std::to_string(score.attemptsLeft) +
+            (score.attemptsLeft == 1 ? " Versuch." : " Versuche.");
+    return text;
+}
+
 } // namespace vox::wordhunt

@@ -32,4 +32,8 @@ enum class Guess {
 // Letter number 1..30 chosen for the word.
 Guess guessLetter(WordInPlay& word, Score& score, int letter);
 
+// The painted field in words, for screen readers: the word with its covered places, the
+// letters chosen so far and the attempts left.
+std::string describeField(const WordInPlay& word, const Score& score);
+
 } // namespace vox::wordhunt

@@ -89,7 +89,7 @@ std::string FoldAccents(std::string_view word) {
 }
 
 std::string initialMask(std::string_view word) {
-    std::string mask(word.size(), '.');
+    std::string mask(word.size(), coveredPlace);
     if (!mask.empty()) mask[0] = word[0];
     return mask;
 }

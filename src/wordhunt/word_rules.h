@@ -34,7 +34,8 @@ bool playableWord(std::string_view word);
 // capitals ("café" -> "cafE").
 std::string FoldAccents(std::string_view word);
 
-// What the player sees at first: the first letter, then a '.' per covered place.
+// What the player sees at first: the first letter, then coveredPlace per covered place.
+inline constexpr char coveredPlace = '.';
 std::string initialMask(std::string_view word);
 
 // Whether the letter occurs anywhere in the folded word (case ignored).

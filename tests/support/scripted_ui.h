@@ -176,6 +176,8 @@ public:
     // How often the program brought an open modeless dialog to the front.
     int modelessActivations() const { return modelessActivations_; }
     const std::string& windowTitle() const { return windowTitle_; }
+    // The main window's painting as a screen reader hears it.
+    const std::string& paintingDescription() const { return paintingDescription_; }
     bool menuChecked(ui::ControlId id) const;
     bool menuEnabled(ui::ControlId id) const;
     // The calls of the last paint, and how often the window was painted.
@@ -287,6 +289,7 @@ private:
 
     std::optional<ui::MainWindowSpec> windowSpec_;
     std::string windowTitle_;
+    std::string paintingDescription_;
     ui::Menu menu_;
     std::map<ui::ControlId, bool> menuChecked_, menuEnabled_;
     ui::Rect windowArea_{0, 0, 640, 480};

@@ -162,6 +162,7 @@ public:
     }
 
     void setTitle(std::string_view title) override { ui_.windowTitle_ = title; }
+    void describePainting(std::string_view text) override { ui_.paintingDescription_ = text; }
     void setMenuChecked(ui::ControlId id, bool on) override {
         requireItem(id, "setMenuChecked");
         ui_.menuChecked_[id] = on;

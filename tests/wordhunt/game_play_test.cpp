@@ -149,6 +149,9 @@ TEST_F(GameTest, AnEUncoversTheAccentedLetterOfCafe) {
         EXPECT_EQ(pictureAt(ui, 5), "");
         EXPECT_EQ(w.text(WORTRATEN::wordLanguage), "Französisch");
         EXPECT_EQ(w.text(WORTRATEN::translationLanguage), "Deutsch");
+        // A screen reader hears the painted field.
+        EXPECT_EQ(ui.paintingDescription(),
+                  "Ratewort mit 4 Zeichen: c, Lücke, Lücke, é. Gewählt: e. Noch 12 Versuche.");
     });
     keys("af");
     ui.dialog(ABFRAGEDIALOG::name)

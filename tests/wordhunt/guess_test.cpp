@@ -72,5 +72,17 @@ TEST(Guess, OnlyTheThirtyLettersOnTheButtonsCanBeChosen) {
     EXPECT_EQ(guessLetter(word, score, choosableLetters), Guess::Miss); // sharp s
 }
 
+TEST(Guess, TheFieldInWords) {
+    Score score{2, 0};
+    WordInPlay word = startWord("Haus", score);
+    EXPECT_EQ(describeField(word, score),
+              "Ratewort mit 4 Zeichen: H, Lücke, Lücke, Lücke. Noch 2 Versuche.");
+    guessLetter(word, score, letterNumber('s'));
+    guessLetter(word, score, letterNumber('x'));
+    EXPECT_EQ(describeField(word, score),
+              "Ratewort mit 4 Zeichen: H, Lücke, Lücke, s. Gewählt: s, x. Noch 1 Versuch.");
+    EXPECT_EQ(describeField(WordInPlay{}, score), "Kein Ratewort");
+}
+
 } // namespace
 } // namespace vox::wordhunt

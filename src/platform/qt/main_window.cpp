@@ -278,6 +278,10 @@ void QtMainWindow::setTitle(std::string_view title) {
     frame_->setWindowTitle(fromWin(title));
 }
 
+void QtMainWindow::describePainting(std::string_view text) {
+    if (canvas_) canvas_->setAccessibleName(fromWin(text));
+}
+
 void QtMainWindow::setMenuChecked(ui::ControlId id, bool on) {
     if (QAction* a = action(id)) {
         a->setCheckable(true);

@@ -63,6 +63,7 @@ public:
     bool destroyed() const { return destroyed_; }
 
     void setTitle(std::string_view title) override;
+    void describePainting(std::string_view text) override;
     void setMenuChecked(ui::ControlId id, bool on) override;
     void setMenuEnabled(ui::ControlId id, bool on) override;
     bool isMenuEnabled(ui::ControlId id) const override;
