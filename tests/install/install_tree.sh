@@ -28,6 +28,7 @@ share=$usr/share
 # The tree, file by file: no tests, benchmarks, fuzz targets or layout tools.
 {
     echo "usr/$bindir/vokari"
+    echo "usr/$bindir/vokari-konvert"
     for f in voxlern gapedit gapquiz voxfile wordhunt picshow libbalken.so make_demo; do
         echo "usr/$programs/$f"
     done
@@ -36,6 +37,7 @@ share=$usr/share
     echo usr/share/mime/packages/vokari.xml
     echo "usr/share/metainfo/$id.metainfo.xml"
     echo usr/share/man/man1/vokari.1.gz
+    echo usr/share/man/man1/vokari-konvert.1.gz
     echo usr/share/doc/vokari/copyright
     echo usr/share/doc/vokari/changelog.gz
     for size in scalable 16x16 22x22 24x24 32x32 48x48 64x64 128x128 256x256; do
@@ -61,7 +63,15 @@ for f in "$usr/$bindir/vokari" "$usr/$programs"/*; do
     *) [ -x "$f" ] && file -b "$f" | grep -q '^ELF' || fail "$f is no program" ;;
     esac
 done
-for f in "$usr/$programs"/*; do
+# The converter: a program of its own in the path, that answers without a display.
+konvert=$usr/$bindir/vokari-konvert
+[ -x "$konvert" ] && file -b "$konvert" | grep -q '^ELF' || fail "$konvert is no program"
+"$konvert" --hilfe | grep -q '^Aufruf: vokari-konvert' || fail "vokari-konvert --hilfe says no usage"
+printf 'Haus;house\nBaum;tree\n' >"$tmp/liste.csv"
+"$konvert" "$tmp/liste.csv" "$tmp/LISTE" >/dev/null && [ -f "$tmp/LISTE.vwd" ] ||
+    fail "vokari-konvert wrote no lesson"
+"$konvert" "$tmp/fehlt.csv" "$tmp/X" 2>/dev/null && fail "vokari-konvert accepted a missing file"
+for f in "$usr/$programs"/* "$konvert"; do
     paths=$(readelf -d "$f" | grep -E 'RPATH|RUNPATH')
     [ -z "$paths" ] || fail "$f carries a library search path: $paths"
 done
