@@ -44,6 +44,17 @@ ui::FileRequest fileRequestFor(const ChooseFileOptions& o) {
         r.defaultExtension = "wav";
         r.filters.push_back({"Sound-Dateien", "*.wav"});
         break;
+    case FileKind::WordList:
+        r.filters.push_back({"Vokabellisten", "*.kvtml;*.xml;*.csv;*.tsv;*.txt"});
+        r.filters.push_back({"Alle Dateien", "*"});
+        break;
+    case FileKind::WordListExport:
+        // No default extension: the dialog takes three letters at most, and a name
+        // without one is written as KVTML with ".kvtml" added.
+        r.filters.push_back({"KVTML 2.0 (KDE-Lernprogramme)", "*.kvtml"});
+        r.filters.push_back({"CSV (Tabellenkalkulation)", "*.csv"});
+        r.filters.push_back({"TSV (Karteikarten-Programme)", "*.tsv"});
+        break;
     }
     return r;
 }

@@ -18,6 +18,8 @@ enum class FileKind {
     DosTextLesson = 7,
     DosClozeText = 8,
     Sound = 9,
+    WordList = 10,       // to import: KVTML, CSV, TSV
+    WordListExport = 11, // to export to: the format follows the extension
 };
 
 struct ChooseFileOptions {

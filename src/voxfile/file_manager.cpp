@@ -19,9 +19,10 @@ namespace {
 constexpr ui::Color lightGrey{192, 192, 192};
 
 // Commands that work on the Windows files, and those on the DOS files.
-constexpr ui::ControlId windowsCommands[] = {HAUPTMENUE::copyFile, HAUPTMENUE::deleteFile,
-                                             HAUPTMENUE::renameFile, HAUPTMENUE::changeLanguages,
-                                             HAUPTMENUE::exportLesson};
+constexpr ui::ControlId windowsCommands[] = {HAUPTMENUE::copyFile,      HAUPTMENUE::deleteFile,
+                                             HAUPTMENUE::renameFile,    HAUPTMENUE::changeLanguages,
+                                             HAUPTMENUE::exportLesson,  HAUPTMENUE::importWordList,
+                                             HAUPTMENUE::exportWordList};
 constexpr ui::ControlId dosCommands[] = {HAUPTMENUE::convertVocabulary, HAUPTMENUE::convertText};
 
 } // namespace
@@ -99,6 +100,9 @@ void FileManager::command(ui::MainWindow& w, ui::ControlId id) {
     case HAUPTMENUE::showDosFiles:
         ToggleDosFiles(w);
         return;
+    case HAUPTMENUE::importWordList:
+        if (ImportWordList(ui_, start_.store)) RefreshLists(w);
+        return;
     case HAUPTMENUE::convertVocabulary:
     case HAUPTMENUE::convertText:
         if (ConvertDosFiles(ui_, id == HAUPTMENUE::convertVocabulary ? DosKind::Vocabulary
@@ -110,7 +114,8 @@ void FileManager::command(ui::MainWindow& w, ui::ControlId id) {
     }
     bool known = id == HAUPTMENUE::copyFile || id == HAUPTMENUE::deleteFile ||
                  id == HAUPTMENUE::renameFile || id == HAUPTMENUE::changeLanguages ||
-                 id == HAUPTMENUE::clearRanking || id == HAUPTMENUE::exportLesson;
+                 id == HAUPTMENUE::clearRanking || id == HAUPTMENUE::exportLesson ||
+                 id == HAUPTMENUE::exportWordList;
     if (!known) return;
     std::optional<std::string> name = selectedFile(w);
     if (!name) return;
@@ -133,6 +138,9 @@ void FileManager::command(ui::MainWindow& w, ui::ControlId id) {
         break;
     case HAUPTMENUE::exportLesson:
         ExportToDos(ui_, *name);
+        break;
+    case HAUPTMENUE::exportWordList:
+        ExportWordList(ui_, start_.store, *name);
         break;
     default:
         break;

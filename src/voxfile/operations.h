@@ -41,4 +41,10 @@ void ExportToDos(ui::Ui& ui, std::string_view name);
 void ExportLesson(ui::Ui& ui, std::string_view name);
 void ExportClozeText(ui::Ui& ui, std::string_view name);
 
+// Word lists (KVTML, CSV, TSV) into lessons of the current directory: file, columns,
+// report, then the files; true when lessons were written.
+bool ImportWordList(ui::Ui& ui, ConfigStore& store);
+// The selected lesson out to KVTML, CSV or TSV, the format chosen by the extension.
+void ExportWordList(ui::Ui& ui, const ConfigStore& store, std::string_view name);
+
 } // namespace vox::voxfile
