@@ -63,7 +63,7 @@ summary=()
 for t in "${targets[@]}"; do
   echo "== $t: building"
   clang++ "${flags[@]}" -fsanitize=fuzzer "$out/src/fuzz/$t.cpp" "$out/obj/fail.o" \
-    "${core_objects[@]}" -o "$out/$t"
+    "${core_objects[@]}" -lpugixml -o "$out/$t"
   mkdir -p "$out/corpus/$t" "$out/findings/$t"
   seeds=()
   [ -d "fuzz/corpus/$t" ] && seeds+=("fuzz/corpus/$t")

@@ -100,7 +100,7 @@ private:
 
     void readContainer(const pugi::xml_node& container, const std::string& parent) {
         std::string name = textOf(container.child("name"));
-        if (!parent.empty()) name = parent + " / " + name;
+        if (!parent.empty()) name = trimmed(parent + " / " + name);
         VocabGroup group;
         group.name = name;
         for (const pugi::xml_node& ref : container.children("entry")) {

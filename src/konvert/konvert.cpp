@@ -13,6 +13,11 @@
 namespace vox::konvert {
 namespace {
 
+// "1 Datensatz", "2 Datensätze".
+std::string recordCount(std::size_t n) {
+    return std::to_string(n) + (n == 1 ? " Datensatz" : " Datensätze");
+}
+
 constexpr std::string_view usage =
     "Aufruf: vokari-konvert EINGABE AUSGABE [Optionen]\n"
     "\n"
@@ -229,7 +234,7 @@ int importList(const Arguments& a, const std::string& input, const std::string& 
             return exitFailed;
         }
         const ImportedLesson& l = plan.lessons[k];
-        say(out, names[k] + ": " + std::to_string(l.records.size()) + " Datensätze" +
+        say(out, names[k] + ": " + recordCount(l.records.size()) +
                      (l.title.empty() ? "" : " (" + l.title + ")"));
     }
     if (plan.language1 == 7 || plan.language2 == 7)
@@ -278,7 +283,7 @@ int exportLesson(const Arguments& a, const std::string& input, const std::string
         say(err, written.error());
         return exitFailed;
     }
-    say(out, output + ": " + std::to_string(read.count) + " Datensätze ausgegeben.");
+    say(out, output + ": " + recordCount(static_cast<std::size_t>(read.count)) + " ausgegeben.");
     return exitDone;
 }
 

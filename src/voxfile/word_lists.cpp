@@ -22,6 +22,11 @@ using namespace vox::layout::voxfile;
 
 namespace {
 
+// "1 Datensatz", "2 Datensätze".
+std::string recordCount(std::size_t n) {
+    return std::to_string(n) + (n == 1 ? " Datensatz" : " Datensätze");
+}
+
 constexpr std::string_view importCaption = "Importieren";
 constexpr std::string_view exportCaption = "Exportieren";
 constexpr int previewRows = 8;
@@ -213,8 +218,7 @@ public:
             d.listAdd(IMPORTBERICHT::notes, line);
         for (std::size_t k = 0; k < names_.size(); ++k) {
             const ImportedLesson& l = plan_.lessons[k];
-            d.listAdd(IMPORTBERICHT::lessons, names_[k] + ": " + std::to_string(l.records.size()) +
-                                                  " Datensätze" +
+            d.listAdd(IMPORTBERICHT::lessons, names_[k] + ": " + recordCount(l.records.size()) +
                                                   (l.title.empty() ? "" : " (" + l.title + ")"));
         }
         d.setFocus(ui::okButton);
@@ -368,8 +372,11 @@ void ExportWordList(ui::Ui& ui, const ConfigStore& store, std::string_view name)
                                         : *format == ExchangeFormat::Csv ? "CSV"
                                                                          : "TSV für Karteikarten";
     ui::showInfo(ui, exportCaption,
-                 "Die Lektion wurde mit " + std::to_string(lesson->recordCount) +
-                     " Datensätzen als " + std::string(formatName) +
+                 "Die Lektion wurde mit " +
+                     (lesson->recordCount == 1
+                          ? std::string("einem Datensatz")
+                          : std::to_string(lesson->recordCount) + " Datensätzen") +
+                     " als " + std::string(formatName) +
                      " exportiert. Mehrere "
                      "Bedeutungen einer Seite stehen dort mit \"; \" getrennt in einem Feld.");
 }

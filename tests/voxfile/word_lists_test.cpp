@@ -152,7 +152,7 @@ TEST_F(WordListTest, ExportWritesTheFormatOfTheExtension) {
     EXPECT_EQ(kvtml->groups.at(0).name, "L");
     EXPECT_TRUE(ui.fileRequests().at(0).overwritePrompt);
     EXPECT_EQ(ui.messages().at(0).text,
-              "Die Lektion wurde mit 1 Datensätzen als CSV exportiert. Mehrere Bedeutungen einer "
+              "Die Lektion wurde mit einem Datensatz als CSV exportiert. Mehrere Bedeutungen einer "
               "Seite stehen dort mit \"; \" getrennt in einem Feld.");
 }
 
