@@ -88,9 +88,10 @@ std::size_t importList(const std::string& file, const std::string& base) {
     if (!table) return 0;
     const vox::ImportPlan plan = vox::planImport(*table, vox::defaultChoice(*table));
     const std::vector<std::string> names = vox::lessonFileNames(base, plan.lessons.size());
+    std::vector<std::pair<std::string, std::string>> files;
     for (std::size_t k = 0; k < names.size(); ++k)
-        if (!vox::writeFileAtomic(names[k], vox::lessonFileBytes(plan.lessons[k].records)))
-            return 0;
+        files.emplace_back(names[k], vox::lessonFileBytes(plan.lessons[k].records));
+    if (!vox::writeFilesAtomic(files)) return 0;
     return names.size();
 }
 

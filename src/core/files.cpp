@@ -9,6 +9,7 @@
 #include <fstream>
 #include <limits>
 #include <new>
+#include <set>
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -362,6 +363,68 @@ Status writeFileAtomic(std::string_view name, std::string_view bytes) {
         return fileError(ErrorKind::WriteFailed, name);
     }
     syncDirectory(target.parent_path());
+    return {};
+}
+
+// Several files: every temporary written first, one flush of the file system for all
+// of them (where the system has one), then the renames.
+Status writeFilesAtomic(const std::vector<std::pair<std::string, std::string>>& files) {
+    struct Pending {
+        fs::path target, temp;
+        std::string_view name;
+    };
+    std::vector<Pending> pending;
+    std::set<fs::path> directories;
+    auto giveUp = [&](ErrorKind kind, std::string_view name) {
+        std::error_code ec;
+        for (const Pending& p : pending)
+            fs::remove(p.temp, ec);
+        return Status(fileError(kind, name));
+    };
+    for (const auto& [name, bytes] : files) {
+        if (name.empty()) return giveUp(ErrorKind::NoName, {});
+        fs::path target = toFsPath(name);
+        std::error_code ec;
+        if (fs::is_symlink(fs::symlink_status(target, ec))) {
+            fs::path real = fs::canonical(target, ec);
+            if (!ec) target = real;
+        }
+        fs::file_status old = fs::status(target, ec);
+        const bool replacing = fs::exists(old);
+        if (replacing && !fs::is_regular_file(old)) return giveUp(ErrorKind::NotAFile, name);
+        if (directories.insert(target.parent_path()).second) removeStaleTemporaries(target);
+        fs::path temp;
+        const int fd = createTemporary(target, temp);
+        if (fd < 0) return giveUp(ErrorKind::CannotCreate, name);
+        pending.push_back({target, temp, name});
+        if (replacing) keepMode(fd, old);
+#ifdef __linux__
+        const bool written = writeAll(fd, bytes);
+#else
+        const bool written = writeAll(fd, bytes) && syncFile(fd);
+#endif
+        if (!closeFile(fd) || !written) return giveUp(ErrorKind::WriteFailed, name);
+    }
+#ifdef __linux__
+    if (!pending.empty()) {
+        const int fd = ::open(pending.front().temp.c_str(), O_RDONLY | O_CLOEXEC);
+        const bool synced = fd >= 0 && ::syncfs(fd) == 0;
+        if (fd >= 0) ::close(fd);
+        if (!synced) return giveUp(ErrorKind::WriteFailed, pending.front().name);
+    }
+#endif
+    for (std::size_t k = 0; k < pending.size(); ++k) {
+        std::error_code renamed;
+        fs::rename(pending[k].temp, pending[k].target, renamed);
+        if (renamed) {
+            std::error_code ec;
+            for (std::size_t rest = k; rest < pending.size(); ++rest)
+                fs::remove(pending[rest].temp, ec);
+            return fileError(ErrorKind::WriteFailed, pending[k].name);
+        }
+    }
+    for (const fs::path& directory : directories)
+        syncDirectory(directory);
     return {};
 }
 

@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace vox {
 
@@ -55,5 +57,10 @@ std::optional<std::uintmax_t> fileSize(std::string_view name);
 // flushes it and renames it over the old one, so a failure never leaves a
 // truncated file. On failure the old file is untouched and the temporary removed.
 Status writeFileAtomic(std::string_view name, std::string_view bytes);
+// Replaces (or creates) several files (name, bytes) as writeFileAtomic does, flushed
+// to disk together, so a hundred lessons do not wait for a hundred flushes. A failure
+// before the renames replaces nothing; a rename that fails leaves the files before it
+// replaced and names the file.
+Status writeFilesAtomic(const std::vector<std::pair<std::string, std::string>>& files);
 
 } // namespace vox

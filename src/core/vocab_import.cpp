@@ -295,37 +295,53 @@ ImportPlan planImport(const VocabTable& table, const ImportChoice& choice) {
     }
 
     RecordMaker maker(table, choice, plan);
-    std::vector<LessonRecord> records(table.entries.size());
-    std::vector<char> made(table.entries.size(), 0);
-    for (std::size_t i = 0; i < table.entries.size(); ++i) {
-        made[i] = maker.make(table.entries[i], records[i]) ? 1 : 0;
-        if (made[i])
+    if (table.groups.empty()) {
+        // In the file's order, straight into lessons of 300: a list of 100,000 rows
+        // never holds its records twice.
+        LessonRecord r;
+        for (const VocabEntry& e : table.entries) {
+            if (!maker.make(e, r)) {
+                ++plan.skipped;
+                continue;
+            }
             ++plan.taken;
-        else
-            ++plan.skipped;
+            if (plan.lessons.empty() || plan.lessons.back().records.size() == maxRecords) {
+                plan.lessons.emplace_back();
+                plan.lessons.back().records.reserve(maxRecords);
+            }
+            plan.lessons.back().records.push_back(std::move(r));
+        }
+    } else {
+        std::vector<LessonRecord> records(table.entries.size());
+        std::vector<char> made(table.entries.size(), 0);
+        for (std::size_t i = 0; i < table.entries.size(); ++i) {
+            made[i] = maker.make(table.entries[i], records[i]) ? 1 : 0;
+            if (made[i])
+                ++plan.taken;
+            else
+                ++plan.skipped;
+        }
+        std::vector<char> grouped(table.entries.size(), 0);
+        for (const VocabGroup& g : table.groups) {
+            std::vector<LessonRecord> chosen;
+            for (std::size_t index : g.entries) {
+                if (index >= records.size()) continue;
+                grouped[index] = 1;
+                if (made[index]) chosen.push_back(records[index]);
+            }
+            std::string title = utf8ToCp1252(g.name);
+            if (title.empty()) title = "Lektion " + std::to_string(plan.lessons.size() + 1);
+            if (!chosen.empty()) addChunks(plan, std::move(title), std::move(chosen));
+        }
+        std::vector<LessonRecord> rest;
+        for (std::size_t i = 0; i < records.size(); ++i)
+            if (made[i] && !grouped[i]) rest.push_back(std::move(records[i]));
+        if (!rest.empty()) addChunks(plan, "Ohne Lektion", std::move(rest));
     }
     if (maker.pronunciations() > 0)
         plan.notes.push_back({0, "Aussprache nicht übernommen (" +
                                      std::to_string(maker.pronunciations()) +
                                      (maker.pronunciations() == 1 ? " Eintrag)" : " Einträge)")});
-
-    std::vector<char> grouped(table.entries.size(), 0);
-    for (const VocabGroup& g : table.groups) {
-        std::vector<LessonRecord> chosen;
-        for (std::size_t index : g.entries) {
-            if (index >= records.size()) continue;
-            grouped[index] = 1;
-            if (made[index]) chosen.push_back(records[index]);
-        }
-        std::string title = utf8ToCp1252(g.name);
-        if (title.empty()) title = "Lektion " + std::to_string(plan.lessons.size() + 1);
-        if (!chosen.empty()) addChunks(plan, std::move(title), std::move(chosen));
-    }
-    std::vector<LessonRecord> rest;
-    for (std::size_t i = 0; i < records.size(); ++i)
-        if (made[i] && !grouped[i]) rest.push_back(std::move(records[i]));
-    if (!rest.empty())
-        addChunks(plan, table.groups.empty() ? std::string() : "Ohne Lektion", std::move(rest));
     std::stable_sort(plan.notes.begin(), plan.notes.end(),
                      [](const ImportNote& a, const ImportNote& b) { return a.source < b.source; });
     return plan;

@@ -227,12 +227,14 @@ int importList(const Arguments& a, const std::string& input, const std::string& 
     if (extensionOf(base) == "VWD") base.resize(base.size() - 4);
     const std::vector<std::string> names = lessonFileNames(base, plan.lessons.size());
     if (!mayWrite(names, a.overwrite, err)) return exitFailed;
+    std::vector<std::pair<std::string, std::string>> files;
+    for (std::size_t k = 0; k < names.size(); ++k)
+        files.emplace_back(names[k], lessonFileBytes(plan.lessons[k].records));
+    if (const Status written = writeFilesAtomic(files); !written) {
+        say(err, written.error());
+        return exitFailed;
+    }
     for (std::size_t k = 0; k < names.size(); ++k) {
-        const Status written = writeFileAtomic(names[k], lessonFileBytes(plan.lessons[k].records));
-        if (!written) {
-            say(err, written.error());
-            return exitFailed;
-        }
         const ImportedLesson& l = plan.lessons[k];
         say(out, names[k] + ": " + recordCount(l.records.size()) +
                      (l.title.empty() ? "" : " (" + l.title + ")"));

@@ -304,24 +304,27 @@ bool ImportWordList(ui::Ui& ui, ConfigStore& store) {
     if (ui.runDialog(IMPORTBERICHT::name, report) != ui::okButton) return false;
     if (!mayReplace(ui, names)) return false;
 
-    int written = 0, records = 0;
+    int records = 0;
+    Status written;
     {
         ui::BusyCursor busy(ui);
+        std::vector<std::pair<std::string, std::string>> files;
         for (std::size_t k = 0; k < names.size(); ++k) {
-            const std::string file = existingName(inCurrentDirectory(names[k]));
-            if (!writeFileAtomic(file, lessonFileBytes(plan.lessons[k].records))) break;
-            ++written;
+            files.emplace_back(existingName(inCurrentDirectory(names[k])),
+                               lessonFileBytes(plan.lessons[k].records));
             records += static_cast<int>(plan.lessons[k].records.size());
         }
+        written = writeFilesAtomic(files);
     }
-    if (written < static_cast<int>(names.size())) {
+    if (!written) {
         showOperationFailed(ui);
-        return written > 0;
+        return true; // a failed rename may have replaced some of them
     }
+    const auto lessons = static_cast<int>(names.size());
     offerOwnLanguage(ui, store, plan);
     ui::showInfo(ui, importCaption,
-                 (written == 1 ? std::string("Es wurde eine Lektion")
-                               : "Es wurden " + std::to_string(written) + " Lektionen") +
+                 (lessons == 1 ? std::string("Es wurde eine Lektion")
+                               : "Es wurden " + std::to_string(lessons) + " Lektionen") +
                      " mit zusammen " + std::to_string(records) + " Datensätzen geschrieben.");
     return true;
 }

@@ -158,6 +158,22 @@ TEST_F(FilesTest, AtomicWriteCreatesAndReplacesWithoutLeftovers) {
     EXPECT_EQ(entries(), std::set<std::string>{"neu.cfg"});
 }
 
+TEST_F(FilesTest, SeveralFilesAreReplacedTogetherOrNotAtAll) {
+    ASSERT_TRUE(writeFileAtomic(at("B.vwd"), "alt").ok());
+    ASSERT_TRUE(writeFilesAtomic({{at("A.vwd"), "eins"}, {at("B.vwd"), "zwei"}}).ok());
+    EXPECT_EQ(get(root_ / "A.vwd"), "eins");
+    EXPECT_EQ(get(root_ / "B.vwd"), "zwei");
+    // A directory in the way of the last: nothing is replaced, no temporary is left.
+    std::filesystem::create_directory(root_ / "C.vwd");
+    const Status failed =
+        writeFilesAtomic({{at("A.vwd"), "neu"}, {at("D.vwd"), "neu"}, {at("C.vwd"), "neu"}});
+    EXPECT_EQ(failed.errorKind(), ErrorKind::NotAFile);
+    EXPECT_EQ(failed.failure().detail, at("C.vwd"));
+    EXPECT_EQ(get(root_ / "A.vwd"), "eins");
+    EXPECT_EQ(entries(), (std::set<std::string>{"A.vwd", "B.vwd", "C.vwd"}));
+    EXPECT_EQ(writeFilesAtomic({{at("fehlt/E.vwd"), "x"}}).errorKind(), ErrorKind::CannotCreate);
+}
+
 TEST_F(FilesTest, AtomicWriteFailsCleanlyOnAMissingDirectoryOrADirectoryTarget) {
     EXPECT_EQ(writeFileAtomic(at("fehlt/neu.cfg"), "x").errorKind(), ErrorKind::CannotCreate);
     EXPECT_FALSE(fs::exists(root_ / "fehlt"));
