@@ -255,7 +255,9 @@ void offerOwnLanguage(ui::Ui& ui, ConfigStore& store, const ImportPlan& plan) {
             cut(side == 1 ? plan.ownLanguageName1 : plan.ownLanguageName2, ownNameLimit);
         std::string& configured =
             side == 1 ? store.config.ownLanguageName1 : store.config.ownLanguageName2;
-        if (!own || name.empty() || name == configured) continue;
+        // A list of one language has the same language on both sides: asked once.
+        const bool asked = side == 2 && plan.language1 == 7 && name == plan.ownLanguageName1;
+        if (!own || name.empty() || name == configured || asked) continue;
         if (!ui::askYesNo(ui, importCaption,
                           "Die " + std::to_string(side) + ". Sprache der Liste, \x84" + name +
                               "\x93, kennt der Vokari nicht. Soll sie als eigene " +

@@ -122,6 +122,36 @@ TEST_F(WordListTest, ARefusedFileAndAWrongChoiceAreSaid) {
     EXPECT_THAT(dir.entries(), ElementsAre("liste.csv", "lol.kvtml"));
 }
 
+TEST_F(WordListTest, AOneLanguageListOffersItsLanguageAsTheOwnOne) {
+    dir.write("tiere.kvtml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><kvtml version=\"2.0\">"
+                             "<identifiers><identifier id=\"0\"><locale>ru</locale></identifier>"
+                             "</identifiers><entries><entry id=\"0\"><translation id=\"0\">"
+                             "<text>\xD0\xBA\xD0\xBE\xD1\x82 cat</text><comment>Tier</comment>"
+                             "</translation></entry></entries></kvtml>");
+    ui.menu(HAUPTMENUE::importWordList).chooseFile(dir.file("tiere.kvtml"));
+    ui.dialog(IMPORTDIALOG::name).press(IMPORTDIALOG::ok);
+    ui.dialog(IMPORTBERICHT::name).press(IMPORTBERICHT::ok);
+    ui.answer("Importieren", ui::Reply::Yes).answer("Importieren", ui::Reply::Ok);
+    run();
+    EXPECT_EQ(ui.dialogs().at(0).opened.selection(IMPORTDIALOG::side2), 0); // "(keine)"
+    EXPECT_THAT(ui.dialogs().at(1).opened.items(IMPORTBERICHT::notes),
+                ElementsAre("Eintrag 1: Seite 1: Zeichen ohne Windows-1252-Form durch ? ersetzt "
+                            "\x84??? cat\x93"));
+    const std::unique_ptr<Lesson> lesson = lessonIn("tiere.vwd");
+    ASSERT_EQ(lesson->recordCount, 1);
+    EXPECT_EQ(lesson->record(1).side1[0], "??? cat");
+    EXPECT_EQ(lesson->record(1).side2[0], "");
+    EXPECT_EQ(lesson->record(1).hint, "Tier");
+    EXPECT_EQ(lesson->record(1).language1, 7);
+    EXPECT_EQ(lesson->record(1).language2, 7);
+    ASSERT_EQ(ui.messages().size(), 2u); // asked once for the one language
+    EXPECT_EQ(ui.messages()[0].text, "Die 1. Sprache der Liste, \x84Russisch\x93, kennt der Vokari "
+                                     "nicht. Soll sie als eigene 1. Sprache eingetragen werden ?");
+    Configuration saved;
+    parseConfiguration(program.read("voxlern.cfg"), saved, 155);
+    EXPECT_EQ(saved.ownLanguageName1, "Russisch");
+}
+
 TEST_F(WordListTest, ThePasswordGuardsImportAndExport) {
     Configuration c;
     c.password = "Geheim";
