@@ -24,32 +24,10 @@ using Clock = std::chrono::steady_clock;
 
 // Words of syllables in UTF-8, the same for every run.
 std::string word(unsigned& state) {
-    static const char* const syllables[] = {"ka",
-                                            "ti",
-                                            "mo",
-                                            "ber",
-                                            "haus",
-                                            "gar",
-                                            "ten",
-                                            "lo",
-                                            "wi",
-                                            "ne",
-                                            "sch",
-                                            "ein",
-                                            "um",
-                                            "pf",
-                                            "ra",
-                                            "zu",
-                                            "st",
-                                            "\xC3\xBC"
-                                            "r",
-                                            "\xC3\xB6",
-                                            "\xC3\xA4"
-                                            "n",
-                                            "bra",
-                                            "\xC3\x9F"
-                                            "e",
-                                            "dor"};
+    static const char* const syllables[] = {
+        "ka", "ti",        "mo",       "ber",       "haus", "gar",       "ten", "lo",
+        "wi", "ne",        "sch",      "ein",       "um",   "pf",        "ra",  "zu",
+        "st", "\303\274r", "\xC3\xB6", "\303\244n", "bra",  "\303\237e", "dor"};
     constexpr unsigned count = sizeof syllables / sizeof syllables[0];
     std::string w;
     const unsigned parts = 2 + state % 3;

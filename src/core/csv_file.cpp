@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 
 namespace vox {
 namespace {
@@ -131,56 +130,20 @@ std::vector<int> fieldCounts(std::string_view text, char delimiter, int lines) {
 // Words a header row is made of: our own export's, those of spreadsheets and
 // flash-card programs, and language names and codes.
 bool headerWord(std::string_view cell) {
-    static constexpr std::string_view words[] = {"seite 1",
-                                                 "seite 2",
-                                                 "hinweis",
-                                                 "kommentar",
-                                                 "comment",
-                                                 "comments",
-                                                 "front",
-                                                 "back",
-                                                 "frage",
-                                                 "antwort",
-                                                 "question",
-                                                 "answer",
-                                                 "word",
-                                                 "words",
-                                                 "wort",
-                                                 "translation",
-                                                 "tags",
-                                                 "hint",
-                                                 "notes",
-                                                 "note",
-                                                 "sound",
-                                                 "ton",
-                                                 "vorderseite",
-                                                 "deutsch",
-                                                 "german",
-                                                 "englisch",
-                                                 "english",
-                                                 "franz\xC3\xB6sisch",
-                                                 "franzoesisch",
-                                                 "french",
-                                                 "spanisch",
-                                                 "spanish",
-                                                 "italienisch",
-                                                 "italian",
-                                                 "latein",
-                                                 "latin",
-                                                 "de",
-                                                 "en",
-                                                 "fr",
-                                                 "es",
-                                                 "it",
-                                                 "la",
-                                                 "term",
-                                                 "definition",
-                                                 "meaning",
-                                                 "bedeutung",
-                                                 "vokabel",
-                                                 "r\xC3\xBC"
-                                                 "ckseite",
-                                                 "rueckseite"};
+    static constexpr std::string_view words[] = {
+        "seite 1",      "seite 2",   "hinweis",     "kommentar",
+        "comment",      "comments",  "front",       "back",
+        "frage",        "antwort",   "question",    "answer",
+        "word",         "words",     "wort",        "translation",
+        "tags",         "hint",      "notes",       "note",
+        "sound",        "ton",       "vorderseite", "deutsch",
+        "german",       "englisch",  "english",     "franz\xC3\xB6sisch",
+        "franzoesisch", "french",    "spanisch",    "spanish",
+        "italienisch",  "italian",   "latein",      "latin",
+        "de",           "en",        "fr",          "es",
+        "it",           "la",        "term",        "definition",
+        "meaning",      "bedeutung", "vokabel",     "r\303\274ckseite",
+        "rueckseite"};
     if (cell.size() > 40) return false;
     // The cells are UTF-8, so the words with umlauts are written as its bytes.
     const std::string lower = lowerAscii(trimmed(cell));
@@ -336,7 +299,7 @@ char detectDelimiter(std::string_view text) {
 Result<VocabTable> readCsv(std::string_view bytes, const CsvOptions& options, CsvFacts* facts) {
     DecodedText decoded = decodeText(bytes);
     const std::string& text = decoded.text;
-    if (std::memchr(text.data(), '\0', text.size()) != nullptr)
+    if (text.find('\0') != std::string::npos)
         return Error("Die Datei ist keine Textdatei (sie enthält Nullbytes).");
     std::size_t pos = 0;
     int line = 1;
