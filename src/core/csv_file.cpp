@@ -321,6 +321,9 @@ Result<VocabTable> readCsv(std::string_view bytes, const CsvOptions& options, Cs
         c.meta = true;
     }
 
+    // One entry a line at most: the entries never move while a long list is read.
+    table.entries.reserve(static_cast<std::size_t>(
+        std::count(text.begin() + static_cast<std::ptrdiff_t>(pos), text.end(), '\n') + 1));
     Parser parser(text, delimiter, pos, line);
     std::vector<std::string> row;
     int startLine = 0;

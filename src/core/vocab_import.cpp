@@ -57,9 +57,12 @@ public:
         const VocabText& t1 = textAt(e, choice_.side1);
         const VocabText& t2 = textAt(e, choice_.side2);
         const bool oneLanguage = choice_.side2 < 0;
-        const std::vector<std::string_view> m1 = meanings(t1);
-        const std::vector<std::string_view> m2 =
-            oneLanguage ? std::vector<std::string_view>{} : meanings(t2);
+        // Kept from entry to entry, so a long list does not allocate them each time.
+        std::vector<std::string_view>& m1 = meanings1_;
+        std::vector<std::string_view>& m2 = meanings2_;
+        meanings(t1, m1);
+        m2.clear();
+        if (!oneLanguage) meanings(t2, m2);
         if (m1.empty() || (!oneLanguage && m2.empty())) {
             note(m1.empty() && !oneLanguage && m2.empty() ? "beide Seiten leer, übersprungen"
                  : m1.empty()                             ? "Seite 1 leer, übersprungen"
@@ -112,8 +115,8 @@ private:
     }
 
     // The text split into its meanings, trimmed, empty ones left out; the synonyms after.
-    std::vector<std::string_view> meanings(const VocabText& t) const {
-        std::vector<std::string_view> out;
+    void meanings(const VocabText& t, std::vector<std::string_view>& out) const {
+        out.clear();
         std::string_view rest = t.text;
         while (true) {
             std::size_t at = rest.find_first_of(asciiSeparators_);
@@ -132,11 +135,12 @@ private:
         }
         for (const std::string& s : t.synonyms)
             if (!trimmedView(s).empty()) out.push_back(trimmedView(s));
-        return out;
     }
 
-    // A text in Windows-1252 within `limit` bytes; what was lost is a note about `what`.
-    std::string fitted(std::string_view utf8, std::size_t limit, const std::string& what) {
+    // A text in Windows-1252 within `limit` bytes; what was lost is a note about the
+    // text `what` names (made only then: most texts lose nothing).
+    template <class What>
+    std::string fitted(std::string_view utf8, std::size_t limit, const What& what) {
         // Beyond limit + 1 characters (at most four bytes each) only the cut matters.
         const std::size_t enough = 4 * (limit + 1);
         if (utf8.size() > enough) {
@@ -148,9 +152,9 @@ private:
         bool lossless = true;
         std::string text = utf8ToCp1252(utf8, &lossless);
         if (!lossless)
-            loss(what + ": Zeichen ohne Windows-1252-Form durch ? ersetzt " + quoted(text));
+            loss(what() + ": Zeichen ohne Windows-1252-Form durch ? ersetzt " + quoted(text));
         if (text.size() > limit) {
-            loss(what + " auf " + std::to_string(limit) + " Zeichen gekürzt " + quoted(text));
+            loss(what() + " auf " + std::to_string(limit) + " Zeichen gekürzt " + quoted(text));
             text = cut(text, limit);
         }
         return text;
@@ -158,15 +162,16 @@ private:
 
     void fillSide(std::array<std::string, 5>& side, const std::vector<std::string_view>& m,
                   int number) {
-        const std::string name = "Seite " + std::to_string(number);
+        const auto name = [number] { return "Seite " + std::to_string(number); };
         for (std::size_t k = 0; k < m.size() && k < meaningsPerSide; ++k)
-            side[k] = fitted(m[k], maxTextLength,
-                             m.size() > 1 ? name + ", Bedeutung " + std::to_string(k + 1) : name);
+            side[k] = fitted(m[k], maxTextLength, [&] {
+                return m.size() > 1 ? name() + ", Bedeutung " + std::to_string(k + 1) : name();
+            });
         if (m.size() > meaningsPerSide) {
             std::string dropped;
             for (std::size_t k = meaningsPerSide; k < m.size(); ++k)
                 dropped += (dropped.empty() ? "" : "; ") + utf8ToCp1252(m[k]);
-            loss(name + ": " + std::to_string(m.size() - meaningsPerSide) +
+            loss(name() + ": " + std::to_string(m.size() - meaningsPerSide) +
                  (m.size() - meaningsPerSide == 1 ? " Bedeutung über fünf weggelassen "
                                                   : " Bedeutungen über fünf weggelassen ") +
                  quoted(dropped));
@@ -181,7 +186,7 @@ private:
             if (c == '\n') crlf += '\r';
             if (c != '\0') crlf += c;
         }
-        std::string hint = fitted(crlf, maxHintLength, "Hinweis");
+        std::string hint = fitted(crlf, maxHintLength, [] { return std::string("Hinweis"); });
         // A cut between CR and LF would leave half a line break.
         if (!hint.empty() && hint.back() == '\r') hint.pop_back();
         return hint;
@@ -206,6 +211,7 @@ private:
     ImportPlan& plan_;
     std::string asciiSeparators_;
     std::vector<std::string> otherSeparators_;
+    std::vector<std::string_view> meanings1_, meanings2_;
     int source_ = 0;
     bool lossy_ = false;
     int pronunciations_ = 0;

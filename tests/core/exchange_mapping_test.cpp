@@ -63,8 +63,7 @@ TEST(ExchangeMapping, MeaningsAndLimits) {
     EXPECT_EQ(plan.skipped, 2);
     const std::vector<std::string> lines = reportLines(plan);
     const std::vector<std::string> expected = {
-        "Zeile 2: Seite 1: 2 Bedeutungen über fünf weggelassen \x84"
-        "f; g\x93",
+        "Zeile 2: Seite 1: 2 Bedeutungen über fünf weggelassen \204f; g\223",
         "Zeile 3: Seite 1 auf 100 Zeichen gekürzt \x84" + std::string(40, 'a') + "...\x93",
         "Zeile 4: Seite 2: Zeichen ohne Windows-1252-Form durch ? ersetzt \x84?? cat\x93",
         "Zeile 5: Seite 1 leer, übersprungen",
