@@ -45,8 +45,12 @@ std::string columnEntry(const VocabTable& t, std::size_t k) {
     const VocabColumn& c = t.columns[k];
     std::string entry = std::to_string(k + 1) + ": ";
     if (!c.name.empty()) entry += listText(c.name, 30);
-    if (!c.locale.empty())
-        entry += (c.name.empty() ? "" : " ") + ("(" + listText(c.locale, 10) + ")");
+    if (!c.locale.empty()) {
+        if (!c.name.empty()) entry += ' ';
+        entry += '(';
+        entry += listText(c.locale, 10);
+        entry += ')';
+    }
     if (c.name.empty() && c.locale.empty()) entry += "Spalte " + std::to_string(k + 1);
     return entry;
 }
