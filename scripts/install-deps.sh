@@ -12,6 +12,7 @@ packages=(
   libpugixml-dev libgtest-dev libgmock-dev fonts-dejavu-core poppler-utils xvfb xauth xdotool
   librsvg2-bin dpkg-dev file lintian desktop-file-utils appstream libxml2-utils
   shared-mime-info xdg-utils libfile-mimeinfo-perl
+  libespeak-ng-dev espeak-ng-data
 )
 
 missing=()
