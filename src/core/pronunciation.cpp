@@ -8,33 +8,32 @@
 namespace vox {
 namespace {
 
-// The lesson's six languages first, then what users name as their own language,
-// spelt as they would (upper case, 1252).
+// The lesson's six languages first, then what users name as their own language.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 48> namedLanguages{{
-    {"DEUTSCH", "de"},          {"ENGLISCH", "en"},
-    {"FRANZÖSISCH", "fr"},      {"SPANISCH", "es"},
-    {"ITALIENISCH", "it"},      {"LATEIN", "la"},
-    {"AMERIKANISCH", "en-us"},  {"RUSSISCH", "ru"},
-    {"NIEDERLÄNDISCH", "nl"},   {"HOLLÄNDISCH", "nl"},
-    {"POLNISCH", "pl"},         {"PORTUGIESISCH", "pt"},
-    {"BRASILIANISCH", "pt-br"}, {"SCHWEDISCH", "sv"},
-    {"DÄNISCH", "da"},          {"NORWEGISCH", "nb"},
-    {"FINNISCH", "fi"},         {"ISLÄNDISCH", "is"},
-    {"TSCHECHISCH", "cs"},      {"SLOWAKISCH", "sk"},
-    {"SLOWENISCH", "sl"},       {"UNGARISCH", "hu"},
-    {"RUMÄNISCH", "ro"},        {"BULGARISCH", "bg"},
-    {"KROATISCH", "hr"},        {"SERBISCH", "sr"},
-    {"BOSNISCH", "bs"},         {"MAZEDONISCH", "mk"},
-    {"ALBANISCH", "sq"},        {"GRIECHISCH", "el"},
-    {"ALTGRIECHISCH", "grc"},   {"TÜRKISCH", "tr"},
-    {"UKRAINISCH", "uk"},       {"LETTISCH", "lv"},
-    {"LITAUISCH", "lt"},        {"ESTNISCH", "et"},
-    {"IRISCH", "ga"},           {"WALISISCH", "cy"},
-    {"KATALANISCH", "ca"},      {"BASKISCH", "eu"},
-    {"ESPERANTO", "eo"},        {"LUXEMBURGISCH", "lb"},
-    {"ARABISCH", "ar"},         {"HEBRÄISCH", "he"},
-    {"PERSISCH", "fa"},         {"HINDI", "hi"},
-    {"JAPANISCH", "ja"},        {"CHINESISCH", "cmn"},
+    {"Deutsch", "de"},          {"Englisch", "en"},
+    {"Französisch", "fr"},      {"Spanisch", "es"},
+    {"Italienisch", "it"},      {"Latein", "la"},
+    {"Amerikanisch", "en-us"},  {"Russisch", "ru"},
+    {"Niederländisch", "nl"},   {"Holländisch", "nl"},
+    {"Polnisch", "pl"},         {"Portugiesisch", "pt"},
+    {"Brasilianisch", "pt-br"}, {"Schwedisch", "sv"},
+    {"Dänisch", "da"},          {"Norwegisch", "nb"},
+    {"Finnisch", "fi"},         {"Isländisch", "is"},
+    {"Tschechisch", "cs"},      {"Slowakisch", "sk"},
+    {"Slowenisch", "sl"},       {"Ungarisch", "hu"},
+    {"Rumänisch", "ro"},        {"Bulgarisch", "bg"},
+    {"Kroatisch", "hr"},        {"Serbisch", "sr"},
+    {"Bosnisch", "bs"},         {"Mazedonisch", "mk"},
+    {"Albanisch", "sq"},        {"Griechisch", "el"},
+    {"Altgriechisch", "grc"},   {"Türkisch", "tr"},
+    {"Ukrainisch", "uk"},       {"Lettisch", "lv"},
+    {"Litauisch", "lt"},        {"Estnisch", "et"},
+    {"Irisch", "ga"},           {"Walisisch", "cy"},
+    {"Katalanisch", "ca"},      {"Baskisch", "eu"},
+    {"Esperanto", "eo"},        {"Luxemburgisch", "lb"},
+    {"Arabisch", "ar"},         {"Hebräisch", "he"},
+    {"Persisch", "fa"},         {"Hindi", "hi"},
+    {"Japanisch", "ja"},        {"Chinesisch", "cmn"},
 }};
 
 constexpr std::array<std::string_view, 6> codeTags{"de", "en", "fr", "es", "it", "la"};
@@ -65,19 +64,25 @@ std::string tagOfCode(int code, bool firstSide, const Configuration& config, int
 std::string_view languageTagOfName(std::string_view germanName) {
     const std::string name = UpperText(trimmed(germanName));
     for (const auto& [known, tag] : namedLanguages)
-        if (name == known) return tag;
+        if (name == UpperText(known)) return tag;
     return {};
+}
+
+std::string_view languageNameOfTag(std::string_view tag) {
+    for (const auto& [name, known] : namedLanguages)
+        if (tag == known) return name;
+    return tag;
 }
 
 std::string speechLanguage(int code, bool firstSide, const Configuration& config) {
     return tagOfCode(code, firstSide, config, 0);
 }
 
-Utterance utteranceFor(const LessonRecord& record, SpokenSide side, int fields,
+Utterance utteranceFor(const LessonRecord& record, bool sidesSwapped, SpokenSide side, int fields,
                        const Configuration& config) {
     // After an exchange, side 1 holds what was entered as side 2.
     const bool question = side == SpokenSide::Question;
-    const bool enteredFirst = question != record.sidesSwapped;
+    const bool enteredFirst = question != sidesSwapped;
     Utterance u;
     u.language =
         speechLanguage(question ? record.language1 : record.language2, enteredFirst, config);

@@ -14,6 +14,8 @@ namespace vox {
 // The tag of a language named in German ("Russisch", "niederländisch"), case and
 // surrounding blanks ignored; empty when the table does not know the name.
 std::string_view languageTagOfName(std::string_view germanName);
+// The German name of a tag the table knows ("nl": the first of its names), else the tag.
+std::string_view languageNameOfTag(std::string_view tag);
 
 // The tag of a lesson language code: 1..6 fixed, 7 by the own-language name of the
 // side the code was entered for (`firstSide`), 8 and 10 (short texts, multiple
@@ -32,7 +34,7 @@ struct Utterance {
 // first `fields` texts that are not empty, joined by ", "; the solution speaks the
 // first text of side 2. A record whose sides the quiz exchanged keeps the own-language
 // name of the side each code came from. The text is empty when the side has none.
-Utterance utteranceFor(const LessonRecord& record, SpokenSide side, int fields,
+Utterance utteranceFor(const LessonRecord& record, bool sidesSwapped, SpokenSide side, int fields,
                        const Configuration& config);
 
 } // namespace vox

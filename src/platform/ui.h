@@ -52,6 +52,23 @@ struct FrameMetrics {
     int captionHeight = 0;
 };
 
+// Spoken pronunciation by a speech synthesizer.
+struct SpeechRequest {
+    std::string text;     // Windows-1252
+    std::string language; // a tag such as "de" or "en-us"
+    std::string voice;    // a name speechVoices listed; empty or gone: the language's default
+    bool slow = false;
+    friend bool operator==(const SpeechRequest&, const SpeechRequest&) = default;
+};
+
+enum class SpeechOutcome { Started, NoSynthesizer, NoVoice };
+
+struct SpeechVoice {
+    std::string name; // what SpeechRequest::voice takes
+    std::string description;
+    friend bool operator==(const SpeechVoice&, const SpeechVoice&) = default;
+};
+
 // A dialog that stays open beside the main window while the user goes on working
 // there (find and replace, the print abort dialog). It closes when its procedure
 // calls end() or when this object is destroyed.
@@ -91,6 +108,14 @@ public:
 
     // Plays a WAV file; missing or unplayable files are silent and never delay.
     virtual void playSound(const std::string& path, bool wait) = 0;
+
+    // Starts speaking and returns at once; the speech runs beside the event loop until
+    // it ends, the next speak or stopSpeaking. The synthesizer is loaded on the first
+    // call. NoSynthesizer or NoVoice, and nothing is said, when it cannot speak that.
+    virtual SpeechOutcome speak(const SpeechRequest& request) = 0;
+    virtual void stopSpeaking() = 0;
+    // The voices installed for a language tag; nullopt without a synthesizer.
+    virtual std::optional<std::vector<SpeechVoice>> speechVoices(std::string_view language) = 0;
 
     // Starts a program with an argument vector (no shell).
     virtual bool startProgram(const std::string& executable,

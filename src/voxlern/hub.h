@@ -10,6 +10,7 @@
 #include "platform/ui.h"
 #include "shared/balance.h"
 #include "shared/companion_startup.h"
+#include "shared/pronunciation.h"
 
 #include <array>
 #include <string>
@@ -36,6 +37,8 @@ struct HubContext {
     Lesson lesson;     // the one lesson the hub works on
     QuizRandom random; // the quizzes' generator, seeded from the clock
     Balance balance;   // balance and ranking of the last quiz
+    // Spoken pronunciation; its settings are read again where a quiz or editor starts.
+    Pronouncer pronouncer{ui};
 };
 
 class Hub final : public ui::WindowProcedure {

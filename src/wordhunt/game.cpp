@@ -39,8 +39,9 @@ std::array<std::string, 5> fiveFrom(const std::array<std::string, 10>& meanings,
 
 Game::Game(GameEnvironment env, GameSettings settings)
     : env_(std::move(env)), settings_(std::move(settings)), lesson_(std::make_unique<Lesson>()),
-      backdrop_(env_.ui) {
+      backdrop_(env_.ui), speech_(env_.ui) {
     score_.attemptsLeft = settings_.attempts;
+    speech_.settings = LoadPronunciation(env_.programDirectory);
 }
 
 Game::~Game() = default;
@@ -84,6 +85,7 @@ void Game::command(ui::MainWindow& w, ui::ControlId id) {
 }
 
 void Game::StartWord(ui::MainWindow& w) {
+    speech_.stop();
     backdrop_.clearField();
     w.repaint();
     ++round_;
@@ -142,6 +144,7 @@ void Game::RefreshField(ui::MainWindow& w) {
 void Game::WordFound(ui::MainWindow& w) {
     RefreshField(w);
     sound(WordGuessed);
+    sayWord();
     ui::showWarning(env_.ui, "Wort erraten",
                     "Klasse " + env_.playerName + ", Sie haben das gesuchte Wort gefunden !");
     const int ownSide = picked_.wordSide == 0 ? 0 : 5;
@@ -176,8 +179,15 @@ void Game::CheckTranslation(std::string_view answer) {
                         meaningsLines(picked_.meanings, otherSide));
 }
 
+void Game::sayWord() {
+    if (!speech_.enabled()) return;
+    const bool firstSide = picked_.wordSide == 0;
+    speech_.say({word_.lessonWord, speechLanguage(picked_.wordLanguage, firstSide, env_.config)});
+}
+
 void Game::RoundLost(ui::MainWindow& w) {
     sound(WordNotGuessed);
+    sayWord();
     ui::showWarning(env_.ui, "Runde verloren",
                     "Hoppla " + env_.playerName +
                         ", nach so vielen Versuchen sollten Sie das gesuchte Wörtchen aber "

@@ -10,6 +10,7 @@
 #include "game_files.h"
 #include "guess.h"
 #include "platform/ui.h"
+#include "shared/pronunciation.h"
 #include "word_pick.h"
 
 #include <array>
@@ -63,6 +64,8 @@ private:
     void restoreLetterButtons(ui::MainWindow& w);
     void resetGame(ui::MainWindow& w);
     void sound(int which);
+    // The round's word aloud, when the pronunciation is on.
+    void sayWord();
 
     GameEnvironment env_;
     GameSettings settings_;
@@ -74,6 +77,7 @@ private:
     WordInPlay word_;
     PickedWord picked_;
     bool ended_ = false;
+    Pronouncer speech_;
 };
 
 // The whole program: start-up checks, settings, the game directory, the window.

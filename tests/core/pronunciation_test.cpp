@@ -48,6 +48,9 @@ TEST(Pronunciation, OwnLanguageNamesWithUmlautsAndUnknownOnes) {
     EXPECT_EQ(languageTagOfName("Türkisch"), "tr");
     EXPECT_EQ(languageTagOfName(""), "");
     EXPECT_EQ(languageTagOfName("Russ"), "");
+    EXPECT_EQ(languageNameOfTag("la"), "Latein");
+    EXPECT_EQ(languageNameOfTag("nl"), "Niederländisch");
+    EXPECT_EQ(languageNameOfTag("xx"), "xx");
 }
 
 TEST(Pronunciation, DefaultLanguagesThatAreTextCodesGiveNoLanguage) {
@@ -71,12 +74,12 @@ LessonRecord record(std::uint8_t language1, std::uint8_t language2) {
 TEST(Pronunciation, TheQuestionSpeaksTheShownTextsTheSolutionItsFirst) {
     const Configuration c;
     const LessonRecord r = record(1, 2);
-    EXPECT_EQ(utteranceFor(r, SpokenSide::Question, 5, c), (Utterance{"gehen, ging", "de"}));
-    EXPECT_EQ(utteranceFor(r, SpokenSide::Question, 2, c), (Utterance{"gehen", "de"}));
-    EXPECT_EQ(utteranceFor(r, SpokenSide::Solution, 5, c), (Utterance{"to go", "en"}));
+    EXPECT_EQ(utteranceFor(r, false, SpokenSide::Question, 5, c), (Utterance{"gehen, ging", "de"}));
+    EXPECT_EQ(utteranceFor(r, false, SpokenSide::Question, 2, c), (Utterance{"gehen", "de"}));
+    EXPECT_EQ(utteranceFor(r, false, SpokenSide::Solution, 5, c), (Utterance{"to go", "en"}));
     LessonRecord empty = record(1, 2);
     empty.side1 = {};
-    EXPECT_EQ(utteranceFor(empty, SpokenSide::Question, 5, c).text, "");
+    EXPECT_EQ(utteranceFor(empty, false, SpokenSide::Question, 5, c).text, "");
 }
 
 TEST(Pronunciation, ExchangedSidesKeepTheOwnNameOfTheSideTheCodeCameFrom) {
@@ -85,13 +88,11 @@ TEST(Pronunciation, ExchangedSidesKeepTheOwnNameOfTheSideTheCodeCameFrom) {
     LessonRecord r = record(7, 3);
     std::swap(r.side1, r.side2);
     std::swap(r.language1, r.language2);
-    r.sidesSwapped = true;
-    EXPECT_EQ(utteranceFor(r, SpokenSide::Question, 5, c), (Utterance{"to go, went", "fr"}));
-    EXPECT_EQ(utteranceFor(r, SpokenSide::Solution, 5, c), (Utterance{"gehen", "de"}));
+    EXPECT_EQ(utteranceFor(r, true, SpokenSide::Question, 5, c), (Utterance{"to go, went", "fr"}));
+    EXPECT_EQ(utteranceFor(r, true, SpokenSide::Solution, 5, c), (Utterance{"gehen", "de"}));
     r = record(3, 7);
     std::swap(r.language1, r.language2);
-    r.sidesSwapped = true;
-    EXPECT_EQ(utteranceFor(r, SpokenSide::Question, 5, c).language, "pl");
+    EXPECT_EQ(utteranceFor(r, true, SpokenSide::Question, 5, c).language, "pl");
 }
 
 TEST(PronunciationSettings, ReadWhatWasWrittenAndDefaultsForTheRest) {

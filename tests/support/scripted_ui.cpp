@@ -240,6 +240,25 @@ void ScriptedUi::playSound(const std::string& path, bool wait) {
     sounds_.push_back({path, wait, dialogsOnScreen_.empty() ? "" : dialogsOnScreen_.back()});
 }
 
+std::optional<std::vector<ui::SpeechVoice>> ScriptedUi::speechVoices(std::string_view language) {
+    if (!synthesizer_) return std::nullopt;
+    const auto it = voices_.find(std::string(language));
+    if (it != voices_.end()) return it->second;
+    return std::vector<ui::SpeechVoice>{{std::string(language), std::string(language)}};
+}
+
+ui::SpeechOutcome ScriptedUi::speak(const ui::SpeechRequest& request) {
+    ui::SpeechOutcome outcome = ui::SpeechOutcome::Started;
+    if (!synthesizer_) {
+        outcome = ui::SpeechOutcome::NoSynthesizer;
+    } else if (speechVoices(request.language)->empty()) {
+        // A chosen voice that has gone falls back to the language's own, as in Qt.
+        outcome = ui::SpeechOutcome::NoVoice;
+    }
+    speech_.push_back({request, outcome, dialogsOnScreen_.empty() ? "" : dialogsOnScreen_.back()});
+    return outcome;
+}
+
 void ScriptedUi::dialogShown(const std::string& layout, bool on) {
     if (on) {
         dialogsOnScreen_.push_back(layout);

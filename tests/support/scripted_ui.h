@@ -53,6 +53,13 @@ struct SoundRecord {
     std::string dialogOnScreen; // the dialog shown last and still open, if any
 };
 
+struct SpeechRecord {
+    ui::SpeechRequest request;
+    ui::SpeechOutcome outcome = ui::SpeechOutcome::Started;
+    std::string dialogOnScreen;
+    int stopsBefore = 0; // speechStops() when it was asked for
+};
+
 struct ProgramStart {
     std::string executable;
     std::vector<std::string> arguments;
@@ -151,6 +158,16 @@ public:
     const std::vector<std::string>& helpRequests() const { return helpRequests_; }
     int helpCloses() const { return helpCloses_; }
     const std::vector<SoundRecord>& sounds() const { return sounds_; }
+    // Every speak call with what it returned; how often speech was stopped.
+    const std::vector<SpeechRecord>& speech() const { return speech_; }
+    int speechStops() const { return speechStops_; }
+    // By default every language tag has one voice named after it. A language given
+    // here has exactly these voices (none: the language cannot be spoken); without
+    // a synthesizer nothing can.
+    void installVoices(const std::string& language, std::vector<ui::SpeechVoice> voices) {
+        voices_[language] = std::move(voices);
+    }
+    void removeSynthesizer() { synthesizer_ = false; }
     const std::vector<ProgramStart>& startedPrograms() const { return programs_; }
     const std::vector<std::string>& closeRequests() const { return closeRequests_; }
     bool claimed(std::string_view programClass) const;
@@ -199,6 +216,9 @@ public:
     void showHelpIndex() override { helpRequests_.emplace_back(); }
     void closeHelp() override { ++helpCloses_; }
     void playSound(const std::string& path, bool wait) override;
+    ui::SpeechOutcome speak(const ui::SpeechRequest& request) override;
+    void stopSpeaking() override { ++speechStops_; }
+    std::optional<std::vector<ui::SpeechVoice>> speechVoices(std::string_view language) override;
     bool startProgram(const std::string& executable,
                       const std::vector<std::string>& arguments) override;
     bool claimInstance(std::string_view programClass) override;
@@ -279,6 +299,10 @@ private:
     std::vector<std::string> helpRequests_;
     int helpCloses_ = 0;
     std::vector<SoundRecord> sounds_;
+    std::vector<SpeechRecord> speech_;
+    int speechStops_ = 0;
+    bool synthesizer_ = true;
+    std::map<std::string, std::vector<ui::SpeechVoice>> voices_;
     std::vector<std::string> dialogsOnScreen_;
     std::vector<ProgramStart> programs_;
     std::vector<std::string> closeRequests_;

@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QTimer>
 #include <QUiLoader>
 #include <QVBoxLayout>
@@ -94,6 +95,17 @@ void applyCommonConventions(const vox::resources::Catalog& catalog, QWidget& roo
             icon.addPixmap(resourcePixmap(catalog, greyed, ratio), QIcon::Disabled);
         button->setIcon(icon);
         button->setIconSize(button->size() - QSize(6, 6));
+    }
+    // A button with the property "key" (a function key) is pressed by that key too,
+    // wherever the focus is in the window, while the button is shown and enabled.
+    for (QAbstractButton* button : root.findChildren<QAbstractButton*>()) {
+        const QKeySequence key(button->property("key").toString());
+        if (key.isEmpty()) continue;
+        auto* shortcut = new QShortcut(key, &root);
+        shortcut->setContext(Qt::WindowShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, button, [button] {
+            if (button->isVisible() && button->isEnabled()) button->click();
+        });
     }
     for (QLineEdit* edit : root.findChildren<QLineEdit*>())
         if (!edit->validator()) edit->setValidator(new Cp1252Validator(edit));

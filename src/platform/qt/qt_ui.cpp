@@ -5,6 +5,7 @@
 #include "main_window.h"
 #include "sound.h"
 #include "special_keys.h"
+#include "speech.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -18,6 +18,7 @@ class HelpWindow;
 class InstanceChannels;
 class QtMainWindow;
 class SoundPlayer;
+class Speaker;
 class SpecialKeyFilter;
 
 // The ProgMeter factory exported by the bar library.
@@ -55,6 +56,12 @@ public:
     void closeHelp() override;
 
     void playSound(const std::string& path, bool wait) override;
+    vox::ui::SpeechOutcome speak(const vox::ui::SpeechRequest& request) override;
+    void stopSpeaking() override;
+    std::optional<std::vector<vox::ui::SpeechVoice>>
+    speechVoices(std::string_view language) override;
+    // Created on the first speech request: the synthesizer is not loaded before.
+    Speaker& speaker();
 
     bool startProgram(const std::string& executable,
                       const std::vector<std::string>& arguments) override;
@@ -98,6 +105,7 @@ private:
     std::unique_ptr<QLibrary> controlLibrary_;
     std::unique_ptr<HelpWindow> help_;
     std::unique_ptr<SoundPlayer> sound_;
+    std::unique_ptr<Speaker> speaker_;
     std::unique_ptr<InstanceChannels> instances_;
     std::unique_ptr<SpecialKeyFilter> specialKeys_;
     QtMainWindow* mainWindow_ = nullptr; // set while runMainWindow runs

@@ -26,6 +26,8 @@ static_assert(TEXTDIALOG::questionGroup == VOKABELDIALOG::questionGroup &&
               TEXTDIALOG::side1Group == VOKABELDIALOG::side1Group &&
               TEXTDIALOG::side2Group == VOKABELDIALOG::side2Group &&
               TEXTDIALOG::hintLabel == VOKABELDIALOG::hintLabel);
+static_assert(TEXTDIALOG::playSound == VOKABELDIALOG::playSound &&
+              VOKABELDIALOG::playSound == EINGABEMENUE::playSound);
 static_assert(TEXTDIALOG::appendButton == VOKABELDIALOG::appendButton &&
               TEXTDIALOG::endButton == VOKABELDIALOG::endButton);
 static_assert(VOKABELDIALOG::next == EINGABEMENUE::next &&
@@ -119,6 +121,9 @@ void LessonEditor::showRecord(ui::Dialog& d) {
     d.setText(VOKABELDIALOG::hint, r.hint);
     if (vocabulary) d.setChecked(VOKABELDIALOG::verb, r.isVerb);
     showStatus(d);
+    // Another record: what the last one said is over.
+    e_.ctx.pronouncer.stop();
+    d.setEnabled(VOKABELDIALOG::playSound, soundCommandUsable(e_));
     // What the controls show now is the record; only later typing counts as a change.
     typedInto_.reset();
 }
@@ -285,9 +290,15 @@ void LessonEditor::onStoredRecord(ui::Dialog& d, ui::ControlId command) {
     case EINGABEMENUE::assignSound:
         AssignSound(e_);
         break;
-    case EINGABEMENUE::playSound:
-        PlayRecordSound(e_);
-        break;
+    case EINGABEMENUE::playSound: {
+        // The side whose field has the focus speaks; the question side otherwise.
+        const bool solution =
+            ui::inRange(d.focusedControl(), VOKABELDIALOG::side2Text1, e_.state.side2Count);
+        PlayRecordSound(e_, solution ? SpokenSide::Solution : SpokenSide::Question);
+        // The record is as shown; showing it again would end the speech.
+        d.setEnabled(VOKABELDIALOG::playSound, soundCommandUsable(e_));
+        return;
+    }
     default:
         e_.shown().soundFile.clear();
         e_.state.changed = true;

@@ -69,8 +69,10 @@ void EditLesson(HubContext& ctx, ui::MainWindow& window, bool openExisting, Less
             l.record(1).question = "Bitte übersetzen Sie folgende Vokabel.";
         e.state.side1Count = e.state.isVocabulary ? 5 : 2;
         e.state.side2Count = e.state.isVocabulary ? 5 : 4;
+        ctx.pronouncer.settings = LoadPronunciation(ctx.settings.programDirectory);
         editor::LessonEditor procedure(e);
         ctx.ui.runDialog(e.state.isVocabulary ? VOKABELDIALOG::name : TEXTDIALOG::name, procedure);
+        ctx.pronouncer.stop();
     }
     window.setTitle(ctx.title);
     FreeRecords(l);

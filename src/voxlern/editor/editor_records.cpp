@@ -81,10 +81,31 @@ void AssignSound(Editing& e) {
     l.currentFileName = std::move(lessonName);
 }
 
-void PlayRecordSound(Editing& e) {
+namespace {
+
+Utterance editedSide(Editing& e, SpokenSide side) {
+    const int fields = side == SpokenSide::Question ? e.state.side1Count : e.state.side2Count;
+    return utteranceFor(e.shown(), false, side, fields, e.config());
+}
+
+} // namespace
+
+bool PlayRecordSound(Editing& e, SpokenSide side) {
     // Unlike the quiz, the editor reports no missing file: it just plays nothing.
     const std::string& name = e.shown().soundFile;
-    if (SoundFileExists(name)) PlaySoundFile(e.ui(), name, true);
+    if (SoundFileExists(name)) {
+        PlaySoundFile(e.ui(), name, true);
+        return true;
+    }
+    if (!e.ctx.pronouncer.enabled()) return true;
+    return e.ctx.pronouncer.say(editedSide(e, side));
+}
+
+bool soundCommandUsable(Editing& e) {
+    const Pronouncer& speech = e.ctx.pronouncer;
+    if (!speech.enabled() || SoundFileExists(e.shown().soundFile)) return true;
+    return speech.canSay(editedSide(e, SpokenSide::Question)) ||
+           speech.canSay(editedSide(e, SpokenSide::Solution));
 }
 
 } // namespace vox::hub::editor

@@ -66,8 +66,12 @@ bool AppendRecord(Editing& e);
 void FinishEditing(Editing& e);
 // Assigns a WAV file chosen in the file dialog to the shown record.
 void AssignSound(Editing& e);
-// Plays the shown record's sound from the current directory; a missing file plays nothing.
-void PlayRecordSound(Editing& e);
+// Plays the shown record's sound from the current directory. Without the file, and with
+// the pronunciation on, speaks the side (Question: side 1, Solution: side 2); a missing
+// file otherwise plays nothing. False when the speech cannot be had.
+bool PlayRecordSound(Editing& e, SpokenSide side);
+// Whether the sound command can do anything for the shown record.
+bool soundCommandUsable(Editing& e);
 // OPTIONENDIALOG for the shown record.
 void EditHintOptions(Editing& e);
 // KURZSUCHE: asks for a term and makes the first record holding it current.

@@ -149,7 +149,7 @@ public:
             focusAnswer(d);
             return true;
         case quizIds::sound:
-            PlayRecordSound(quiz_);
+            if (!PlayRecordSound(quiz_, SpokenSide::Question)) d.setEnabled(quizIds::sound, false);
             focusAnswer(d);
             return true;
         case quizIds::help:
@@ -177,6 +177,7 @@ void RunQuizDialog(Quiz& quiz) {
                                   : quiz.s.isVocabulary   ? choiceIds::name
                                                           : textChoiceIds::name;
     quiz.ctx.ui.runDialog(layout, dialog);
+    quiz.ctx.pronouncer.stop();
 }
 
 void ShowRecord(Quiz& quiz, ui::Dialog& d) {
@@ -199,10 +200,14 @@ void ShowRecord(Quiz& quiz, ui::Dialog& d) {
     d.setText(quizIds::question, r.question);
     for (int k = 0; k < s.questionFields; ++k)
         d.setText(ui::offset(quizIds::side1Text1, k), r.side1[static_cast<std::size_t>(k)]);
-    const bool swapped = quiz.deck.shownSwapped();
-    d.setText(quizIds::hint,
-              HintDueNow(r, swapped, false, s.isVocabulary) ? r.hint : std::string());
-    d.setVisible(quizIds::sound, !r.soundFile.empty() && (c.speechAlways || swapped));
+    d.setText(quizIds::hint, HintDueNow(r, quiz.deck.shownSwapped(), false, s.isVocabulary)
+                                 ? r.hint
+                                 : std::string());
+    // What the last record said is over.
+    quiz.ctx.pronouncer.stop();
+    const SoundCommand sound = soundCommandFor(quiz, SpokenSide::Question);
+    d.setVisible(quizIds::sound, sound.visible);
+    d.setEnabled(quizIds::sound, sound.enabled);
     if (s.withSuggestions)
         showSuggestions(quiz, d);
     else if (!c.keepAnswerField)
@@ -261,16 +266,36 @@ void ShowQuizBalance(Quiz& quiz) {
     quiz.ctx.balance.ShowBalance(quizBalanceInput(quiz));
 }
 
-void PlayRecordSound(Quiz& quiz) {
+SoundCommand soundCommandFor(Quiz& quiz, SpokenSide side) {
+    const LessonRecord& r = quiz.shown();
+    const Configuration& c = quiz.config();
+    const bool question = side == SpokenSide::Question;
+    SoundCommand sound;
+    // The recorded word is the foreign one: the question offers it only when the
+    // record's sides were exchanged or the settings always allow it.
+    const bool swapped = quiz.deck.shownSwapped();
+    sound.wav = !r.soundFile.empty() && (!question || c.speechAlways || swapped);
+    sound.speech =
+        utteranceFor(r, swapped, side, question ? quiz.s.questionFields : quiz.s.solutionFields, c);
+    const Pronouncer& speech = quiz.ctx.pronouncer;
+    sound.visible = sound.wav || speech.enabled();
+    sound.enabled = sound.wav || speech.canSay(sound.speech);
+    return sound;
+}
+
+bool PlayRecordSound(Quiz& quiz, SpokenSide side) {
+    const SoundCommand sound = soundCommandFor(quiz, side);
     const std::string& name = quiz.shown().soundFile;
-    if (SoundFileExists(name)) {
+    if (sound.wav && SoundFileExists(name)) {
         PlaySoundFile(quiz.ctx.ui, name, true);
-        return;
+        return true;
     }
+    if (quiz.ctx.pronouncer.enabled()) return quiz.ctx.pronouncer.say(sound.speech);
     ui::showError(quiz.ctx.ui, "Sound-Datei",
                   "Leider konnte die Sounddatei zu diesem Datensatz nicht im aktuellen "
                   "Verzeichnis gefunden werden. Bitte prüfen Sie, ob der Dateiname stimmt und "
                   "die WAV-Datei im aktuellen Pfad steht.");
+    return true;
 }
 
 } // namespace vox::hub

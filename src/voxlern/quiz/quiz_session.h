@@ -4,6 +4,7 @@
 // stops. QuizSession is the state of the running quiz; Quiz bundles it with the
 // hub's context and the synonym list for the quiz's operations.
 
+#include "core/pronunciation.h"
 #include "core/synonyms.h"
 #include "layout/voxlern/VOKABELABFRAGE.h"
 #include "voxlern/hub.h"
@@ -84,8 +85,19 @@ void StartRepetition(Quiz& quiz);
 // BILANZDIALOG with the counters so far.
 void ShowQuizBalance(Quiz& quiz);
 BalanceInput quizBalanceInput(const Quiz& quiz);
-// Plays the record's sound file, or reports that it is missing.
-void PlayRecordSound(Quiz& quiz);
+// The sound button of the question (VOKABELABFRAGE and the suggestion dialogs) or of
+// the solution (LOESUNGSDIALOG): shown, enabled, and what a press does. A recorded
+// WAV file wins; without one the record's side is spoken when the setting is on.
+struct SoundCommand {
+    bool wav = false; // the record's sound file belongs to this button
+    Utterance speech; // what is spoken without the file
+    bool visible = false;
+    bool enabled = false;
+};
+SoundCommand soundCommandFor(Quiz& quiz, SpokenSide side);
+// Plays the record's sound file or speaks the side; reports a missing file. Returns
+// whether the button stays usable.
+bool PlayRecordSound(Quiz& quiz, SpokenSide side);
 
 // Answers (command 1 of VOKABELABFRAGE) and their outcomes.
 void JudgeAnswer(Quiz& quiz, ui::Dialog& d);

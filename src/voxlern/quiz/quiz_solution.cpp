@@ -43,7 +43,10 @@ public:
                   s.answer.empty() ? "Sie haben nichts eingegeben !" : s.answer);
         d.setText(LOESUNGSDIALOG::hint, r.hint);
         d.selectText(LOESUNGSDIALOG::hint, 0, 0);
-        d.setVisible(LOESUNGSDIALOG::sound, !r.soundFile.empty());
+        quiz_.ctx.pronouncer.stop();
+        const SoundCommand sound = soundCommandFor(quiz_, SpokenSide::Solution);
+        d.setVisible(LOESUNGSDIALOG::sound, sound.visible);
+        d.setEnabled(LOESUNGSDIALOG::sound, sound.enabled);
         d.setFocus(LOESUNGSDIALOG::ok);
         playEventSound(quiz_.ctx.ui, quiz_.config(), quiz_.config().soundSolutions);
     }
@@ -51,7 +54,8 @@ public:
     bool command(ui::Dialog& d, ui::ControlId id, ui::Notify n) override {
         if (n != ui::Notify::Clicked) return false;
         if (id == LOESUNGSDIALOG::sound) {
-            PlayRecordSound(quiz_);
+            if (!PlayRecordSound(quiz_, SpokenSide::Solution))
+                d.setEnabled(LOESUNGSDIALOG::sound, false);
             return true;
         }
         if (id == LOESUNGSDIALOG::storeAnswer && !quiz_.s.acrossLessons &&
@@ -81,6 +85,7 @@ void ShowSolution(Quiz& quiz, ui::Dialog& d) {
     d.selectText(quizIds::hint, 0, 0);
     SolutionDialog dialog(quiz);
     quiz.ctx.ui.runDialog(LOESUNGSDIALOG::name, dialog);
+    quiz.ctx.pronouncer.stop();
     if (!c.keepAnswerField && d.hasControl(quizIds::answer)) d.setText(quizIds::answer, "");
     switch (afterSolution(quiz.shown().selected, s.rightAnswerContext, s.recordDone,
                           c.repeatWrongAnswers)) {

@@ -153,6 +153,7 @@ void StartQuiz(HubContext& ctx, bool withSuggestions, int acrossLessonCount) {
     s.showSolutionsOnRight = c.solutionsOnRightAnswer;
     s.withSuggestions = withSuggestions;
     s.acrossLessons = acrossLessonCount > 0;
+    ctx.pronouncer.settings = LoadPronunciation(ctx.settings.programDirectory);
 
     // The list is read once: lookups during the quiz use these pairs.
     std::string directory = currentDirectory();

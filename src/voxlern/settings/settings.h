@@ -3,6 +3,7 @@
 // file names, and choosing or resetting the two fonts.
 
 #include "core/configuration.h"
+#include "core/pronunciation_settings.h"
 #include "core/result.h"
 #include "platform/ui.h"
 #include "shared/font_choice.h"
@@ -27,6 +28,10 @@ FontDescription& fontOf(Configuration& config, ConfiguredFont which);
 // its reset to "no font chosen" (not guarded).
 void chooseConfiguredFont(HubContext& ctx, ConfiguredFont which);
 void resetConfiguredFont(HubContext& ctx, ConfiguredFont which);
+
+// STIMMEN: a voice per language among the installed ones, into `settings` on OK.
+// False, after its message, when there is no synthesizer.
+bool chooseVoices(HubContext& ctx, PronunciationSettings& settings);
 
 // A time field of the quiz settings: 0 to 99 seconds, else nullopt.
 std::optional<int> secondsFromField(std::string_view text);

@@ -47,7 +47,8 @@ constexpr std::size_t nameLimit = 30;
 
 class QuizSettingsDialog final : public ui::DialogProcedure {
 public:
-    QuizSettingsDialog(ui::Ui& ui, ConfigStore& store) : ui_(ui), store_(store) {}
+    QuizSettingsDialog(HubContext& ctx, PronunciationSettings& speech)
+        : ui_(ctx.ui), store_(ctx.settings), ctx_(ctx), speech_(speech) {}
 
     void init(ui::Dialog& d) override {
         const Configuration& c = store_.config;
@@ -62,10 +63,21 @@ public:
             d.setText(ui::offset(ABFRAGEOPTIONEN::vocabularySeconds, i),
                       std::to_string(c.secondsPerQuestion[i]));
         d.setText(ABFRAGEOPTIONEN::userName, c.userName);
+        d.setChecked(ABFRAGEOPTIONEN::pronunciationOn, speech_.on);
+        d.setChecked(ABFRAGEOPTIONEN::speedNormal, !speech_.slow);
+        d.setChecked(ABFRAGEOPTIONEN::speedSlow, speech_.slow);
     }
 
     bool command(ui::Dialog& d, ui::ControlId id, ui::Notify) override {
+        if (id == ABFRAGEOPTIONEN::voices) {
+            // The voices chosen count only when the dialog ends with OK.
+            if (!chooseVoices(ctx_, voices_)) d.setEnabled(ABFRAGEOPTIONEN::voices, false);
+            return true;
+        }
         if (id != ABFRAGEOPTIONEN::ok) return false;
+        speech_.on = d.isChecked(ABFRAGEOPTIONEN::pronunciationOn);
+        speech_.slow = d.isChecked(ABFRAGEOPTIONEN::speedSlow);
+        speech_.voices = voices_.voices;
         Configuration& c = store_.config;
         for (const CheckBox& box : checkBoxes)
             c.*box.setting = d.isChecked(box.id);
@@ -92,6 +104,9 @@ public:
 private:
     ui::Ui& ui_;
     ConfigStore& store_;
+    HubContext& ctx_;
+    PronunciationSettings& speech_;
+    PronunciationSettings voices_ = speech_;
 };
 
 } // namespace
@@ -107,9 +122,14 @@ std::optional<int> secondsFromField(std::string_view text) {
 }
 
 void editQuizSettings(HubContext& ctx) {
-    QuizSettingsDialog dialog(ctx.ui, ctx.settings);
-    if (ctx.ui.runDialog(ABFRAGEOPTIONEN::name, dialog) == ABFRAGEOPTIONEN::ok)
-        SaveConfiguration(ctx.ui, ctx.settings);
+    PronunciationSettings speech = LoadPronunciation(ctx.settings.programDirectory);
+    QuizSettingsDialog dialog(ctx, speech);
+    if (ctx.ui.runDialog(ABFRAGEOPTIONEN::name, dialog) != ABFRAGEOPTIONEN::ok) return;
+    SaveConfiguration(ctx.ui, ctx.settings);
+    // Only a change is written: the file of a directory no one set up stays away.
+    if (speech != LoadPronunciation(ctx.settings.programDirectory))
+        SavePronunciation(ctx.ui, ctx.settings.programDirectory, speech);
+    ctx.pronouncer.settings = speech;
 }
 
 } // namespace vox::hub

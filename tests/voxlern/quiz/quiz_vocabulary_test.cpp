@@ -91,7 +91,8 @@ TEST_F(QuizTest, RoundWithSynonymWrongAnswerTipAndStoredSolution) {
     EXPECT_EQ(wrong.opened.text(LOESUNGSDIALOG::verdict), "Meine Antwort ist wirklich falsch !");
     EXPECT_TRUE(wrong.opened.visible(LOESUNGSDIALOG::storeAnswer));
     EXPECT_TRUE(wrong.opened.visible(LOESUNGSDIALOG::wrongPicture));
-    EXPECT_FALSE(wrong.opened.visible(LOESUNGSDIALOG::sound));
+    // No sound file: the button speaks the solution.
+    EXPECT_TRUE(wrong.opened.visible(LOESUNGSDIALOG::sound));
 
     // 20, 30, 40 per cent, then 40 again.
     const char* firstLines[] = {"to go", "to go ", "to go a", "to go a"};
@@ -300,6 +301,7 @@ TEST_F(QuizTest, RepetitionWithExchangedSidesAndTheRecordSound) {
     Configuration c = quizConfig();
     c.repeatWrongAnswers = true;
     writeConfig(c);
+    dir.write("aussprache.cfg", "aussprache=aus\r\n"); // a missing file is reported
     dir.write("haus.wav", "RIFF");
     writeLesson("L1.vwd", {vocabularyRecord("Haus", {"house"}, "HAUS.WAV"),
                            vocabularyRecord("Baum", {"tree"}, "fehlt.wav")});
