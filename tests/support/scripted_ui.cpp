@@ -255,7 +255,8 @@ ui::SpeechOutcome ScriptedUi::speak(const ui::SpeechRequest& request) {
         // A chosen voice that has gone falls back to the language's own, as in Qt.
         outcome = ui::SpeechOutcome::NoVoice;
     }
-    speech_.push_back({request, outcome, dialogsOnScreen_.empty() ? "" : dialogsOnScreen_.back()});
+    speech_.push_back(
+        {request, outcome, dialogsOnScreen_.empty() ? "" : dialogsOnScreen_.back(), speechStops_});
     return outcome;
 }
 

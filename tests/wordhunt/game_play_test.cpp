@@ -204,3 +204,35 @@ TEST_F(GameTest, AGameWithTooFewPointsGetsNoPlace) {
 
 } // namespace
 } // namespace vox::wordhunt
+
+namespace vox::wordhunt {
+namespace {
+
+TEST_F(GameTest, TheWordOfAWonOrLostRoundIsSpoken) {
+    writeLesson("Tiere.vwd", {vocabulary("Hund", "dog")});
+    keys("hund");
+    ui.dialog(layout::wordhunt::ABFRAGEDIALOG::name).escape();
+    keys("abcefgijklmp"); // twelve wrong letters, and one more
+    keys("q");
+    ui.answer("Noch ein Spiel", ui::Reply::No);
+    play();
+
+    ASSERT_EQ(ui.speech().size(), 2u);
+    for (const test::SpeechRecord& s : ui.speech())
+        EXPECT_EQ(s.request, (ui::SpeechRequest{"Hund", "de", "", false}));
+    // The next word ended the first speech.
+    EXPECT_GT(ui.speech()[1].stopsBefore, ui.speech()[0].stopsBefore);
+}
+
+TEST_F(GameTest, NoWordIsSpokenWithThePronunciationOff) {
+    dir.write("aussprache.cfg", "aussprache=aus\r\n");
+    writeLesson("Kurz.vwd", {vocabulary("Ei", "egg")});
+    keys("abcdf");
+    ui.answer("Noch ein Spiel", ui::Reply::No);
+    play();
+    EXPECT_THAT(ui.captions(), ElementsAre("Runde verloren", "Noch ein Spiel"));
+    EXPECT_TRUE(ui.speech().empty());
+}
+
+} // namespace
+} // namespace vox::wordhunt

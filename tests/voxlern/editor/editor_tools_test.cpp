@@ -252,3 +252,50 @@ TEST_F(EditorTest, HelpFromTheButtonAndTheMenu) {
 
 } // namespace
 } // namespace vox::test
+
+namespace vox::test {
+namespace {
+using namespace vox::layout::voxlern;
+
+TEST_F(EditorTest, PlayingWithoutASoundFileSpeaksTheSideOfTheFocusedField) {
+    LessonRecord own = vocabulary("Baum", "drevo");
+    own.language2 = 7; // own language, named "Klingonisch": nothing to speak
+    Configuration c = knownUser();
+    c.ownLanguageName2 = "Klingonisch";
+    writeConfig(c);
+    writeLesson("L.vwd", {vocabulary("Haus", "house"), own});
+    edit("L.vwd")
+        .press(VOKABELDIALOG::playSound)
+        .focus(VOKABELDIALOG::side2Text1)
+        .press(VOKABELDIALOG::playSound)
+        .press(VOKABELDIALOG::next)
+        .focus(VOKABELDIALOG::side2Text1)
+        .press(VOKABELDIALOG::playSound) // drevo: the record's other side can still speak
+        .run([](ui::Dialog& d) { EXPECT_TRUE(d.isEnabled(VOKABELDIALOG::playSound)); })
+        .press(VOKABELDIALOG::endButton);
+    runHub();
+
+    ASSERT_EQ(ui.speech().size(), 2u);
+    EXPECT_EQ(ui.speech()[0].request, (ui::SpeechRequest{"Haus", "de", "", false}));
+    EXPECT_EQ(ui.speech()[1].request, (ui::SpeechRequest{"house", "en", "", false}));
+    EXPECT_EQ(ui.speech()[1].dialogOnScreen, VOKABELDIALOG::name.text);
+    EXPECT_GT(ui.speechStops(), ui.speech()[1].stopsBefore); // the next record ended it
+    EXPECT_TRUE(ui.sounds().empty());
+}
+
+TEST_F(EditorTest, WithoutSynthesizerPlayingIsToldOnceAndGreyed) {
+    ui.removeSynthesizer();
+    writeLesson("L.vwd", {vocabulary("Haus", "house"), vocabulary("Baum", "tree")});
+    edit("L.vwd")
+        .press(VOKABELDIALOG::playSound)
+        .run([](ui::Dialog& d) { EXPECT_FALSE(d.isEnabled(VOKABELDIALOG::playSound)); })
+        .press(VOKABELDIALOG::next)
+        .run([](ui::Dialog& d) { EXPECT_FALSE(d.isEnabled(VOKABELDIALOG::playSound)); })
+        .press(VOKABELDIALOG::endButton);
+    ui.answer("Aussprache", Reply::Ok);
+    runHub();
+    EXPECT_EQ(ui.captions(), std::vector<std::string>{"Aussprache"});
+}
+
+} // namespace
+} // namespace vox::test
