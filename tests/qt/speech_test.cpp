@@ -1,12 +1,17 @@
 // The speech synthesizer rendered to samples (no sound device needed), its absence,
 // and speaking beside the event loop.
+#include "layout/voxlern/VOKABELABFRAGE.h"
 #include "platform/qt/qt_ui.h"
 #include "platform/qt/speech.h"
 #include "platform/qt/speech_engine.h"
+#include "qt_test_support.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -144,6 +149,37 @@ TEST(Speaking, RunsBesideTheEventLoopAndStopsWhenAsked) {
     const auto voices = ui.speechVoices("en");
     ASSERT_TRUE(voices);
     EXPECT_GT(voices->size(), 1u);
+}
+
+// F9 presses the sound button wherever the focus is, but not while it is greyed, and
+// the button keeps its Alt letter.
+TEST(Speaking, F9PressesTheSoundButtonWhileItIsUsable) {
+    namespace Q = layout::voxlern::VOKABELABFRAGE;
+    struct Procedure final : ui::DialogProcedure {
+        int presses = 0;
+        bool command(ui::Dialog&, ui::ControlId id, ui::Notify) override {
+            if (id == Q::sound) ++presses;
+            return id == Q::sound;
+        }
+    } procedure;
+    test::whenModal([&](QWidget* dialog) {
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        auto* answer = test::controlWidget<QLineEdit>(dialog, Q::answer);
+        auto* sound = test::controlWidget<QPushButton>(dialog, Q::sound);
+        answer->setFocus();
+        QTest::keyClick(answer, Qt::Key_F9);
+        EXPECT_EQ(procedure.presses, 1);
+        QTest::keyClick(answer, Qt::Key_S, Qt::AltModifier); // clicks a moment later
+        EXPECT_TRUE(QTest::qWaitFor([&] { return procedure.presses == 2; }, 1000));
+        sound->setEnabled(false);
+        QTest::keyClick(answer, Qt::Key_F9);
+        QTest::qWait(300);
+        EXPECT_EQ(procedure.presses, 2);
+        test::controlWidget<QPushButton>(dialog, Q::cancel)->click();
+    });
+    QtUi ui("voxlern");
+    EXPECT_EQ(ui.runDialog(Q::name, procedure), Q::cancel);
 }
 
 } // namespace
