@@ -84,7 +84,7 @@ TEST_F(QuizSpeechTest, ExchangedSidesSpeakTheOtherLanguageAndARecordedFileWins) 
 
 TEST_F(QuizSpeechTest, SettingsGiveSpeedAndVoiceAndOffHidesTheButtonWithoutAFile) {
     writeConfig(quizConfig());
-    dir.write("aussprache.cfg", "aussprache=an\r\ntempo=langsam\r\nstimme.en=en-us\r\n");
+    dir.write("Aussprache.CFG", "aussprache=an\r\ntempo=langsam\r\nstimme.en=en-us\r\n");
     writeLesson("L1.vwd", {vocabularyRecord("Haus", {"house"})});
     startQuiz(ABFRAGERICHTUNG::secondToFirst);
     ui.dialog(VOKABELABFRAGE::name)
@@ -95,7 +95,7 @@ TEST_F(QuizSpeechTest, SettingsGiveSpeedAndVoiceAndOffHidesTheButtonWithoutAFile
     runHub();
     EXPECT_EQ(spoken(), (std::vector<SpeechRequest>{{"house", "en", "en-us", true}}));
 
-    dir.write("aussprache.cfg", "aussprache=aus\r\n");
+    dir.write("Aussprache.CFG", "aussprache=aus\r\n"); // found whatever its case
     startQuiz();
     ui.dialog(VOKABELABFRAGE::name)
         .type(VOKABELABFRAGE::answer, "house")

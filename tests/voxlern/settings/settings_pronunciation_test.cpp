@@ -5,6 +5,8 @@
 #include "layout/voxlern/STIMMEN.h"
 #include "voxlern/settings/settings_fixture.h"
 
+#include <filesystem>
+
 namespace vox::test {
 using namespace vox::layout::voxlern;
 
@@ -73,6 +75,16 @@ TEST_F(PronunciationSettingsTest, WithoutSynthesizerTheVoicesAreToldAndGreyed) {
     runHub();
     EXPECT_EQ(ui.captions(), std::vector<std::string>{"Aussprache"});
     EXPECT_EQ(dir.read("aussprache.cfg"), "aussprache=an\r\ntempo=langsam\r\n");
+}
+
+TEST_F(PronunciationSettingsTest, AFileThatCannotBeWrittenIsToldAndTheRestIsSaved) {
+    start(knownUser());
+    std::filesystem::create_directory(dir.file("aussprache.cfg")); // a rename cannot replace it
+    settingsDialog().check(ABFRAGEOPTIONEN::speedSlow).press(ABFRAGEOPTIONEN::ok);
+    ui.answer("Aussprache speichern", Reply::Ok);
+    runHub();
+    EXPECT_EQ(ui.captions(), std::vector<std::string>{"Aussprache speichern"});
+    expectSaved(knownUser());
 }
 
 TEST_F(PronunciationSettingsTest, NoLanguageWithAChoiceIsSaid) {
