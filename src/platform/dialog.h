@@ -18,6 +18,8 @@ public:
     virtual void setHelpKeyword(std::string_view keyword) = 0;
     // Check mark of an item of the dialog's menu (a layout may name a menu resource).
     virtual void setMenuChecked(ControlId id, bool on) = 0;
+    // Greys an item of the dialog's menu, or makes it usable again.
+    virtual void setMenuEnabled(ControlId id, bool on) = 0;
     // The outer frame in screen coordinates (its size is the layout's), and moving
     // it elsewhere; from init on, so the dialog appears where it is put.
     virtual Rect frame() const = 0;

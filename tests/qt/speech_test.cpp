@@ -1,14 +1,19 @@
 // The speech synthesizer rendered to samples (no sound device needed), its absence,
 // and speaking beside the event loop.
+#include "layout/voxlern/EINGABEMENUE.h"
 #include "layout/voxlern/VOKABELABFRAGE.h"
+#include "layout/voxlern/VOKABELDIALOG.h"
 #include "platform/qt/qt_ui.h"
 #include "platform/qt/speech.h"
 #include "platform/qt/speech_engine.h"
 #include "qt_test_support.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -180,6 +185,28 @@ TEST(Speaking, F9PressesTheSoundButtonWhileItIsUsable) {
     });
     QtUi ui("voxlern");
     EXPECT_EQ(ui.runDialog(Q::name, procedure), Q::cancel);
+}
+
+// The editor greys its sound command in the menu too, not only the button and F9.
+TEST(Speaking, ADialogsMenuItemIsGreyedAndUsableAgain) {
+    namespace E = layout::voxlern::EINGABEMENUE;
+    struct Procedure final : ui::DialogProcedure {
+        void init(ui::Dialog& d) override {
+            d.setMenuEnabled(E::playSound, false);
+            d.setMenuEnabled(E::assignSound, false);
+            d.setMenuEnabled(E::assignSound, true);
+        }
+    } procedure;
+    std::map<QString, bool> enabled;
+    test::whenModal([&](QWidget* dialog) {
+        for (QAction* action : dialog->findChild<QMenuBar*>()->findChildren<QAction*>())
+            enabled[action->text()] = action->isEnabled();
+        dialog->hide(); // the editor has no cancel button: hiding ends its run
+    });
+    QtUi ui("voxlern");
+    ui.runDialog(layout::voxlern::VOKABELDIALOG::name, procedure);
+    EXPECT_FALSE(enabled.at("Sounddatei abs&pielen/Wort aussprechen ( Alt-p, F9 )"));
+    EXPECT_TRUE(enabled.at("Sounddatei zuor&dnen     (  Alt-d )"));
 }
 
 } // namespace

@@ -111,7 +111,7 @@ void DialogRun::playSteps(const DialogScript& script) {
 }
 
 DialogSnapshot DialogRun::snapshot() const {
-    return DialogSnapshot{layout_.name, caption_, controls_, menuChecked_, frame_};
+    return DialogSnapshot{layout_.name, caption_, controls_, menuChecked_, menuGreyed_, frame_};
 }
 
 void DialogRun::fail(const std::string& message) const {
@@ -307,6 +307,7 @@ void DialogRun::userMenu(ui::ControlId id) {
     if (std::find(items.begin(), items.end(), id) == items.end())
         fail(op("menu", id) + ": the dialog's menu has no command " +
              std::to_string(ui::number(id)));
+    if (menuGreyed_.count(id)) fail(op("menu", id) + ": the menu item is greyed");
     deliver(id, ui::Notify::Clicked);
 }
 
@@ -321,6 +322,17 @@ void DialogRun::setMenuChecked(ui::ControlId id, bool on) {
         menuChecked_.insert(id);
     else
         menuChecked_.erase(id);
+}
+
+void DialogRun::setMenuEnabled(ui::ControlId id, bool on) {
+    const std::vector<ui::ControlId>& items = layout_.menuCommands;
+    if (std::find(items.begin(), items.end(), id) == items.end())
+        fail(op("setMenuEnabled", id) + ": the dialog's menu has no command " +
+             std::to_string(ui::number(id)));
+    if (on)
+        menuGreyed_.erase(id);
+    else
+        menuGreyed_.insert(id);
 }
 
 std::string DialogRun::text(ui::ControlId id) const {

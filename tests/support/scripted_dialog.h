@@ -44,6 +44,7 @@ struct DialogSnapshot {
     std::string caption;
     std::map<ui::ControlId, ControlState> controls;
     std::set<ui::ControlId> menuChecked; // checked items of the dialog's menu
+    std::set<ui::ControlId> menuGreyed;  // greyed items of the dialog's menu
     // Every scripted dialog is 320 x 200 pixels, at the screen's origin until moved.
     ui::Rect frame{0, 0, 320, 200};
 
@@ -215,6 +216,7 @@ public:
     bool isEnabled(ui::ControlId id) const override { return state(id, "isEnabled").enabled; }
     void setHelpKeyword(std::string_view keyword) override { helpKeyword_ = keyword; }
     void setMenuChecked(ui::ControlId id, bool on) override;
+    void setMenuEnabled(ui::ControlId id, bool on) override;
     void listClear(ui::ControlId id) override;
     int listAdd(ui::ControlId id, std::string_view item) override;
     void listRemove(ui::ControlId id, int index) override;
@@ -252,7 +254,7 @@ private:
     std::map<ui::ControlId, ControlState> controls_;
     std::string caption_;
     std::string helpKeyword_;
-    std::set<ui::ControlId> menuChecked_;
+    std::set<ui::ControlId> menuChecked_, menuGreyed_;
     ui::Rect frame_ = DialogSnapshot{}.frame;
     ui::ControlId focus_{};
     bool onScreen_ = false;

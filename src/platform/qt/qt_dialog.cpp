@@ -138,6 +138,11 @@ void QtDialog::setMenuChecked(ui::ControlId id, bool on) {
     it->second->setChecked(on);
 }
 
+void QtDialog::setMenuEnabled(ui::ControlId id, bool on) {
+    auto it = menuActions_.find(id);
+    if (it != menuActions_.end()) it->second->setEnabled(on);
+}
+
 vox::ui::Rect QtDialog::frame() const {
     // Before it is shown the dialog takes the size its layout asks for, as showing it would.
     if (!widget_.isVisible()) widget_.adjustSize();

@@ -40,6 +40,7 @@ public:
     void setFocus(ui::ControlId id) override;
     void setHelpKeyword(std::string_view keyword) override;
     void setMenuChecked(ui::ControlId id, bool on) override;
+    void setMenuEnabled(ui::ControlId id, bool on) override;
     vox::ui::Rect frame() const override;
     void moveTo(int x, int y) override;
 

@@ -123,9 +123,15 @@ void LessonEditor::showRecord(ui::Dialog& d) {
     showStatus(d);
     // Another record: what the last one said is over.
     e_.ctx.pronouncer.stop();
-    d.setEnabled(VOKABELDIALOG::playSound, soundCommandUsable(e_));
+    showSoundCommand(d);
     // What the controls show now is the record; only later typing counts as a change.
     typedInto_.reset();
+}
+
+void LessonEditor::showSoundCommand(ui::Dialog& d) {
+    const bool usable = soundCommandUsable(e_);
+    d.setEnabled(VOKABELDIALOG::playSound, usable);
+    d.setMenuEnabled(EINGABEMENUE::playSound, usable);
 }
 
 void LessonEditor::showStatus(ui::Dialog& d) {
@@ -296,7 +302,7 @@ void LessonEditor::onStoredRecord(ui::Dialog& d, ui::ControlId command) {
             ui::inRange(d.focusedControl(), VOKABELDIALOG::side2Text1, e_.state.side2Count);
         PlayRecordSound(e_, solution ? SpokenSide::Solution : SpokenSide::Question);
         // The record is as shown; showing it again would end the speech.
-        d.setEnabled(VOKABELDIALOG::playSound, soundCommandUsable(e_));
+        showSoundCommand(d);
         return;
     }
     default:

@@ -42,6 +42,8 @@ private:
     // ShowEditedRecord: the current record into the controls.
     void showRecord(ui::Dialog& d);
     void showStatus(ui::Dialog& d);
+    // The sound command (button, F9 and menu item) greyed when it can do nothing.
+    void showSoundCommand(ui::Dialog& d);
     // StoreEditedRecord: the controls into the current record; false after a
     // message about an over-long text.
     bool store(ui::Dialog& d);

@@ -295,6 +295,8 @@ TEST_F(EditorTest, WithoutSynthesizerPlayingIsToldOnceAndGreyed) {
     ui.answer("Aussprache", Reply::Ok);
     runHub();
     EXPECT_EQ(ui.captions(), std::vector<std::string>{"Aussprache"});
+    EXPECT_EQ(editor().closed.menuGreyed, std::set<ui::ControlId>{EINGABEMENUE::playSound});
+    EXPECT_TRUE(editor().opened.menuGreyed.empty());
 }
 
 } // namespace
