@@ -1,10 +1,12 @@
 // How long the hub's searches take over a large directory, side by side with grep:
 //   search_bench [lessons] [records] [rounds] [term]   (defaults 2000, 300, 5)
+//   search_bench once DIR TERM   one lesson search in DIR, for bench/run.sh to time
 // Builds a directory of vocabulary lessons under the temporary directory (kept for the
 // next run), then times, each round, `LC_ALL=C grep -ci TERM *.vwd` and the lesson
 // search for the same term, and the duplicate search with one and with ten meanings.
 // With a term, only that term is timed.
 // Prints the best round of each and the ratios. Not a test; run it by hand.
+#include "bench_data.h"
 #include "core/files.h"
 #include "core/lesson_file.h"
 #include "voxlern/search/search.h"
@@ -22,95 +24,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+using vox::bench::lessonFile;
+using vox::bench::Words;
 using Clock = std::chrono::steady_clock;
-
-// Words made of syllables, the same for every run.
-class Words {
-public:
-    std::string next() {
-        static const char* const syllables[] = {"ka",
-                                                "ti",
-                                                "mo",
-                                                "ber",
-                                                "haus",
-                                                "gar",
-                                                "ten",
-                                                "lo",
-                                                "wi",
-                                                "ne",
-                                                "sch",
-                                                "ein",
-                                                "um",
-                                                "pf",
-                                                "ra",
-                                                "zu",
-                                                "ter",
-                                                "al",
-                                                "ge",
-                                                "st",
-                                                "\xFC"
-                                                "r",
-                                                "\xF6",
-                                                "\xE4"
-                                                "n",
-                                                "bra",
-                                                "kle",
-                                                "mi",
-                                                "sen",
-                                                "dor",
-                                                "fu",
-                                                "pe",
-                                                "ro",
-                                                "ze",
-                                                "qua",
-                                                "li",
-                                                "ven",
-                                                "tor",
-                                                "ach",
-                                                "ul",
-                                                "ise",
-                                                "nor",
-                                                "ba",
-                                                "di",
-                                                "gu",
-                                                "hel",
-                                                "jo",
-                                                "ko",
-                                                "mu"};
-        constexpr std::uint32_t count = sizeof syllables / sizeof syllables[0];
-        std::string word;
-        const std::uint32_t n = 2 + draw(3);
-        for (std::uint32_t i = 0; i < n; ++i)
-            word += syllables[draw(count)];
-        return word;
-    }
-    std::uint32_t draw(std::uint32_t below) {
-        state_ = state_ * 134775813u + 1u;
-        return static_cast<std::uint32_t>((std::uint64_t{state_ >> 16} * below) >> 16);
-    }
-
-private:
-    std::uint32_t state_ = 1;
-};
-
-std::string lessonFile(Words& words, int records) {
-    std::string out;
-    for (int i = 0; i < records; ++i) {
-        vox::LessonRecord r;
-        r.question = "Bitte \xFC"
-                     "bersetzen Sie folgende Vokabel.";
-        const std::uint32_t n1 = 1 + words.draw(3), n2 = 1 + words.draw(3);
-        for (std::uint32_t k = 0; k < n1; ++k)
-            r.side1[k] = words.next();
-        for (std::uint32_t k = 0; k < n2; ++k)
-            r.side2[k] = words.next();
-        if (words.draw(5) == 0) r.hint = "Hinweis: " + words.next() + " " + words.next();
-        r.language1 = 1;
-        r.language2 = 2;
-        out += vox::formatRecord(r);
-    }
-    return out;
-}
 
 fs::path makeDirectory(int lessons, int records) {
     const fs::path dir = fs::temp_directory_path() / ("search_bench_" + std::to_string(lessons) +
@@ -169,6 +85,13 @@ double timeDuplicates(const std::vector<std::string>& terms, bool partWords, lon
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == "once") {
+        fs::current_path(argv[2]);
+        long hits = 0;
+        const double took = timeSearch(argv[3], hits);
+        std::printf("%ld hits in %.1f ms\n", hits, took);
+        return 0;
+    }
     const int lessons = argc > 1 ? std::atoi(argv[1]) : 2000;
     const int records = argc > 2 ? std::atoi(argv[2]) : 300;
     const int rounds = argc > 3 ? std::atoi(argv[3]) : 5;
