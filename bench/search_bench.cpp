@@ -61,7 +61,9 @@ double timeSearch(const std::string& term, long& hits) {
     progress.visiting = [](const std::string&) { return true; };
     progress.read = [](const vox::LessonRead*) {};
     hits = 0;
-    progress.found = [&hits](const std::string&) { ++hits; };
+    progress.found = [&hits](const std::string&, const std::vector<int>& records) {
+        hits += static_cast<long>(records.size());
+    };
     const auto start = Clock::now();
     vox::hub::SearchLessonFiles(settings, progress);
     return milliseconds(start);
@@ -71,7 +73,7 @@ double timeDuplicates(const std::vector<std::string>& terms, bool partWords, lon
     vox::hub::SearchProgress progress;
     progress.visiting = [](const std::string&) { return true; };
     progress.read = [](const vox::LessonRead*) {};
-    progress.found = [](const std::string&) {};
+    progress.found = [](const std::string&, const std::vector<int>&) {};
     const auto start = Clock::now();
     const vox::hub::Duplicates found =
         vox::hub::FindDuplicates(terms, false, partWords, "QUELLE.VWD", progress);

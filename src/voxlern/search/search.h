@@ -36,7 +36,9 @@ struct SearchProgress {
     std::function<bool(const std::string& fileName)> visiting;
     // What reading a lesson found; null when the file could not be read.
     std::function<void(const LessonRead* read)> read;
-    std::function<void(const std::string& line)> found;
+    // A file that holds the term: for a lesson the records that do, ascending (the hit
+    // lines are made by whoever shows them); for a cloze text none.
+    std::function<void(const std::string& fileName, const std::vector<int>& records)> found;
 };
 
 // The lessons (*.vwd) of the current directory as LoadLesson reads them, searched for the

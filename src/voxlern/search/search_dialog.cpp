@@ -86,9 +86,17 @@ private:
                 else
                     ShowLoadFailed(ctx_.ui);
             };
-            progress.found = [&](const std::string& line) {
-                d.listAdd(SUCHDIALOG::hitList, line);
-                ++found;
+            std::string line;
+            progress.found = [&](const std::string& name, const std::vector<int>& records) {
+                if (records.empty()) {
+                    d.listAdd(SUCHDIALOG::hitList, name);
+                    ++found;
+                }
+                for (int record : records) {
+                    writeHitLine(line, name, record);
+                    d.listAdd(SUCHDIALOG::hitList, line);
+                    ++found;
+                }
             };
             finished = settings_.searchClozeTexts ? SearchClozeFiles(settings_, progress)
                                                   : SearchLessonFiles(settings_, progress);

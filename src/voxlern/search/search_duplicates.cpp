@@ -138,7 +138,7 @@ private:
                 return !d.stopRequested();
             };
             progress.read = [&](const LessonRead*) { ShowLoadFailed(ctx_.ui); };
-            progress.found = [](const std::string&) {};
+            progress.found = [](const std::string&, const std::vector<int>&) {};
             found = FindDuplicates(terms, matchCase_, partWords_, ctx_.lesson.currentFileName,
                                    progress);
             d.setText(DOPPELDIALOG::searchedFile, "");

@@ -57,23 +57,21 @@ bool searchFiles(std::vector<std::string> names, const SearchProgress& progress,
 
 bool SearchLessonFiles(const SearchSettings& settings, const SearchProgress& progress) {
     LessonSearch search(settings);
-    std::string line;
     return searchFiles(listFiles("*.vwd", true), progress,
                        [&](const std::string& name, const std::string& bytes) {
                            const LessonHits hits = search.search(bytes);
                            progress.read(&hits.read);
-                           for (int record : hits.records) {
-                               writeHitLine(line, name, record);
-                               progress.found(line);
-                           }
+                           if (!hits.records.empty()) progress.found(name, hits.records);
                        });
 }
 
 bool SearchClozeFiles(const SearchSettings& settings, const SearchProgress& progress) {
     const TermFinder term(settings.term, settings.matchCase);
+    const std::vector<int> wholeFile;
     return searchFiles(listFiles("*.vwl", true), progress,
                        [&](const std::string& name, const std::string& bytes) {
-                           if (term.occursIn(clozeTextFromBytes(bytes))) progress.found(name);
+                           if (term.occursIn(clozeTextFromBytes(bytes)))
+                               progress.found(name, wholeFile);
                        });
 }
 
