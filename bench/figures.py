@@ -22,13 +22,17 @@ def median_spread(values):
 def run_timed(command, cwd=None, env=None):
     """Wall milliseconds of a command and its peak resident KiB."""
     start = time.monotonic_ns()
-    process = subprocess.Popen(command, cwd=cwd, env=env, stdout=subprocess.PIPE,
-                               stderr=subprocess.DEVNULL)
-    output = process.stdout.read()
-    _, status, usage = os.wait4(process.pid, 0)
-    process.returncode = os.waitstatus_to_exitcode(status)
-    if process.returncode != 0:
-        raise RuntimeError(f"{command[0]} ended with {process.returncode}")
+    with tempfile.TemporaryFile() as errors:
+        process = subprocess.Popen(command, cwd=cwd, env=env, stdout=subprocess.PIPE,
+                                   stderr=errors)
+        output = process.stdout.read()
+        # wait4, not wait: the peak memory comes with it.
+        _, status, usage = os.wait4(process.pid, 0)
+        process.returncode = os.waitstatus_to_exitcode(status)
+        if process.returncode != 0:
+            errors.seek(0)
+            raise RuntimeError(f"{' '.join(command)} ended with {process.returncode}: "
+                               f"{errors.read().decode(errors='replace').strip()[-300:]}")
     return (time.monotonic_ns() - start) / 1e6, usage.ru_maxrss, output
 
 

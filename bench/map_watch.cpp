@@ -18,7 +18,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     const double timeout = std::atof(argv[1]);
-    Display* display = XOpenDisplay(nullptr);
+    // A display busy with the previous program's end may refuse a moment.
+    Display* display = nullptr;
+    for (int attempt = 0; attempt < 40 && !display; ++attempt) {
+        display = XOpenDisplay(nullptr);
+        if (!display) usleep(50000);
+    }
     if (!display) {
         std::fprintf(stderr, "map_watch: no X display\n");
         return 2;
