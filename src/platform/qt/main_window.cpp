@@ -105,13 +105,20 @@ QtMainWindow::QtMainWindow(const Services& services, const vox::ui::MainWindowSp
     : windowSpec_(windowSpec), procedure_(procedure), frame_(std::make_unique<MainFrame>()) {
     frame_->setObjectName(QString::fromStdString(windowSpec.windowClass));
     frame_->setWindowTitle(fromWin(windowSpec.title));
-    if (!windowSpec.icon.empty())
-        frame_->setWindowIcon(resourceIcon(services.catalog, fromWin(windowSpec.icon)));
     if (!windowSpec.activate) frame_->setAttribute(Qt::WA_ShowWithoutActivating);
     frame_->resize(960, 680);
     auto* canvas = new Canvas(frame_.get());
     const PictureStore& pictures = services.pictures;
-    canvas->onPaint = [this, &pictures](QPainter& painter) {
+    const vox::resources::Catalog& catalog = services.catalog;
+    canvas->onPaint = [this, &pictures, &catalog](QPainter& painter) {
+        // Drawing the icon's sizes waits until the window has been seen.
+        if (!iconSet_ && !windowSpec_.icon.empty()) {
+            iconSet_ = true;
+            QTimer::singleShot(0, frame_.get(), [this, &catalog] {
+                if (!destroyed_)
+                    frame_->setWindowIcon(resourceIcon(catalog, fromWin(windowSpec_.icon)));
+            });
+        }
         if (fitWhenPainted_) {
             fitWhenPainted_ = false;
             QTimer::singleShot(0, frame_.get(), [this] {

@@ -92,6 +92,7 @@ private:
     // Kept on the screen once more when first painted: by then the window manager has
     // put its frame around the window.
     bool fitWhenPainted_ = false;
+    bool iconSet_ = false; // the window icon is set once the window was first painted
 };
 
 } // namespace vox::qt

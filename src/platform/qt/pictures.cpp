@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QSvgRenderer>
+#include <optional>
 
 namespace vox::qt {
 namespace {
@@ -16,28 +17,38 @@ QSize bounded(QSize size) {
     return size.boundedTo(QSize(maxSide, maxSide));
 }
 
+QPixmap rendered(QSvgRenderer& renderer, qreal devicePixelRatio, QSize size) {
+    const QSize logical = bounded(size.isEmpty() ? renderer.defaultSize() : size);
+    if (logical.isEmpty()) return {};
+    QPixmap pixmap(bounded(logical * devicePixelRatio));
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    renderer.render(&painter);
+    painter.end();
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    return pixmap;
+}
+
+std::optional<QByteArray> resourceBytes(const vox::resources::Catalog& catalog,
+                                        const QString& path) {
+    const QByteArray key = path.toUtf8();
+    const auto data =
+        catalog.find(std::string_view(key.constData(), static_cast<std::size_t>(key.size())));
+    if (!data) return std::nullopt;
+    return QByteArray::fromRawData(data->data(), static_cast<qsizetype>(data->size()));
+}
+
 } // namespace
 
 QPixmap resourcePixmap(const vox::resources::Catalog& catalog, const QString& path,
                        qreal devicePixelRatio, QSize size) {
-    const QByteArray key = path.toUtf8();
-    const auto data =
-        catalog.find(std::string_view(key.constData(), static_cast<std::size_t>(key.size())));
-    if (!data) return {};
-    const QByteArray bytes =
-        QByteArray::fromRawData(data->data(), static_cast<qsizetype>(data->size()));
+    const std::optional<QByteArray> found = resourceBytes(catalog, path);
+    if (!found) return {};
+    const QByteArray& bytes = *found;
     if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
         QSvgRenderer renderer(bytes);
         if (!renderer.isValid()) return {};
-        const QSize logical = bounded(size.isEmpty() ? renderer.defaultSize() : size);
-        if (logical.isEmpty()) return {};
-        QPixmap pixmap(bounded(logical * devicePixelRatio));
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        renderer.render(&painter);
-        painter.end();
-        pixmap.setDevicePixelRatio(devicePixelRatio);
-        return pixmap;
+        return rendered(renderer, devicePixelRatio, size);
     }
     // A picture drawn at twice the size, NAME@2x.png, serves screens above 100 %.
     if (devicePixelRatio > 1.0 && size.isEmpty()) {
@@ -62,11 +73,15 @@ QPixmap resourcePixmap(const vox::resources::Catalog& catalog, const QString& pa
 
 QIcon resourceIcon(const vox::resources::Catalog& catalog, const QString& name) {
     QIcon icon;
-    const QString svg = QStringLiteral("icons/%1.svg").arg(name);
-    for (int side : {16, 24, 32, 48, 64, 128}) {
-        QPixmap pixmap = resourcePixmap(catalog, svg, 1.0, QSize(side, side));
-        if (pixmap.isNull()) break;
-        icon.addPixmap(pixmap);
+    // The drawing is read once for all its sizes.
+    if (const auto svg = resourceBytes(catalog, QStringLiteral("icons/%1.svg").arg(name))) {
+        QSvgRenderer renderer(*svg);
+        if (renderer.isValid())
+            for (int side : {16, 24, 32, 48, 64, 128}) {
+                QPixmap pixmap = rendered(renderer, 1.0, QSize(side, side));
+                if (pixmap.isNull()) break;
+                icon.addPixmap(pixmap);
+            }
     }
     if (icon.isNull()) {
         QPixmap pixmap = resourcePixmap(catalog, QStringLiteral("icons/%1.png").arg(name));
