@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -29,9 +30,23 @@ namespace {
 constexpr char progMeterProperty[] = "voxProgMeter";
 constexpr char placeholderProperty[] = "voxPlaceholder";
 
-class LayoutLoader final : public QUiLoader {
+// A loader made with the library paths set aside for the moment: it would load every
+// Qt Designer plugin installed beneath them (one of them brings Qt Quick along), and our
+// layouts use only the standard widgets and our own, which need none.
+class LibraryPathsAside {
+protected:
+    LibraryPathsAside() : saved_(QCoreApplication::libraryPaths()) {
+        QCoreApplication::setLibraryPaths({});
+    }
+    void restore() { QCoreApplication::setLibraryPaths(saved_); }
+
+private:
+    QStringList saved_;
+};
+
+class LayoutLoader final : private LibraryPathsAside, public QUiLoader {
 public:
-    explicit LayoutLoader(ProgMeterFactory progMeter) : progMeter_(progMeter) {}
+    explicit LayoutLoader(ProgMeterFactory progMeter) : progMeter_(progMeter) { restore(); }
 
     QWidget* createWidget(const QString& className, QWidget* parent, const QString& name) override {
         const bool root = first_;
