@@ -14,8 +14,8 @@ Result<std::string> ReadClozeText(std::string_view fileName) {
     return clozeTextFromBytes(*bytes);
 }
 
-Status WriteClozeText(std::string_view fileName, std::string_view text) {
-    return writeFileAtomic(fileName, text);
+Status WriteClozeText(std::string_view fileName, std::string_view text, const FileSystem& files) {
+    return writeFileAtomic(fileName, text, files);
 }
 
 std::string GapMarker(int gapNumber) {

@@ -3,6 +3,7 @@
 // twenty "_", "#", the gap number in four digits and "@"; programs find markers by
 // the 22-character prefix and take the 27 characters that begin there.
 
+#include "file_system.h"
 #include "result.h"
 
 #include <cstddef>
@@ -22,7 +23,9 @@ std::string clozeTextFromBytes(std::string_view bytes);
 // Reads a cloze text file whole. Error: the file cannot be opened or read.
 Result<std::string> ReadClozeText(std::string_view fileName);
 // Writes the text exactly as it is; the old file stays whole when this fails.
-Status WriteClozeText(std::string_view fileName, std::string_view text);
+// `files` makes the calls that replace the file (see writeFileAtomic).
+Status WriteClozeText(std::string_view fileName, std::string_view text,
+                      const FileSystem& files = FileSystem{});
 
 // The 27-character marker of a gap; empty for numbers outside 1..9999.
 std::string GapMarker(int gapNumber);

@@ -40,28 +40,10 @@ Error fileError(ErrorKind kind, std::string_view name) {
     return Error{kind, std::string(name)};
 }
 
-// Thin layer over the descriptor calls the atomic write needs.
+// What the atomic write needs beside the calls of FileSystem.
 #ifdef _WIN32
-int openExclusive(const fs::path& p) {
-    return _wopen(p.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
-}
 bool alreadyExists() {
     return errno == EEXIST;
-}
-bool writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        unsigned chunk = bytes.size() > 0x40000000u ? 0x40000000u : unsigned(bytes.size());
-        int n = _write(fd, bytes.data(), chunk);
-        if (n <= 0) return false;
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-bool syncFile(int fd) {
-    return _commit(fd) == 0;
-}
-bool closeFile(int fd) {
-    return _close(fd) == 0;
 }
 void keepMode(int, const fs::file_status&) {} // rename keeps nothing to restore on Windows
 void syncDirectory(const fs::path&) {}
@@ -69,26 +51,8 @@ long processId() {
     return _getpid();
 }
 #else
-int openExclusive(const fs::path& p) {
-    return ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-}
 bool alreadyExists() {
     return errno == EEXIST;
-}
-bool writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-bool syncFile(int fd) {
-    return ::fsync(fd) == 0;
-}
-bool closeFile(int fd) {
-    return ::close(fd) == 0;
 }
 void keepMode(int fd, const fs::file_status& old) {
     ::fchmod(fd, static_cast<mode_t>(old.permissions() & fs::perms::mask));
@@ -168,14 +132,14 @@ void removeStaleTemporaries(const fs::path& target) {
 }
 
 // A fresh temporary file next to `target`; the exclusive create makes the name unique.
-int createTemporary(const fs::path& target, fs::path& temp) {
+int createTemporary(const FileSystem& files, const fs::path& target, fs::path& temp) {
     auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string suffix = ".~" + std::to_string(processId()) + "-" +
                              std::to_string(ticks % 1000000007) + "-" + std::to_string(attempt);
         temp = target;
         temp += fs::path(suffix);
-        int fd = openExclusive(temp);
+        int fd = files.createExclusive(temp);
         if (fd >= 0 || !alreadyExists()) return fd;
     }
     return -1;
@@ -336,7 +300,7 @@ std::optional<std::uintmax_t> fileSize(std::string_view name) {
     return size;
 }
 
-Status writeFileAtomic(std::string_view name, std::string_view bytes) {
+Status writeFileAtomic(std::string_view name, std::string_view bytes, const FileSystem& files) {
     if (name.empty()) return Error{ErrorKind::NoName, {}};
     fs::path target = toFsPath(name);
     std::error_code ec;
@@ -351,14 +315,13 @@ Status writeFileAtomic(std::string_view name, std::string_view bytes) {
 
     removeStaleTemporaries(target);
     fs::path temp;
-    int fd = createTemporary(target, temp);
+    int fd = createTemporary(files, target, temp);
     if (fd < 0) return fileError(ErrorKind::CannotCreate, name);
     if (replacing) keepMode(fd, old);
-    bool written = writeAll(fd, bytes) && syncFile(fd);
-    bool closed = closeFile(fd);
-    std::error_code renamed;
-    if (written && closed) fs::rename(temp, target, renamed);
-    if (!written || !closed || renamed) {
+    bool written = files.writeAll(fd, bytes) && files.sync(fd);
+    bool closed = files.close(fd);
+    bool renamed = written && closed && files.rename(temp, target);
+    if (!renamed) {
         fs::remove(temp, ec);
         return fileError(ErrorKind::WriteFailed, name);
     }
@@ -368,7 +331,8 @@ Status writeFileAtomic(std::string_view name, std::string_view bytes) {
 
 // Several files: every temporary written first, one flush of the file system for all
 // of them (where the system has one), then the renames.
-Status writeFilesAtomic(const std::vector<std::pair<std::string, std::string>>& files) {
+Status writeFilesAtomic(const std::vector<std::pair<std::string, std::string>>& files,
+                        const FileSystem& calls) {
     struct Pending {
         fs::path target, temp;
         std::string_view name;
@@ -394,16 +358,16 @@ Status writeFilesAtomic(const std::vector<std::pair<std::string, std::string>>& 
         if (replacing && !fs::is_regular_file(old)) return giveUp(ErrorKind::NotAFile, name);
         if (directories.insert(target.parent_path()).second) removeStaleTemporaries(target);
         fs::path temp;
-        const int fd = createTemporary(target, temp);
+        const int fd = createTemporary(calls, target, temp);
         if (fd < 0) return giveUp(ErrorKind::CannotCreate, name);
         pending.push_back({target, temp, name});
         if (replacing) keepMode(fd, old);
 #ifdef __linux__
-        const bool written = writeAll(fd, bytes);
+        const bool written = calls.writeAll(fd, bytes);
 #else
-        const bool written = writeAll(fd, bytes) && syncFile(fd);
+        const bool written = calls.writeAll(fd, bytes) && calls.sync(fd);
 #endif
-        if (!closeFile(fd) || !written) return giveUp(ErrorKind::WriteFailed, name);
+        if (!calls.close(fd) || !written) return giveUp(ErrorKind::WriteFailed, name);
     }
 #ifdef __linux__
     if (!pending.empty()) {
@@ -414,9 +378,7 @@ Status writeFilesAtomic(const std::vector<std::pair<std::string, std::string>>& 
     }
 #endif
     for (std::size_t k = 0; k < pending.size(); ++k) {
-        std::error_code renamed;
-        fs::rename(pending[k].temp, pending[k].target, renamed);
-        if (renamed) {
+        if (!calls.rename(pending[k].temp, pending[k].target)) {
             std::error_code ec;
             for (std::size_t rest = k; rest < pending.size(); ++rest)
                 fs::remove(pending[rest].temp, ec);

@@ -3,6 +3,7 @@
 // one into the file system's form. Names the system derives match what exists in
 // a directory case-insensitively.
 
+#include "file_system.h"
 #include "result.h"
 
 #include <cstdint>
@@ -56,11 +57,14 @@ std::optional<std::uintmax_t> fileSize(std::string_view name);
 // Replaces (or creates) a file: writes to a temporary file in the same directory,
 // flushes it and renames it over the old one, so a failure never leaves a
 // truncated file. On failure the old file is untouched and the temporary removed.
-Status writeFileAtomic(std::string_view name, std::string_view bytes);
+// `files` makes the calls: the system's unless a test hands in one that fails.
+Status writeFileAtomic(std::string_view name, std::string_view bytes,
+                       const FileSystem& files = FileSystem{});
 // Replaces (or creates) several files (name, bytes) as writeFileAtomic does, flushed
 // to disk together, so a hundred lessons do not wait for a hundred flushes. A failure
 // before the renames replaces nothing; a rename that fails leaves the files before it
 // replaced and names the file.
-Status writeFilesAtomic(const std::vector<std::pair<std::string, std::string>>& files);
+Status writeFilesAtomic(const std::vector<std::pair<std::string, std::string>>& files,
+                        const FileSystem& calls = FileSystem{});
 
 } // namespace vox

@@ -141,7 +141,7 @@ Result<std::string> FirstSolution(int gapNumber, std::string_view clozeFileName)
 }
 
 Status changeGapContents(std::string_view gapFileName, IfMissing ifMissing,
-                         const std::function<bool(std::string&)>& change) {
+                         const std::function<bool(std::string&)>& change, const FileSystem& files) {
     std::error_code ec;
     bool missing =
         !gapFileName.empty() &&
@@ -155,53 +155,69 @@ Status changeGapContents(std::string_view gapFileName, IfMissing ifMissing,
     // Opening with "create" makes the file even when nothing is written into it.
     bool changed = change(bytes);
     if (!changed && !(missing && ifMissing == IfMissing::Create)) return {};
-    return writeFileAtomic(gapFileName, bytes);
+    return writeFileAtomic(gapFileName, bytes, files);
 }
 
-Status AppendGapRecord(std::string_view gapFileName, const GapRecord& record, IfMissing ifMissing) {
-    return changeGapContents(gapFileName, ifMissing, [&](std::string& bytes) {
-        appendGapRecord(bytes, record);
-        return true;
-    });
+Status AppendGapRecord(std::string_view gapFileName, const GapRecord& record, IfMissing ifMissing,
+                       const FileSystem& files) {
+    return changeGapContents(
+        gapFileName, ifMissing,
+        [&](std::string& bytes) {
+            appendGapRecord(bytes, record);
+            return true;
+        },
+        files);
 }
 
 Result<bool> DeleteGapSolution(std::string_view gapFileName, int gapNumber,
-                               std::string_view solution) {
+                               std::string_view solution, const FileSystem& files) {
     bool found = false;
-    Status s = changeGapContents(gapFileName, IfMissing::Fail, [&](std::string& bytes) {
-        return found = deleteGapSolution(bytes, gapNumber, solution);
-    });
+    Status s = changeGapContents(
+        gapFileName, IfMissing::Fail,
+        [&](std::string& bytes) { return found = deleteGapSolution(bytes, gapNumber, solution); },
+        files);
     if (!s) return s.failure();
     return found;
 }
 
-Result<int> DeleteGapRecords(std::string_view gapFileName, int gapNumber, IfMissing ifMissing) {
+Result<int> DeleteGapRecords(std::string_view gapFileName, int gapNumber, IfMissing ifMissing,
+                             const FileSystem& files) {
     int count = 0;
-    Status s = changeGapContents(gapFileName, ifMissing, [&](std::string& bytes) {
-        count = deleteGapRecords(bytes, gapNumber);
-        return count > 0;
-    });
+    Status s = changeGapContents(
+        gapFileName, ifMissing,
+        [&](std::string& bytes) {
+            count = deleteGapRecords(bytes, gapNumber);
+            return count > 0;
+        },
+        files);
     if (!s) return s.failure();
     return count;
 }
 
-Result<int> SetGapLinkNumber(std::string_view gapFileName, int gapNumber, int linkNumber) {
+Result<int> SetGapLinkNumber(std::string_view gapFileName, int gapNumber, int linkNumber,
+                             const FileSystem& files) {
     int count = 0;
-    Status s = changeGapContents(gapFileName, IfMissing::Fail, [&](std::string& bytes) {
-        count = relinkGap(bytes, gapNumber, linkNumber);
-        return count > 0;
-    });
+    Status s = changeGapContents(
+        gapFileName, IfMissing::Fail,
+        [&](std::string& bytes) {
+            count = relinkGap(bytes, gapNumber, linkNumber);
+            return count > 0;
+        },
+        files);
     if (!s) return s.failure();
     return count;
 }
 
-Status CompactGapContents(std::string_view gapFileName) {
-    return changeGapContents(gapFileName, IfMissing::Fail, [](std::string& bytes) {
-        std::string kept = compactGapContents(bytes);
-        if (kept == bytes) return false;
-        bytes = std::move(kept);
-        return true;
-    });
+Status CompactGapContents(std::string_view gapFileName, const FileSystem& files) {
+    return changeGapContents(
+        gapFileName, IfMissing::Fail,
+        [](std::string& bytes) {
+            std::string kept = compactGapContents(bytes);
+            if (kept == bytes) return false;
+            bytes = std::move(kept);
+            return true;
+        },
+        files);
 }
 
 } // namespace vox

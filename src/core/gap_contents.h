@@ -4,6 +4,7 @@
 // number 0) until the file is compacted. Changes are made to the whole file in
 // memory and written atomically, so a failure leaves the file as it was.
 
+#include "file_system.h"
 #include "result.h"
 
 #include <cstddef>
@@ -71,17 +72,22 @@ Result<std::string> FirstSolution(int gapNumber, std::string_view clozeFileName)
 enum class IfMissing { Fail, Create };
 // Reads the file, lets `change` edit its bytes and writes them back when it returns
 // true. A missing file is an error, or it starts empty and is created in any case.
+// `files` makes the calls that replace the file (see writeFileAtomic).
 Status changeGapContents(std::string_view gapFileName, IfMissing ifMissing,
-                         const std::function<bool(std::string&)>& change);
+                         const std::function<bool(std::string&)>& change,
+                         const FileSystem& files = FileSystem{});
 
 Status AppendGapRecord(std::string_view gapFileName, const GapRecord& record,
-                       IfMissing ifMissing = IfMissing::Create);
+                       IfMissing ifMissing = IfMissing::Create,
+                       const FileSystem& files = FileSystem{});
 Result<bool> DeleteGapSolution(std::string_view gapFileName, int gapNumber,
-                               std::string_view solution);
+                               std::string_view solution, const FileSystem& files = FileSystem{});
 Result<int> DeleteGapRecords(std::string_view gapFileName, int gapNumber,
-                             IfMissing ifMissing = IfMissing::Create);
-Result<int> SetGapLinkNumber(std::string_view gapFileName, int gapNumber, int linkNumber);
+                             IfMissing ifMissing = IfMissing::Create,
+                             const FileSystem& files = FileSystem{});
+Result<int> SetGapLinkNumber(std::string_view gapFileName, int gapNumber, int linkNumber,
+                             const FileSystem& files = FileSystem{});
 // Drops the deleted records (and a damaged tail). Error when the file cannot be opened.
-Status CompactGapContents(std::string_view gapFileName);
+Status CompactGapContents(std::string_view gapFileName, const FileSystem& files = FileSystem{});
 
 } // namespace vox

@@ -50,8 +50,9 @@ Result<std::vector<std::string>> readSynonymLines(const std::string& directory) 
     return synonymLines(*data);
 }
 
-Status writeSynonymLines(const std::string& directory, const std::vector<std::string>& lines) {
-    return writeFileAtomic(synonymPath(directory), formatSynonymLines(lines));
+Status writeSynonymLines(const std::string& directory, const std::vector<std::string>& lines,
+                         const FileSystem& files) {
+    return writeFileAtomic(synonymPath(directory), formatSynonymLines(lines), files);
 }
 
 std::vector<SynonymPair> parseSynonymPairs(const std::vector<std::string>& lines) {

@@ -2,6 +2,7 @@
 // The synonym list voxlern.syn of a lesson directory: lines "word = synonym",
 // blanks inside a word written as "_".
 
+#include "file_system.h"
 #include "result.h"
 
 #include <cstdint>
@@ -27,7 +28,9 @@ std::string formatSynonymLines(const std::vector<std::string>& lines);
 // synonymFileLimit (TooLarge), or one that cannot be read.
 Result<std::vector<std::string>> readSynonymLines(const std::string& directory);
 // Writes the lines (CR LF) as the directory's list, replacing the old file.
-Status writeSynonymLines(const std::string& directory, const std::vector<std::string>& lines);
+// `files` makes the calls that replace the file (see writeFileAtomic).
+Status writeSynonymLines(const std::string& directory, const std::vector<std::string>& lines,
+                         const FileSystem& files = FileSystem{});
 
 struct SynonymPair {
     std::string left, right; // as in the file: left without trailing, right without leading blanks

@@ -114,7 +114,7 @@ void GapEditor::saveAs(ui::MainWindow& w) {
 
 bool GapEditor::writeText(ui::MainWindow& w, const std::string& fileName) {
     const std::string text = w.text(GAPEDIT::clozeText);
-    while (!WriteClozeText(fileName, text)) {
+    while (!WriteClozeText(fileName, text, ui_.files())) {
         if (!AskWriteAgain(ui_)) return false;
     }
     state_.currentFileName = fileName;
@@ -125,7 +125,7 @@ bool GapEditor::writeText(ui::MainWindow& w, const std::string& fileName) {
 void GapEditor::exit(ui::MainWindow& w) {
     askToSave(w);
     // Deleted records go; a file that cannot be read stays as it is.
-    if (!state_.currentFileName.empty()) CompactGapContents(gapFile());
+    if (!state_.currentFileName.empty()) CompactGapContents(gapFile(), ui_.files());
     findDialog_.reset();
     viewers_.closeViewer();
     w.destroy();

@@ -31,7 +31,7 @@ public:
             ui::showError(ui_, "Lösungen speichern",
                           "Sorry, aber Sie haben einen ungültigen Wert als Verbundnummer "
                           "eingegeben. Es wurde daher keine Verbundnummer gespeichert.");
-        } else if (!SetGapLinkNumber(gapFile_, gap_, static_cast<int>(*number))) {
+        } else if (!SetGapLinkNumber(gapFile_, gap_, static_cast<int>(*number), ui_.files())) {
             ShowGapContentsSaveProblem(ui_);
         }
         d.end(ui::okButton);
@@ -87,7 +87,7 @@ bool GapEditor::setGap(ui::MainWindow& w) {
     for (int blank = 0; blank < gap.leadingBlanks; ++blank)
         ui_.beep();
     const GapRecord record{static_cast<std::int16_t>(gap.gapNumber), 0, gap.solution};
-    if (!AppendGapRecord(gapFile(), record, IfMissing::Create)) {
+    if (!AppendGapRecord(gapFile(), record, IfMissing::Create, ui_.files())) {
         ShowGapContentsSaveProblem(ui_);
         return false;
     }
@@ -115,7 +115,7 @@ bool GapEditor::removeGap(ui::MainWindow& w) {
     const std::string solution = FirstSolution(ui_, number, state_.currentFileName);
     if (solution.empty()) return false;
     w.replaceSelection(GAPEDIT::clozeText, solution);
-    if (!DeleteGapRecords(gapFile(), number, IfMissing::Create)) {
+    if (!DeleteGapRecords(gapFile(), number, IfMissing::Create, ui_.files())) {
         ShowGapContentsSaveProblem(ui_);
         return false;
     }

@@ -13,6 +13,10 @@
 #include <string_view>
 #include <vector>
 
+namespace vox {
+class FileSystem; // core/file_system.h
+} // namespace vox
+
 namespace vox::ui {
 
 enum class Icon { Error, Warning, Information, Question };
@@ -160,6 +164,9 @@ public:
     virtual std::optional<Picture> loadPicture(const std::string& path) = 0;
     virtual std::optional<Picture> loadResourcePicture(std::string_view name) = 0;
     virtual void releasePicture(int handle) = 0;
+
+    // The calls that replace files: the system's, or in tests ones that fail on request.
+    virtual const FileSystem& files() const = 0;
 
     // Shows the main window and runs until it is destroyed; returns the exit code.
     virtual int runMainWindow(const MainWindowSpec& windowSpec, WindowProcedure& procedure) = 0;

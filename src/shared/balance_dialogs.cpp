@@ -137,7 +137,7 @@ void Balance::SaveBalance() {
                  ElapsedMinutes(now, input_.startHour, input_.startMinute),
                  input_.allowedMinutes,
                  input_.questionCount};
-    if (!writeFileAtomic(BalanceFileName(input_), formatBalanceFile(next)))
+    if (!writeFileAtomic(BalanceFileName(input_), formatBalanceFile(next), ui_.files()))
         ui::showError(ui_, "Problem",
                       "Sorry, es ist ein Fehler beim Speichern der Bilanzdatei aufgetreten. Bitte "
                       "prüfen Sie, ob auf den aktuellen Datenträger geschrieben werden kann ?");

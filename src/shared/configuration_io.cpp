@@ -27,7 +27,8 @@ bool LoadConfiguration(ui::Ui& ui, ConfigStore& store) {
 }
 
 bool SaveConfiguration(ui::Ui& ui, const ConfigStore& store) {
-    if (writeFileAtomic(configurationFileName(store), formatConfiguration(store.config)))
+    if (writeFileAtomic(configurationFileName(store), formatConfiguration(store.config),
+                        ui.files()))
         return true;
     ui::showError(ui, saveCaption,
                   "Es gibt leider Probleme beim Speichern der Konfiguration. Bitte überprüfen Sie "

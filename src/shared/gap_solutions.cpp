@@ -86,7 +86,8 @@ private:
         std::string solution = d.listItem(ZUSATZLOESUNGEN::solutionList, selected);
         d.listRemove(ZUSATZLOESUNGEN::solutionList, selected);
         // An entry added in this dialog has no record yet; nothing is written for it.
-        if (!DeleteGapSolution(gapFile_, gap_, solution)) ShowGapContentsSaveProblem(ui_);
+        if (!DeleteGapSolution(gapFile_, gap_, solution, ui_.files()))
+            ShowGapContentsSaveProblem(ui_);
     }
 
     void store(ui::Dialog& d) {
@@ -102,7 +103,7 @@ private:
         for (int i = 0; i < count; ++i)
             entries.push_back(d.listItem(ZUSATZLOESUNGEN::solutionList, i));
         // All entries in one replacement of the file: stored completely or not at all.
-        Status stored = changeGapContents(gapFile_, IfMissing::Fail, [&](std::string& bytes) {
+        auto add = [&](std::string& bytes) {
             std::vector<GapRecord> records = parseGapContents(bytes).records;
             bool changed = false;
             for (const std::string& solution : entries) {
@@ -114,7 +115,8 @@ private:
                 changed = true;
             }
             return changed;
-        });
+        };
+        Status stored = changeGapContents(gapFile_, IfMissing::Fail, add, ui_.files());
         if (!stored) ShowGapContentsSaveProblem(ui_);
         d.end(ui::okButton);
     }

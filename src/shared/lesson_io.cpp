@@ -145,7 +145,7 @@ bool SaveLesson(ui::Ui& ui, Lesson& lesson, const SaveOptions& options) {
         }
         if (ok) {
             content += bytes;
-            ok = writeFileAtomic(lesson.currentFileName, content).ok();
+            ok = writeFileAtomic(lesson.currentFileName, content, ui.files()).ok();
         }
         if (ok) return true;
         if (!AskWriteAgain(ui)) return false;

@@ -15,7 +15,8 @@ bool LoadSpecialKeys(ui::Ui& ui, SpecialKeys& keys, const std::string& programDi
 }
 
 bool SaveSpecialKeys(ui::Ui& ui, const SpecialKeys& keys, const std::string& programDirectory) {
-    if (writeFileAtomic(specialKeyFilePath(programDirectory), keys.bytes())) return true;
+    if (writeFileAtomic(specialKeyFilePath(programDirectory), keys.bytes(), ui.files()))
+        return true;
     ui::showError(ui, "Belegung der Funktionstasten",
                   "Die Belegungen der Funktionstasten konnten nicht geschrieben werden, daher "
                   "werden die Standardeinstellungen gespeichert.");

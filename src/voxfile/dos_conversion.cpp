@@ -121,11 +121,12 @@ void ExportLesson(ui::Ui& ui, std::string_view name) {
         return;
     }
     const DosLessonFiles files = formatDosLesson(*lesson);
-    if (!writeFileAtomic(dosName, files.lesson).ok()) {
+    if (!writeFileAtomic(dosName, files.lesson, ui.files()).ok()) {
         showExportFailed(ui);
         return;
     }
-    if (!files.hints.empty() && !writeFileAtomic(hintName, files.hints).ok()) showExportFailed(ui);
+    if (!files.hints.empty() && !writeFileAtomic(hintName, files.hints, ui.files()).ok())
+        showExportFailed(ui);
     ui::showInfo(ui, "Lektion konvertieren",
                  "Die Lektion für die Dos-Version des Vokaris wurde erstellt. Bitte beachten Sie, "
                  "daß aufgrund der unterschiedlichen Feldlängen beider Programme in der "
@@ -150,7 +151,8 @@ void ExportClozeText(ui::Ui& ui, std::string_view name) {
         else
             ShowGapContentsLoadProblem(ui);
     }
-    if (!writeFileAtomic(dosName, formatDosClozeText(expandGaps(*text, records))).ok()) {
+    if (!writeFileAtomic(dosName, formatDosClozeText(expandGaps(*text, records)), ui.files())
+             .ok()) {
         showExportFailed(ui);
         return;
     }

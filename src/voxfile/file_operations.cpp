@@ -25,9 +25,9 @@ bool exists(std::string_view name) {
 
 // Reads the source whole and puts it under the target's name through a temporary
 // file, so a failure leaves no half copy.
-bool copyFile(std::string_view source, std::string_view target) {
+bool copyFile(std::string_view source, std::string_view target, const FileSystem& files) {
     Result<std::string> bytes = readFile(source);
-    return bytes && writeFileAtomic(target, *bytes).ok();
+    return bytes && writeFileAtomic(target, *bytes, files).ok();
 }
 
 bool removeFile(std::string_view name) {
@@ -107,14 +107,14 @@ bool CopyLesson(ui::Ui& ui, std::string_view name) {
     // Cancelling ends the operation with the lists, and the selection, as they were.
     if (TargetChoice c = chooseTarget(ui, name, t); c != TargetChoice::Chosen)
         return c == TargetChoice::Refused;
-    if (!copyFile(t.source, t.target)) {
+    if (!copyFile(t.source, t.target, ui.files())) {
         showOperationFailed(ui);
         return false;
     }
     const std::vector<std::string> from = companions(t.source), to = companions(t.target);
     for (std::size_t k = 0; k < from.size() && k < to.size(); ++k) {
         if (!FileExists(from[k])) continue;
-        if (!copyFile(from[k], to[k])) {
+        if (!copyFile(from[k], to[k], ui.files())) {
             showOperationFailed(ui);
             return false;
         }

@@ -320,7 +320,7 @@ bool ImportWordList(ui::Ui& ui, ConfigStore& store) {
                                lessonFileBytes(plan.lessons[k].records));
             records += static_cast<int>(plan.lessons[k].records.size());
         }
-        written = writeFilesAtomic(files);
+        written = writeFilesAtomic(files, ui.files());
     }
     if (!written) {
         showOperationFailed(ui);

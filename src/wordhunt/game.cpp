@@ -207,7 +207,11 @@ void Game::EndGame(ui::MainWindow& w, bool won) {
             RunTopTenDialog(env_.ui, list, place, [this, place] {
                 if (place == 1) sound(FirstPlace);
             });
-            (void)writeFileAtomic(file, formatTopTen(list));
+            if (!writeFileAtomic(file, formatTopTen(list), env_.ui.files()))
+                ui::showError(env_.ui, "Rangliste",
+                              "Sorry, es ist ein Fehler beim Speichern der Rangliste aufgetreten, "
+                              "Ihr Platz unter den 10 besten Spielern ist daher verloren. Bitte "
+                              "prüfen Sie, ob auf den Datenträger geschrieben werden kann.");
         } else {
             ui::showInfo(env_.ui, "Rangliste",
                          "Sorry, aber Ihre Punktezahl reicht nicht für einen Platz unter den 10 "
@@ -260,7 +264,11 @@ void Game::ChangeSettings(ui::MainWindow& w) {
     if (RunSettingsDialog(env_.ui, settings_)) {
         const std::string file = fileInDirectory(env_.programDirectory, settingsFileName);
         // A file that cannot be written leaves the new settings for this run alone.
-        (void)writeFileAtomic(file, formatGameSettings(settings_));
+        if (!writeFileAtomic(file, formatGameSettings(settings_), env_.ui.files()))
+            ui::showError(env_.ui, "Einstellungen",
+                          "Sorry, die Einstellungen konnten nicht gespeichert werden, sie gelten "
+                          "daher nur bis zum Ende des Spiels. Bitte prüfen Sie, ob auf den "
+                          "Datenträger geschrieben werden kann.");
     }
     if (ended_) return;
     resetGame(w);

@@ -13,6 +13,7 @@
 // Whatever is still queued when the ScriptedUi is destroyed fails the test, unless
 // allowUnused() was called or a ScriptError already ended it.
 
+#include "faulty_files.h"
 #include "platform/accelerators.h"
 #include "platform/menu.h"
 #include "platform/resources.h"
@@ -136,6 +137,13 @@ public:
     // The screen, and where a control of the main window lies on it.
     ScriptedUi& setScreen(ui::Rect screen);
     ScriptedUi& setControlRect(ui::ControlId id, ui::Rect rect);
+    // The n-th file call of a kind in the programs' file replacements fails with `error`.
+    ScriptedUi& failFileCall(FileCall call, int error, int nth = 1) {
+        fileCalls_.fail(call, error, nth);
+        return *this;
+    }
+    // How many of those failures have happened.
+    int fileFailures() const { return fileCalls_.failuresMade(); }
     // Leftovers in the queues no longer fail the test at destruction.
     ScriptedUi& allowUnused();
 
@@ -239,6 +247,7 @@ public:
     const std::map<int, std::string>& pictures() const { return pictures_; }
     int runMainWindow(const ui::MainWindowSpec& windowSpec,
                       ui::WindowProcedure& procedure) override;
+    const FileSystem& files() const override { return fileCalls_; }
 
 private:
     friend class ScriptedWindow;
@@ -274,6 +283,7 @@ private:
     };
     void playModeless(const DialogScript& script);
 
+    FaultyFiles fileCalls_;
     std::deque<std::unique_ptr<DialogScript>> dialogScripts_;
     std::deque<Answer> answers_;
     std::deque<ui::FileChoice> files_;

@@ -2,6 +2,7 @@
 // The Qt 6 Widgets implementation of the platform interface. The QApplication
 // is created by the program's main(), which calls prepareApplication first.
 
+#include "core/file_system.h"
 #include "platform/resources.h"
 #include "platform/ui.h"
 #include "qt_painter.h"
@@ -81,6 +82,7 @@ public:
     std::optional<vox::ui::Picture> loadPicture(const std::string& path) override;
     std::optional<vox::ui::Picture> loadResourcePicture(std::string_view name) override;
     void releasePicture(int handle) override;
+    const vox::FileSystem& files() const override { return files_; }
 
     int runMainWindow(const vox::ui::MainWindowSpec& windowSpec,
                       vox::ui::WindowProcedure& procedure) override;
@@ -100,6 +102,7 @@ private:
     void onCloseRequest();
 
     vox::resources::Catalog catalog_;
+    vox::FileSystem files_;
     PictureStore pictures_;
     ProgMeterFactory progMeterFactory_ = nullptr;
     std::unique_ptr<QLibrary> controlLibrary_;

@@ -53,7 +53,7 @@ public:
             for (int i = 0; i < d.listCount(SYNONYMDIALOG::entries); ++i)
                 lines.push_back(d.listItem(SYNONYMDIALOG::entries, i));
             d.end(ui::okButton);
-            if (!writeSynonymLines(directory_, lines))
+            if (!writeSynonymLines(directory_, lines, ui_.files()))
                 ui::showError(ui_, "Synonyme speichern",
                               "Sorry, es ist ein Fehler beim Schreiben der Synonymdatei "
                               "aufgetreten. Bitte überprüfen Sie den Datenträger. ");

@@ -1,0 +1,64 @@
+#include "file_system.h"
+
+#include <cerrno>
+#include <system_error>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace vox {
+
+#ifdef _WIN32
+int FileSystem::createExclusive(const std::filesystem::path& path) const {
+    return _wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+}
+bool FileSystem::writeAll(int fd, std::string_view bytes) const {
+    while (!bytes.empty()) {
+        unsigned chunk = bytes.size() > 0x40000000u ? 0x40000000u : unsigned(bytes.size());
+        int n = _write(fd, bytes.data(), chunk);
+        if (n <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+bool FileSystem::sync(int fd) const {
+    return _commit(fd) == 0;
+}
+bool FileSystem::close(int fd) const {
+    return _close(fd) == 0;
+}
+#else
+int FileSystem::createExclusive(const std::filesystem::path& path) const {
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+}
+bool FileSystem::writeAll(int fd, std::string_view bytes) const {
+    while (!bytes.empty()) {
+        ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+bool FileSystem::sync(int fd) const {
+    return ::fsync(fd) == 0;
+}
+bool FileSystem::close(int fd) const {
+    return ::close(fd) == 0;
+}
+#endif
+
+bool FileSystem::rename(const std::filesystem::path& from, const std::filesystem::path& to) const {
+    std::error_code ec;
+    std::filesystem::rename(from, to, ec);
+    if (ec) errno = ec.value();
+    return !ec;
+}
+
+} // namespace vox
