@@ -1,14 +1,18 @@
 // Lesson files (.VWD): read, write the records read, read again: the same records.
+// max_len: 8192
+// (301 records of empty lines fit, so a file with too many records is reachable.)
 #include "core/lesson_file.h"
 #include "core/text.h"
 #include "fuzz_target.h"
-
-#include <memory>
+#include "reused_lesson.h"
 
 VOX_FUZZ_TARGET(lesson) {
     using namespace vox;
-    auto first = std::make_unique<Lesson>();
+    // Built once: the harness's own state across inputs, not the program's.
+    static fuzz::ReusedLesson firstSlots, secondSlots;
+    Lesson* first = &firstSlots.fresh();
     LessonRead read = parseLessonInto(data, *first);
+    firstSlots.filled(read.count);
     VOX_FUZZ_CHECK(read.count >= 0 && read.count <= maxRecords);
     std::string written;
     for (int i = 1; i <= read.count; ++i) {
@@ -18,8 +22,9 @@ VOX_FUZZ_TARGET(lesson) {
         written += formatRecord(r);
     }
     VOX_FUZZ_CHECK(countRecordsIn(written) == read.count);
-    auto second = std::make_unique<Lesson>();
+    Lesson* second = &secondSlots.fresh();
     LessonRead again = parseLessonInto(written, *second);
+    secondSlots.filled(again.count);
     VOX_FUZZ_CHECK(again.count == read.count && !again.damaged && !again.tooMany);
     for (int i = 1; i <= read.count; ++i) {
         const LessonRecord& a = first->record(i);

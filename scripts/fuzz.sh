@@ -1,8 +1,14 @@
 #!/usr/bin/env bash
 # Builds every fuzz target (fuzz/*.cpp) with clang, libFuzzer, ASan and UBSan and runs
-# each for the given number of seconds; prints executions and findings per target.
+# each for the given number of seconds, or to the given number of executions; prints
+# executions, time and findings per target.
 #
 #   scripts/fuzz.sh [SECONDS-PER-TARGET] [TARGET...]     (default 60 s, all targets)
+#   scripts/fuzz.sh -runs=10000000 [TARGET...]          (ten million executions each)
+#   scripts/fuzz.sh -runs=10000000 3600 [TARGET...]     (the same, at most an hour each)
+#
+# A target whose reader lives outside src/core names its source in a comment line
+# "// reader: src/<folder>/<file>.cpp" (the header beside it is taken along).
 #
 # Work files go to build-fuzz/: the growing corpus per target (the repository's
 # fuzz/corpus/<target>/ is only read) and findings/<target>/ with the inputs that
@@ -11,8 +17,18 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-seconds="${1:-60}"
-shift || true
+# Leading limits: a number of seconds, -runs=N, -max_total_time=S (both: the first
+# reached ends the run).
+limit=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+  -runs=* | -max_total_time=*) limit+=("$1") ;;
+  *[!0-9]* | "") break ;;
+  *) limit+=(-max_total_time="$1") ;;
+  esac
+  shift
+done
+[ ${#limit[@]} -eq 0 ] && limit=(-max_total_time=60)
 
 # clang with its libFuzzer runtime and iconv; installed when missing.
 need=()
@@ -34,7 +50,10 @@ mkdir -p "$out/src" "$out/obj"
 # lacks can stand only in comments and are dropped).
 rm -rf "$out/src"
 mkdir -p "$out/src/core" "$out/src/fuzz/support"
-for f in src/core/*.cpp src/core/*.h fuzz/*.cpp fuzz/*.h fuzz/support/*.cpp; do
+readers=$(sed -n 's|^// reader: *||p' fuzz/*.cpp | sort -u)
+for f in src/core/*.cpp src/core/*.h fuzz/*.cpp fuzz/*.h fuzz/support/*.cpp \
+  $readers ${readers//.cpp/.h}; do
+  mkdir -p "$out/src/$(dirname "${f#src/}")"
   iconv -c -f UTF-8 -t CP1252 "$f" >"$out/src/${f#src/}"
 done
 
@@ -42,15 +61,21 @@ flags=(-std=c++20 -O1 -g -fno-omit-frame-pointer -Wno-invalid-source-encoding
   -fsanitize=address,undefined -fno-sanitize-recover=undefined -I"$out/src")
 
 # The core library once, for all targets.
+# The copies are new each time, so an object is rebuilt when its source or any core
+# header differs from the last build.
+cat "$out"/src/core/*.h >"$out/obj/headers.now"
+headers_changed=0
+cmp -s "$out/obj/headers.now" "$out/obj/headers.last" || headers_changed=1
 core_objects=()
 for f in "$out"/src/core/*.cpp; do
   o="$out/obj/$(basename "${f%.cpp}").o"
-  if [ ! -f "$o" ] || [ "$f" -nt "$o" ] || ! cmp -s "$f" "$out/obj/$(basename "$f").last"; then
+  if [ ! -f "$o" ] || [ "$headers_changed" -eq 1 ] || ! cmp -s "$f" "$out/obj/$(basename "$f").last"; then
     clang++ "${flags[@]}" -fsanitize=fuzzer-no-link -c "$f" -o "$o"
     cp "$f" "$out/obj/$(basename "$f").last"
   fi
   core_objects+=("$o")
 done
+mv "$out/obj/headers.now" "$out/obj/headers.last"
 clang++ "${flags[@]}" -fsanitize=fuzzer-no-link -c "$out/src/fuzz/support/fail.cpp" -o "$out/obj/fail.o"
 
 targets=("$@")
@@ -62,21 +87,28 @@ failed=0
 summary=()
 for t in "${targets[@]}"; do
   echo "== $t: building"
-  clang++ "${flags[@]}" -fsanitize=fuzzer "$out/src/fuzz/$t.cpp" "$out/obj/fail.o" \
+  own=()
+  for r in $(sed -n 's|^// reader: *src/||p' "fuzz/$t.cpp"); do own+=("$out/src/$r"); done
+  clang++ "${flags[@]}" -fsanitize=fuzzer "$out/src/fuzz/$t.cpp" "${own[@]}" "$out/obj/fail.o" \
     "${core_objects[@]}" -lpugixml -o "$out/$t"
   mkdir -p "$out/corpus/$t" "$out/findings/$t"
   seeds=()
   [ -d "fuzz/corpus/$t" ] && seeds+=("fuzz/corpus/$t")
   [ -d "fuzz/regressions/$t" ] && seeds+=("fuzz/regressions/$t")
-  echo "== $t: fuzzing for $seconds s"
+  # The largest input a target is given: a target may say "// max_len: N" (its
+  # format's interesting cases fit, and each run stays cheap).
+  maxlen=$(sed -n 's|^// max_len: *||p' "fuzz/$t.cpp")
+  echo "== $t: fuzzing (${limit[*]})"
   log="$out/$t.log"
+  started=$(date +%s)
   set +e
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    "./$out/$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
+    "./$out/$t" "${limit[@]}" -timeout=10 -rss_limit_mb=2048 -max_len="${maxlen:-65536}" \
     -print_final_stats=1 -artifact_prefix="$out/findings/$t/" \
     "$out/corpus/$t" "${seeds[@]}" >"$log" 2>&1
   status=$?
   set -e
+  took=$(($(date +%s) - started))
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
   findings=$(find "$out/findings/$t" -type f | wc -l)
   [ "$status" -ne 0 ] && [ "$findings" -eq 0 ] && findings="?" # stopped without an artifact
@@ -84,10 +116,11 @@ for t in "${targets[@]}"; do
     failed=1
     grep -m5 -E "ERROR|runtime error|check failed|SUMMARY" "$log" || true
   fi
-  summary+=("$(printf '%-16s %14s executions  %s findings' "$t" "${runs:-0}" "$findings")")
+  summary+=("$(printf '%-16s %14s executions %7s s  %s findings' "$t" "${runs:-0}" "$took" \
+    "$findings")")
 done
 
 echo
-echo "target                 executions  findings (build-fuzz/findings/<target>/)"
+echo "target                 executions    time  findings (build-fuzz/findings/<target>/)"
 printf '%s\n' "${summary[@]}"
 exit "$failed"

@@ -123,17 +123,22 @@ bool onlyLineEndsLeft(const LineReader& reader, std::string_view data) {
     return true;
 }
 
-LessonRead parseLessonInto(std::string_view data, Lesson& lesson, int first) {
+LessonRead parseRecords(std::string_view data, int limit,
+                        const std::function<LessonRecord&(int)>& slot) {
     LessonRead result;
     LineReader reader(data);
-    int slot = first;
-    while (!onlyLineEndsLeft(reader, data) && slot <= maxRecords) {
-        readRecord(reader, lesson.record(slot), result.damaged);
+    while (!onlyLineEndsLeft(reader, data) && result.count < limit) {
+        readRecord(reader, slot(result.count), result.damaged);
         ++result.count;
-        ++slot;
     }
     result.tooMany = !onlyLineEndsLeft(reader, data);
     return result;
+}
+
+LessonRead parseLessonInto(std::string_view data, Lesson& lesson, int first) {
+    return parseRecords(data, maxRecords - first + 1, [&lesson, first](int k) -> LessonRecord& {
+        return lesson.record(first + k);
+    });
 }
 
 std::optional<std::string> appendBase(std::string_view data) {

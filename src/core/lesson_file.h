@@ -4,6 +4,7 @@
 
 #include "lesson.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,10 @@ struct LessonRead {
 // Reads records into slots first.. of `lesson` (at most up to slot 300). Only the
 // stored fields are set; the working flags stay as the slots were initialised.
 LessonRead parseLessonInto(std::string_view data, Lesson& lesson, int first = 1);
+// The same reading into the record `slot(k)` gives for the k-th record (from 0), at
+// most `limit` records; for a caller that keeps no lesson of 300 slots.
+LessonRead parseRecords(std::string_view data, int limit,
+                        const std::function<LessonRecord&(int)>& slot);
 
 // Reads the record starting at `reader` position into `record`; false (and `damaged`
 // set) when the data ended inside it or a number line held no number. What was read

@@ -189,16 +189,19 @@ RecordTexts LessonScanner::textsAt(std::string_view data, const RecordPlace& pla
 
 LessonRead LessonScanner::readSlowly(std::string_view data, const Each& each) {
     // Texts the reader does not reach (a file ending early) must not come from the
-    // previous file: the slots it filled are emptied first.
-    if (!lesson_) lesson_ = std::make_unique<Lesson>();
-    lesson_->recordCount = filled_;
-    FreeRecords(*lesson_);
-    const LessonRead read = parseLessonInto(data, *lesson_);
-    filled_ = read.count;
-    for (int i = 1; i <= read.count; ++i) {
+    // previous file: each record starts empty.
+    const LessonRead read = parseRecords(data, maxRecords, [this](int k) -> LessonRecord& {
+        const auto at = static_cast<std::size_t>(k);
+        if (at == records_.size())
+            records_.emplace_back();
+        else
+            records_[at] = LessonRecord{};
+        return records_[at];
+    });
+    for (int i = 0; i < read.count; ++i) {
         ScannedRecord r;
-        r.number = i;
-        r.texts = textsOf(lesson_->record(i));
+        r.number = i + 1;
+        r.texts = textsOf(records_[static_cast<std::size_t>(i)]);
         each(r);
     }
     return read;

@@ -74,8 +74,7 @@ public:
 private:
     LineMap lines_;
     std::vector<RecordPlace> places_;
-    std::unique_ptr<Lesson> lesson_; // for the slow way, made when first needed
-    int filled_ = 0;                 // its slots the last file filled
+    std::vector<LessonRecord> records_; // the slow way's, as many as a file had so far
 };
 
 } // namespace vox

@@ -19,12 +19,14 @@ void preimages(const std::array<unsigned char, 256>& fold, unsigned char c, unsi
 } // namespace
 
 std::array<unsigned char, 256> foldTable(bool matchCase) {
+    // Every byte folded in one go: a finder is made for each term of every search.
+    std::string bytes(256, '\0');
+    for (std::size_t b = 0; b < bytes.size(); ++b)
+        bytes[b] = static_cast<char>(b);
+    if (!matchCase) bytes = UpperText(bytes);
     std::array<unsigned char, 256> table{};
-    for (int b = 0; b < 256; ++b) {
-        const char c = static_cast<char>(b);
-        table[static_cast<std::size_t>(b)] =
-            static_cast<unsigned char>(matchCase ? c : UpperText(std::string_view(&c, 1))[0]);
-    }
+    for (std::size_t b = 0; b < table.size(); ++b)
+        table[b] = static_cast<unsigned char>(bytes[b]);
     return table;
 }
 

@@ -26,13 +26,15 @@ LessonRecord record(std::string_view side1, std::string_view side2, std::string_
     return r;
 }
 
-// Runs the scan target (the scan against the reader, with and without vector
-// instructions); a failed check names itself.
+// Runs the scan and search targets (the scan and the searches against the reader,
+// with and without vector instructions); a failed check names itself.
 void expectScanAgrees(const std::string& data) {
-    try {
-        fuzz::targets().at("lesson_scan")(data);
-    } catch (const fuzz::CheckFailed& failed) {
-        ADD_FAILURE() << failed.what;
+    for (const char* target : {"lesson_scan", "lesson_search"}) {
+        try {
+            fuzz::targets().at(target)(data);
+        } catch (const fuzz::CheckFailed& failed) {
+            ADD_FAILURE() << target << ": " << failed.what;
+        }
     }
 }
 
