@@ -1,6 +1,9 @@
 // The test helpers: scratch directories, the current-directory guard, CR LF text.
+#include "core/files.h"
+#include "support/faulty_files.h"
 #include "support/fixtures.h"
 
+#include <cerrno>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
@@ -48,6 +51,19 @@ TEST(CurrentDirectory, ChangesAndRestores) {
                   std::filesystem::canonical(dir.fsPath()));
     }
     EXPECT_EQ(std::filesystem::current_path(), before);
+}
+
+TEST(FaultyFilesTest, OnlyTheChosenCallFails) {
+    TempDir dir;
+    FaultyFiles files;
+    files.fail(FileCall::Rename, EROFS, 2); // the second replacement's rename
+    ASSERT_TRUE(writeFileAtomic(dir.file("a"), "eins", files));
+    EXPECT_EQ(writeFileAtomic(dir.file("a"), "zwei", files).errorKind(), ErrorKind::WriteFailed);
+    EXPECT_EQ(files.failuresMade(), 1);
+    EXPECT_EQ(dir.read("a"), "eins");
+    EXPECT_THAT(dir.entries(), ElementsAre("a")) << "the temporary is gone";
+    ASSERT_TRUE(writeFileAtomic(dir.file("a"), "drei", files));
+    EXPECT_EQ(dir.read("a"), "drei");
 }
 
 TEST(TextHelpers, CrlfAndSplitLines) {

@@ -4,22 +4,6 @@
 
 namespace vox::test {
 
-std::string callName(FileCall call) {
-    switch (call) {
-    case FileCall::Create:
-        return "create";
-    case FileCall::Write:
-        return "write";
-    case FileCall::Sync:
-        return "sync";
-    case FileCall::Close:
-        return "close";
-    case FileCall::Rename:
-        return "rename";
-    }
-    return "?";
-}
-
 void FaultyFiles::fail(FileCall call, int error, int nth) {
     plans_.push_back({call, error, nth});
 }

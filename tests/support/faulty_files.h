@@ -5,14 +5,11 @@
 
 #include "core/file_system.h"
 
-#include <string>
 #include <vector>
 
 namespace vox::test {
 
 enum class FileCall { Create, Write, Sync, Close, Rename };
-
-std::string callName(FileCall call);
 
 class FaultyFiles final : public FileSystem {
 public:
