@@ -1,4 +1,6 @@
 // Balance and ranking files (.vvb/.vlb): read, write, read again: the same data.
+// max_len: 4096
+// (a file of 68 lines and its ranking list fits)
 #include "core/balance_file.h"
 #include "fuzz_target.h"
 

@@ -1,5 +1,7 @@
 // Cloze texts (.vwl): the text up to a NUL, its gap markers, and the gap behind any
 // selection.
+// max_len: 8192
+// (the selections reach the first 255 bytes; gaps are found the same further on)
 #include "core/cloze_text.h"
 
 #include "core/gap_selection.h"

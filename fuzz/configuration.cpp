@@ -1,4 +1,6 @@
 // voxlern.cfg: read, write, read again: the same settings.
+// max_len: 16384
+// (73 lines, each up to the longest path)
 #include "core/configuration.h"
 
 #include "fuzz_target.h"

@@ -1,4 +1,6 @@
 // Hint files of DOS lessons (.vhw/.ghw): 434-byte records, read only.
+// max_len: 8192
+// (eighteen records of 434 bytes)
 #include "core/dos_lesson.h"
 #include "fuzz_target.h"
 

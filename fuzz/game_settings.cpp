@@ -1,6 +1,8 @@
 // wordhunt.cnf: read over the defaults, write, read again: the same settings, each
 // number a byte the game can play with.
 // reader: src/wordhunt/game_files.cpp
+// max_len: 4096
+// (nine lines, the directory up to any path)
 #include "fuzz_target.h"
 #include "wordhunt/game_files.h"
 

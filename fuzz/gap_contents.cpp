@@ -1,5 +1,7 @@
 // Gap-contents files (.vld): 260-byte records read, written again, read again: the same
 // records; compacting keeps every record of a gap (number above 0) in its order.
+// max_len: 8192
+// (31 records of 260 bytes and a damaged tail)
 #include "core/gap_contents.h"
 
 #include "fuzz_target.h"

@@ -1,4 +1,6 @@
 // VOXLERN.SDZ: read, write, read again: the same keys.
+// max_len: 1024
+// (the 80 bytes of the file and more)
 #include "core/special_keys.h"
 
 #include "fuzz_target.h"

@@ -1,4 +1,6 @@
 // voxlern.syn: read, write, read again: the same lines and pairs.
+// max_len: 8192
+// (a hundred lines and more)
 #include "core/synonyms.h"
 
 #include "fuzz_target.h"

@@ -1,6 +1,8 @@
 // wordhunt.rng: read, write, read again: the same list; a new score lands where the
 // points say and the file keeps its size.
 // reader: src/wordhunt/game_files.cpp
+// max_len: 1024
+// (ten records of 44 bytes and the score behind them)
 #include "fuzz_target.h"
 #include "wordhunt/game_files.h"
 
