@@ -29,8 +29,11 @@ VOX_FUZZ_TARGET(lesson_search) {
         terms.push_back(last.question.substr(last.question.size() / 2));
         terms.push_back(last.hint.substr(last.hint.size() / 3, 4));
     }
-    // The duplicate search compares all terms with every meaning at once.
-    for (int flags = 0; flags < 4; ++flags) {
+    // The duplicate search compares all terms with every meaning at once, here under
+    // one of its four settings, which the last byte but one chooses.
+    const int duplicateFlags =
+        data.size() < 2 ? 0 : static_cast<unsigned char>(data[data.size() - 2]) & 3;
+    for (int flags : {duplicateFlags}) {
         const bool matchCase = flags & 1, partWords = flags & 2;
         std::vector<TermFinder> finders;
         for (const std::string& term : terms)
