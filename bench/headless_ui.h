@@ -2,6 +2,7 @@
 // A Ui for timing program logic without a display: questions are answered Yes, messages
 // are counted, nothing is shown. Only what loading, saving and converting lessons ask
 // for does anything.
+#include "core/file_system.h"
 #include "platform/ui.h"
 
 namespace vox::bench {
@@ -30,6 +31,13 @@ public:
     void showHelpIndex() override {}
     void closeHelp() override {}
     void playSound(const std::string&, bool) override {}
+    ui::SpeechOutcome speak(const ui::SpeechRequest&) override {
+        return ui::SpeechOutcome::NoSynthesizer;
+    }
+    void stopSpeaking() override {}
+    std::optional<std::vector<ui::SpeechVoice>> speechVoices(std::string_view) override {
+        return std::nullopt;
+    }
     bool startProgram(const std::string&, const std::vector<std::string>&) override {
         return false;
     }
@@ -50,6 +58,10 @@ public:
     }
     void releasePicture(int) override {}
     int runMainWindow(const ui::MainWindowSpec&, ui::WindowProcedure&) override { return 0; }
+    const FileSystem& files() const override { return files_; }
+
+private:
+    FileSystem files_; // the system's own calls
 };
 
 } // namespace vox::bench
