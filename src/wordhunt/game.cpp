@@ -22,7 +22,7 @@ constexpr std::size_t languageNameLimit = 40;
 std::string meaningsLines(const std::array<std::string, 10>& meanings, int firstIndex) {
     std::string out;
     for (int k = 0; k < 5; ++k) {
-        out += meanings[static_cast<std::size_t>(firstIndex + k)];
+        out += meanings[static_cast<std::size_t>(firstIndex) + static_cast<std::size_t>(k)];
         if (k < 4) out += "\n";
     }
     return out;

@@ -5,8 +5,12 @@
 namespace vox::wordhunt {
 namespace {
 
-constexpr std::string_view letters = "abcdefghijklmnopqrstuvwxyzäüößáàâçéèêíìîóòôúùû";
-static_assert(letters.size() == alphabetLetters, "the alphabet is compiled as Windows-1252");
+// abcdefghijklmnopqrstuvwxyzäüößáàâçéèêíìîóòôúùû in Windows-1252, written as bytes so that
+// every compiler reads the same letters.
+constexpr std::string_view letters =
+    "abcdefghijklmnopqrstuvwxyz"
+    "\xE4\xFC\xF6\xDF\xE1\xE0\xE2\xE7\xE9\xE8\xEA\xED\xEC\xEE\xF3\xF2\xF4\xFA\xF9\xFB";
+static_assert(letters.size() == alphabetLetters);
 
 constexpr std::string_view pictures[] = {
     "STRICH", "A",  "B",  "C",  "D",  "E",  "F",  "G",  "H",  "I",  "J",  "K",
@@ -16,7 +20,9 @@ constexpr std::string_view pictures[] = {
 static_assert(std::size(pictures) == alphabetLetters + 1);
 
 // The accented letters a played word may hold besides A-Z, a-z and sharp s.
-constexpr std::string_view accented = "àáâçèéêìíîòóôùúû";
+// àáâçèéêìíîòóôùúû
+constexpr std::string_view accented =
+    "\xE0\xE1\xE2\xE7\xE8\xE9\xEA\xEC\xED\xEE\xF2\xF3\xF4\xF9\xFA\xFB";
 
 char upperAsciiLetter(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
