@@ -16,6 +16,9 @@ VOX_FUZZ_TARGET(synonyms) {
     for (std::size_t i = 0; i < pairs.size(); ++i)
         VOX_FUZZ_CHECK(pairs[i].left == fromLines[i].left && pairs[i].right == fromLines[i].right);
     VOX_FUZZ_CHECK(synonymLines(formatSynonymLines(lines)) == lines);
-    for (const SynonymPair& p : pairs)
-        SynonymOf(pairs, p.left, false);
+    // Looking up a few words walks the whole list each time; every word would make an
+    // input of a thousand lines cost a million comparisons.
+    for (std::size_t i = 0; i < pairs.size() && i < 8; ++i)
+        SynonymOf(pairs, pairs[i].left, false);
+    if (!pairs.empty()) SynonymOf(pairs, pairs.back().left, false);
 }
