@@ -162,8 +162,10 @@ bool mayWrite(const std::vector<std::string>& names, bool overwrite, std::ostrea
     return free;
 }
 
-int importList(const Arguments& a, const std::string& input, const std::string& output,
+int importList(const Arguments& a, const std::string& typed, const std::string& output,
                std::ostream& out, std::ostream& err) {
+    // Names match without regard to case, as everywhere in the programs.
+    const std::string input = existingName(typed);
     Result<std::string> bytes = readFile(input);
     if (!bytes) {
         say(err, bytes.error());
@@ -246,8 +248,9 @@ int importList(const Arguments& a, const std::string& input, const std::string& 
     return exitDone;
 }
 
-int exportLesson(const Arguments& a, const std::string& input, const std::string& output,
+int exportLesson(const Arguments& a, const std::string& typed, const std::string& output,
                  std::ostream& out, std::ostream& err) {
+    const std::string input = existingName(typed);
     const std::optional<ExchangeFormat> format = exportFormatOf(output);
     if (!format) {
         say(err, "Die Endung von " + output + " nennt kein Format: .kvtml, .csv, .tsv oder .txt.");

@@ -79,7 +79,8 @@ TEST_F(Konvert, ManyEntriesGiveNumberedLessons) {
 TEST_F(Konvert, ExportsALessonAsKvtml) {
     dir.put("liste.csv", fixture("semicolon_1252.csv"));
     ASSERT_EQ(run({dir.at("liste.csv"), dir.at("L")}), konvert::exitDone) << err;
-    ASSERT_EQ(run({dir.at("L.vwd"), dir.at("l.kvtml")}), konvert::exitDone) << err;
+    // The lesson is named as typed, whatever the case of its name on disk.
+    ASSERT_EQ(run({dir.at("l.VWD"), dir.at("l.kvtml")}), konvert::exitDone) << err;
     Result<VocabTable> back = readKvtml(dir.get("l.kvtml"));
     ASSERT_TRUE(back) << back.error();
     ASSERT_EQ(back->entries.size(), 3u);
