@@ -300,18 +300,37 @@ std::optional<std::uintmax_t> fileSize(std::string_view name) {
     return size;
 }
 
-Status writeFileAtomic(std::string_view name, std::string_view bytes, const FileSystem& files) {
+namespace {
+
+struct Replacement {
+    fs::path target;
+    fs::file_status old;
+    bool replacing = false;
+};
+
+// The file a writer replaces: the one a link points to, not the link; a folder or
+// device of that name is refused.
+Result<Replacement> replacementOf(std::string_view name) {
     if (name.empty()) return Error{ErrorKind::NoName, {}};
-    fs::path target = toFsPath(name);
+    Replacement r{toFsPath(name), {}, false};
     std::error_code ec;
-    // Replace the file a link points to, not the link.
-    if (fs::is_symlink(fs::symlink_status(target, ec))) {
-        fs::path real = fs::canonical(target, ec);
-        if (!ec) target = real;
+    if (fs::is_symlink(fs::symlink_status(r.target, ec))) {
+        fs::path real = fs::canonical(r.target, ec);
+        if (!ec) r.target = real;
     }
-    fs::file_status old = fs::status(target, ec);
-    bool replacing = fs::exists(old);
-    if (replacing && !fs::is_regular_file(old)) return fileError(ErrorKind::NotAFile, name);
+    r.old = fs::status(r.target, ec);
+    r.replacing = fs::exists(r.old);
+    if (r.replacing && !fs::is_regular_file(r.old)) return fileError(ErrorKind::NotAFile, name);
+    return r;
+}
+
+} // namespace
+
+Status writeFileAtomic(std::string_view name, std::string_view bytes, const FileSystem& files) {
+    Result<Replacement> replacement = replacementOf(name);
+    if (!replacement) return replacement.failure();
+    const auto& [target, old, replacing] = *replacement;
+    std::error_code ec;
 
     removeStaleTemporaries(target);
     fs::path temp;
@@ -346,16 +365,9 @@ Status writeFilesAtomic(const std::vector<std::pair<std::string, std::string>>& 
         return Status(fileError(kind, name));
     };
     for (const auto& [name, bytes] : files) {
-        if (name.empty()) return giveUp(ErrorKind::NoName, {});
-        fs::path target = toFsPath(name);
-        std::error_code ec;
-        if (fs::is_symlink(fs::symlink_status(target, ec))) {
-            fs::path real = fs::canonical(target, ec);
-            if (!ec) target = real;
-        }
-        fs::file_status old = fs::status(target, ec);
-        const bool replacing = fs::exists(old);
-        if (replacing && !fs::is_regular_file(old)) return giveUp(ErrorKind::NotAFile, name);
+        Result<Replacement> replacement = replacementOf(name);
+        if (!replacement) return giveUp(replacement.errorKind(), name);
+        const auto& [target, old, replacing] = *replacement;
         if (directories.insert(target.parent_path()).second) removeStaleTemporaries(target);
         fs::path temp;
         const int fd = createTemporary(calls, target, temp);
