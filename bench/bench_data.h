@@ -11,55 +11,11 @@ namespace vox::bench {
 class Words {
 public:
     std::string next() {
-        static const char* const syllables[] = {"ka",
-                                                "ti",
-                                                "mo",
-                                                "ber",
-                                                "haus",
-                                                "gar",
-                                                "ten",
-                                                "lo",
-                                                "wi",
-                                                "ne",
-                                                "sch",
-                                                "ein",
-                                                "um",
-                                                "pf",
-                                                "ra",
-                                                "zu",
-                                                "ter",
-                                                "al",
-                                                "ge",
-                                                "st",
-                                                "\xFC"
-                                                "r",
-                                                "\xF6",
-                                                "\xE4"
-                                                "n",
-                                                "bra",
-                                                "kle",
-                                                "mi",
-                                                "sen",
-                                                "dor",
-                                                "fu",
-                                                "pe",
-                                                "ro",
-                                                "ze",
-                                                "qua",
-                                                "li",
-                                                "ven",
-                                                "tor",
-                                                "ach",
-                                                "ul",
-                                                "ise",
-                                                "nor",
-                                                "ba",
-                                                "di",
-                                                "gu",
-                                                "hel",
-                                                "jo",
-                                                "ko",
-                                                "mu"};
+        static const char* const syllables[] = {
+            "ka",  "ti", "mo",  "ber", "haus", "gar", "ten", "lo",  "wi",    "ne",   "sch",   "ein",
+            "um",  "pf", "ra",  "zu",  "ter",  "al",  "ge",  "st",  "\xFCr", "\xF6", "\xE4n", "bra",
+            "kle", "mi", "sen", "dor", "fu",   "pe",  "ro",  "ze",  "qua",   "li",   "ven",   "tor",
+            "ach", "ul", "ise", "nor", "ba",   "di",  "gu",  "hel", "jo",    "ko",   "mu"};
         constexpr std::uint32_t count = sizeof syllables / sizeof syllables[0];
         std::string word;
         const std::uint32_t n = 2 + draw(3);

@@ -157,8 +157,6 @@ TEST(DosExport, ClozeLinesOf73Then74AndLineBreaksAsEmptyLines) {
     EXPECT_EQ(linesOf(formatDosClozeText(std::string(73 + 74 + 1, 'b'))),
               (std::vector<std::string>{std::string(73, 'b'), std::string(74, 'b'), "b"}));
     EXPECT_EQ(linesOf(formatDosClozeText("Größe\r\nzwei\r\n")),
-              (std::vector<std::string>{"Gr\x94\xE1"
-                                        "e",
-                                        "", "zwei", "", ""}));
+              (std::vector<std::string>{"Gr\224\341e", "", "zwei", "", ""}));
     EXPECT_EQ(formatDosClozeText("x\r\ny"), "x\r\n\r\ny\r\n");
 }

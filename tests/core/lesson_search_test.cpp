@@ -41,6 +41,7 @@ void expectScanAgrees(const std::string& data) {
 } // namespace
 
 TEST(LessonScan, AgreesWithTheReaderOnOddFiles) {
+    using namespace std::string_literals; // the NULs inside the files count
     const std::string good = lessonBytes({record("Haus", "house", "Hinweis\r\nzwei Zeilen")});
     std::string longLines = good;
     longLines.replace(0, 5, std::string(250, 'x'));
@@ -60,8 +61,8 @@ TEST(LessonScan, AgreesWithTheReaderOnOddFiles) {
         good.substr(0, good.find('\0')), // ends inside the hint
         good.substr(0, 20),              // ends inside the texts
         "Fr\rage\r\n" + good.substr(7),  // a carriage return inside a text line
-        "Fr\0ge\r\n" + good.substr(7),   // a NUL inside a text line
-        good + "Frage\nHaus\n\n\n\n\nhouse\n\n\n\n\nH\0\n0\n1\n1\n1\n2\n\n", // line feeds only
+        "Fr\0ge\r\n"s + good.substr(7),  // a NUL inside a text line
+        good + "Frage\nHaus\n\n\n\n\nhouse\n\n\n\n\nH\0\n0\n1\n1\n1\n2\n\n"s, // line feeds only
         good + "Rest ohne Ende",
     };
     // Number lines that are none, or other numbers than one digit; the rest of the

@@ -52,8 +52,7 @@ TEST_F(DosLessonTest, RecordsQuestionsSidesAndVerbs) {
                                      {
                                          "Haus@",
                                          "house@", // 1
-                                         "@\x9A"
-                                         "bersetzen Sie:",
+                                         "@\232bersetzen Sie:",
                                          "gehen",
                                          "laufen@",
                                          "to go@", // 2

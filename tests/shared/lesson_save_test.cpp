@@ -196,7 +196,7 @@ TEST_F(LessonSaveTest, SelectedRecordsThatDoNotFitAskForAnotherFile) {
 
 TEST_F(LessonSaveTest, FailedWriteAsksForAnotherTry) {
     dir.write("ordner.vwd/datei", "");
-    for (std::string target : {dir.file("ordner.vwd"), dir.file("fehlt/l.vwd")}) {
+    for (const std::string& target : {dir.file("ordner.vwd"), dir.file("fehlt/l.vwd")}) {
         SCOPED_TRACE(target);
         ScriptedUi u;
         make(2);
