@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools
   qt6-translations-l10n qt6-multimedia-dev qt6-svg-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-  libqt6opengl6-dev libgl-dev libglx-dev libxkbcommon-dev
+  libqt6opengl6-dev libgl-dev libglx-dev libxkbcommon-dev libx11-dev
   libpugixml-dev libgtest-dev libgmock-dev fonts-dejavu-core poppler-utils xvfb xauth xdotool
   librsvg2-bin dpkg-dev file lintian desktop-file-utils appstream libxml2-utils
   shared-mime-info xdg-utils libfile-mimeinfo-perl

@@ -86,7 +86,7 @@ bool SpeechEngine::load() {
 }
 
 bool SpeechEngine::listVoices() {
-    // Without a specification the list leaves out variants and the mbrola voices,
+    // Asked without a voice to match, the list leaves out variants and the mbrola voices,
     // which need a program and data Debian installs apart.
     const espeak_VOICE** list = api_->listVoices(nullptr);
     if (!list) return false;
@@ -125,9 +125,9 @@ bool SpeechEngine::select(const std::string& language, const std::string& voice,
                                    [&](const ui::SpeechVoice& v) { return v.name == voice; });
     bool chosen = named && api_->setVoiceByName(voice.c_str()) == EE_OK;
     if (!chosen) {
-        espeak_VOICE spec{};
-        spec.languages = language.c_str();
-        chosen = api_->setVoiceByProperties(&spec) == EE_OK;
+        espeak_VOICE wanted{};
+        wanted.languages = language.c_str();
+        chosen = api_->setVoiceByProperties(&wanted) == EE_OK;
     }
     if (!chosen) chosen = api_->setVoiceByName(available.front().name.c_str()) == EE_OK;
     if (!chosen) return false;
