@@ -54,6 +54,21 @@ bool FileSystem::close(int fd) const {
 }
 #endif
 
+bool FileSystem::syncAll(const std::filesystem::path& anyFile) const {
+#ifdef __linux__
+    const int fd = ::open(anyFile.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = ::syncfs(fd) == 0;
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return synced;
+#else
+    (void)anyFile;
+    return true;
+#endif
+}
+
 bool FileSystem::rename(const std::filesystem::path& from, const std::filesystem::path& to) const {
     std::error_code ec;
     std::filesystem::rename(from, to, ec);

@@ -18,6 +18,9 @@ public:
     // Each false with errno set on failure.
     virtual bool writeAll(int fd, std::string_view bytes) const;
     virtual bool sync(int fd) const;
+    // Makes every file written on the file system that holds `anyFile` durable at once
+    // (Linux syncfs); where there is no such call, the writer syncs each file instead.
+    virtual bool syncAll(const std::filesystem::path& anyFile) const;
     virtual bool close(int fd) const;
     virtual bool rename(const std::filesystem::path& from, const std::filesystem::path& to) const;
 };

@@ -383,10 +383,8 @@ Status writeFilesAtomic(const std::vector<std::pair<std::string, std::string>>& 
     }
 #ifdef __linux__
     if (!pending.empty()) {
-        const int fd = ::open(pending.front().temp.c_str(), O_RDONLY | O_CLOEXEC);
-        const bool synced = fd >= 0 && ::syncfs(fd) == 0;
-        if (fd >= 0) ::close(fd);
-        if (!synced) return giveUp(ErrorKind::WriteFailed, pending.front().name);
+        if (!calls.syncAll(pending.front().temp))
+            return giveUp(ErrorKind::WriteFailed, pending.front().name);
     }
 #endif
     for (std::size_t k = 0; k < pending.size(); ++k) {

@@ -16,6 +16,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace vox::voxfile {
 namespace {
@@ -112,21 +115,24 @@ void ExportLesson(ui::Ui& ui, std::string_view name) {
     std::string dosName;
     if (!chooseDosFile(ui, text ? FileKind::DosTextLesson : FileKind::DosVocabularyLesson, dosName))
         return;
-    // The hint file is rebuilt from nothing: an old one would belong to other records.
+    // The lesson and its hints are replaced together, so a failure leaves the old pair as
+    // it was. Without hints an old hint file goes: it would belong to other records.
     const std::string hintName = companionName(dosName, text ? "ghw" : "vhw");
-    std::error_code ec;
-    std::filesystem::remove(toFsPath(hintName), ec);
-    if (ec) {
-        showExportFailed(ui);
-        return;
-    }
     const DosLessonFiles files = formatDosLesson(*lesson);
-    if (!writeFileAtomic(dosName, files.lesson, ui.files()).ok()) {
+    std::vector<std::pair<std::string, std::string>> written{{dosName, files.lesson}};
+    if (!files.hints.empty()) written.emplace_back(hintName, files.hints);
+    if (!writeFilesAtomic(written, ui.files()).ok()) {
         showExportFailed(ui);
         return;
     }
-    if (!files.hints.empty() && !writeFileAtomic(hintName, files.hints, ui.files()).ok())
-        showExportFailed(ui);
+    if (files.hints.empty()) {
+        std::error_code ec;
+        std::filesystem::remove(toFsPath(hintName), ec);
+        if (ec) {
+            showExportFailed(ui);
+            return;
+        }
+    }
     ui::showInfo(ui, "Lektion konvertieren",
                  "Die Lektion für die Dos-Version des Vokaris wurde erstellt. Bitte beachten Sie, "
                  "daß aufgrund der unterschiedlichen Feldlängen beider Programme in der "

@@ -346,5 +346,29 @@ TEST(WriteFaultsRetry, TheLessonWrittenAgainReplacesTheOldOne) {
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"L.VWD"});
 }
 
+// A DOS lesson and its hints are one export: when the hints cannot be written, the old
+// pair stays as it was and no "created" note follows the error.
+TEST(WriteFaultsDosHints, AFailedHintFileKeepsTheOldPairAndClaimsNothing) {
+    TempDir dir;
+    CurrentDirectory here(dir);
+    dir.write("voxlern.cfg", formatConfiguration(Configuration{}));
+    LessonRecord hinted = word("Haus", "house");
+    hinted.hint = "ein Gebäude";
+    dir.write("a.vwd", lessonBytes({hinted, word("Baum", "tree")}));
+    dir.write("A.VDA", "die alte DOS-Lektion");
+    dir.write("A.VHW", "die alten Hinweise");
+    const auto before = snapshot(dir);
+
+    ScriptedUi ui("voxfile");
+    ui.failFileCall(FileCall::Write, ENOSPC, 2);
+    ui.inWindow().select(managerIds::DATEIFENSTER::fileList, "a.vwd");
+    ui.menu(managerIds::HAUPTMENUE::exportLesson).chooseFile(dir.file("A.VDA"));
+    voxfile::runVoxFile(ui, {dir.path(), "4711"}, {dir.path(), dir.file("mounts")});
+
+    EXPECT_EQ(ui.fileFailures(), 1);
+    EXPECT_EQ(ui.captions(), std::vector<std::string>{"Dos-Konvertierung"});
+    EXPECT_EQ(snapshot(dir), before);
+}
+
 } // namespace
 } // namespace vox::test

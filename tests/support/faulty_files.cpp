@@ -33,6 +33,10 @@ bool FaultyFiles::sync(int fd) const {
     return !fails(FileCall::Sync) && FileSystem::sync(fd);
 }
 
+bool FaultyFiles::syncAll(const std::filesystem::path& anyFile) const {
+    return !fails(FileCall::Sync) && FileSystem::syncAll(anyFile);
+}
+
 bool FaultyFiles::close(int fd) const {
     // The descriptor is gone either way, as after a failing close(2).
     const bool failing = fails(FileCall::Close);

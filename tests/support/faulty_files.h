@@ -21,6 +21,7 @@ public:
     int createExclusive(const std::filesystem::path& path) const override;
     bool writeAll(int fd, std::string_view bytes) const override;
     bool sync(int fd) const override;
+    bool syncAll(const std::filesystem::path& anyFile) const override;
     bool close(int fd) const override;
     bool rename(const std::filesystem::path& from, const std::filesystem::path& to) const override;
 
