@@ -15,7 +15,7 @@ PronunciationSettings LoadPronunciation(const std::string& programDirectory) {
 bool SavePronunciation(ui::Ui& ui, const std::string& programDirectory,
                        const PronunciationSettings& settings) {
     const std::string name = fileInDirectory(programDirectory, pronunciationFileName);
-    if (writeFileAtomic(name, formatPronunciationSettings(settings))) return true;
+    if (writeFileAtomic(name, formatPronunciationSettings(settings), ui.files())) return true;
     ui::showError(ui, "Aussprache speichern",
                   "Die Einstellungen der Aussprache konnten nicht in die Datei " + name +
                       " geschrieben werden.");

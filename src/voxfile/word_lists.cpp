@@ -373,7 +373,7 @@ void ExportWordList(ui::Ui& ui, const ConfigStore& store, std::string_view name)
     const VocabTable table =
         exportTable({{baseNameOf(name), lesson.get()}}, store.config.ownLanguageName1,
                     store.config.ownLanguageName2);
-    if (!writeFileAtomic(target, formatExchange(table, *format))) {
+    if (!writeFileAtomic(target, formatExchange(table, *format), ui.files())) {
         showOperationFailed(ui);
         return;
     }

@@ -12,6 +12,9 @@
 #include "layout/gapedit/VERBUND.h"
 #include "layout/voxfile/DATEIFENSTER.h"
 #include "layout/voxfile/HAUPTMENUE.h"
+#include "layout/voxfile/IMPORTBERICHT.h"
+#include "layout/voxfile/IMPORTDIALOG.h"
+#include "layout/voxlern/ABFRAGEOPTIONEN.h"
 #include "layout/voxlern/HAUPTMENUE.h"
 #include "layout/voxlern/SONDERZEICHEN.h"
 #include "layout/voxlern/SYNONYMDIALOG.h"
@@ -87,7 +90,10 @@ struct Writer {
     std::function<void(const TempDir&)> prepare;
     // Queues what the user does and runs the writer, with the directory current.
     std::function<void(const TempDir&, ScriptedUi&)> run;
-    std::string caption, text; // the message the user must see
+    // The message the user must see; the text may go on with the file's name.
+    std::string caption, text;
+    // Which call of a kind fails: 2 where another file is written first.
+    int nth = 1;
 };
 
 const std::string writeAgain = "Sorry, aber es ist ein Fehler beim Schreiben der Datei "
@@ -260,6 +266,48 @@ std::vector<Writer> writers() {
          "Dos-Konvertierung",
          "Es ist leider ein Fehler beim Umwandeln der Windowslektion ins DOS-Format "
          "aufgetreten."},
+        {"WordListImport", "voxfile",
+         [](const TempDir& d) {
+             d.write("voxlern.cfg", formatConfiguration(Configuration{}));
+             d.write("liste.csv", "Haus;house\r\nBaum;tree\r\n");
+         },
+         [](const TempDir& d, ScriptedUi& ui) {
+             namespace I = managerIds::IMPORTDIALOG;
+             ui.menu(managerIds::HAUPTMENUE::importWordList).chooseFile(d.file("liste.csv"));
+             ui.dialog(I::name).type(I::lessonName, "WORTE").press(I::ok);
+             ui.dialog(managerIds::IMPORTBERICHT::name).press(managerIds::IMPORTBERICHT::ok);
+             voxfile::runVoxFile(ui, {d.path(), "4711"}, {d.path(), d.file("mounts")});
+         },
+         "Datei-Bearbeitung",
+         "Die gewünschte Dateioperation konnte nicht ausgeführt werden. Bitte prüfen Sie, ob "
+         "der Zugriff auf diese Datei zulässig ist."},
+        {"WordListExport", "voxfile",
+         [](const TempDir& d) {
+             d.write("voxlern.cfg", formatConfiguration(Configuration{}));
+             d.write("A.VWD", lessonBytes({word("Haus", "house"), word("Baum", "tree")}));
+             d.write("liste.csv", "alte Liste\r\n");
+         },
+         [](const TempDir& d, ScriptedUi& ui) {
+             ui.inWindow().select(managerIds::DATEIFENSTER::fileList, "A.VWD");
+             ui.menu(managerIds::HAUPTMENUE::exportWordList).chooseFile(d.file("liste.csv"));
+             voxfile::runVoxFile(ui, {d.path(), "4711"}, {d.path(), d.file("mounts")});
+         },
+         "Datei-Bearbeitung",
+         "Die gewünschte Dateioperation konnte nicht ausgeführt werden. Bitte prüfen Sie, ob "
+         "der Zugriff auf diese Datei zulässig ist."},
+        {"PronunciationSettings", "voxlern",
+         [](const TempDir& d) {
+             writeProgramFiles(d);
+             d.write("aussprache.cfg", "aussprache=an\r\n");
+         },
+         [](const TempDir& d, ScriptedUi& ui) {
+             namespace O = hubIds::ABFRAGEOPTIONEN;
+             ui.menu(hubIds::HAUPTMENUE::editQuizSettings);
+             ui.dialog(O::name).check(O::speedSlow).press(O::ok);
+             ui.answer("Aussprache speichern", ui::Reply::Ok);
+             runHub(ui, d);
+         },
+         "Aussprache speichern", "Die Einstellungen der Aussprache konnten nicht in die Datei ", 2},
         {"FileManagerCopy", "voxfile",
          [](const TempDir& d) {
              d.write("voxlern.cfg", formatConfiguration(Configuration{}));
@@ -304,13 +352,13 @@ TEST_P(WriteFaults, TellTheUserAndKeepTheOldFileWhole) {
     const auto before = snapshot(dir);
 
     ScriptedUi ui(writer.program);
-    ui.failFileCall(fault.call, fault.error);
+    ui.failFileCall(fault.call, fault.error, writer.nth);
     writer.run(dir, ui);
 
     EXPECT_EQ(ui.fileFailures(), 1) << "the writer never reached the failing call";
     bool told = false;
     for (const MessageRecord& m : ui.messages())
-        told = told || (m.caption == writer.caption && m.text == writer.text &&
+        told = told || (m.caption == writer.caption && m.text.starts_with(writer.text) &&
                         m.icon != ui::Icon::Information);
     EXPECT_TRUE(told) << "captions: " << testing::PrintToString(ui.captions());
     // The old files byte for byte, nothing new: no temporary, no half-written copy.
