@@ -43,12 +43,13 @@ std::string makeList(int rows) {
     unsigned state = 4711;
     for (int i = 0; i < rows; ++i) {
         csv += word(state);
-        if (i % 4 == 0) csv += "; " + word(state);
+        if (i % 4 == 0) csv.append("; ").append(word(state));
         csv += ';';
         csv += word(state);
-        if (i % 3 == 0) csv += " / " + word(state);
+        if (i % 3 == 0) csv.append(" / ").append(word(state));
         csv += ';';
-        if (i % 5 == 0) csv += "\"" + word(state) + ", " + word(state) + "\"";
+        if (i % 5 == 0)
+            csv.append("\"").append(word(state)).append(", ").append(word(state)) += '"';
         csv += '\n';
     }
     return csv;
@@ -58,18 +59,36 @@ double seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
 }
 
+// Where an import's time goes, stage by stage.
+struct Stages {
+    double read = 0, table = 0, plan = 0, format = 0, write = 0;
+    double total() const { return read + table + plan + format + write; }
+};
+
 // The import as the command-line tool does it; the number of lessons written.
-std::size_t importList(const std::string& file, const std::string& base) {
+std::size_t importList(const std::string& file, const std::string& base, Stages& took) {
+    auto mark = Clock::now();
+    auto lap = [&mark] {
+        const auto now = Clock::now();
+        const double s = seconds(now - mark);
+        mark = now;
+        return s;
+    };
     vox::Result<std::string> bytes = vox::readFile(file);
     if (!bytes) return 0;
+    took.read = lap();
     vox::Result<vox::VocabTable> table = vox::readExchange(*bytes);
     if (!table) return 0;
+    took.table = lap();
     const vox::ImportPlan plan = vox::planImport(*table, vox::defaultChoice(*table));
+    took.plan = lap();
     const std::vector<std::string> names = vox::lessonFileNames(base, plan.lessons.size());
     std::vector<std::pair<std::string, std::string>> files;
     for (std::size_t k = 0; k < names.size(); ++k)
         files.emplace_back(names[k], vox::lessonFileBytes(plan.lessons[k].records));
+    took.format = lap();
     if (!vox::writeFilesAtomic(files)) return 0;
+    took.write = lap();
     return names.size();
 }
 
@@ -88,6 +107,7 @@ int main(int argc, char** argv) {
         "iconv -f UTF-8 -t WINDOWS-1252 '" + file + "' > '" + (dir / "liste.1252").string() + "'";
 
     double bestIconv = 1e9, bestImport = 1e9;
+    Stages best;
     std::size_t lessons = 0;
     for (int round = 0; round < rounds; ++round) {
         auto start = Clock::now();
@@ -97,8 +117,13 @@ int main(int argc, char** argv) {
         }
         bestIconv = std::min(bestIconv, seconds(Clock::now() - start));
         start = Clock::now();
-        lessons = importList(file, base);
-        bestImport = std::min(bestImport, seconds(Clock::now() - start));
+        Stages took;
+        lessons = importList(file, base, took);
+        const double import = seconds(Clock::now() - start);
+        if (import < bestImport) {
+            bestImport = import;
+            best = took;
+        }
         if (lessons == 0) {
             std::fprintf(stderr, "import failed\n");
             return 1;
@@ -108,6 +133,9 @@ int main(int argc, char** argv) {
                 static_cast<double>(fs::file_size(file)) / 1e6, rounds);
     std::printf("iconv -f UTF-8 -t WINDOWS-1252   %8.1f ms\n", 1000 * bestIconv);
     std::printf("import into %zu lessons        %8.1f ms\n", lessons, 1000 * bestImport);
+    std::printf("  read %.1f, table %.1f, plan %.1f, lesson bytes %.1f, write %.1f ms\n",
+                1000 * best.read, 1000 * best.table, 1000 * best.plan, 1000 * best.format,
+                1000 * best.write);
     std::printf("ratio import / iconv            %8.2f (at most 2 wanted)\n",
                 bestImport / bestIconv);
     fs::remove_all(dir);
