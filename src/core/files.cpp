@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <new>
 #include <set>
 
@@ -111,14 +112,19 @@ std::optional<long> temporaryOwner(const fs::path::string_type& name,
 // A save killed between creating its temporary file and the rename leaves the file
 // behind; the next save of the same file removes those of processes that have ended.
 // Only regular files of our naming (and, where there are owners, our own) are touched.
-void removeStaleTemporaries(const fs::path& target) {
-    fs::path directory = target.parent_path();
-    const fs::path::string_type targetName = target.filename().native();
+// One reading of `directory` serves every file of `targets` (file names in it).
+void removeStaleTemporaries(const fs::path& directory,
+                            const std::set<fs::path::string_type>& targets) {
+    const fs::path::string_type marker = fs::path(".~").native();
     std::error_code ec;
     fs::directory_iterator it(directory.empty() ? fs::path(".") : directory, ec);
     for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
         const fs::path& entry = it->path();
-        std::optional<long> pid = temporaryOwner(entry.filename().native(), targetName);
+        const fs::path::string_type name = entry.filename().native();
+        // The suffix holds no marker, so the last one ends the target's name.
+        const auto at = name.rfind(marker);
+        if (at == fs::path::string_type::npos || !targets.contains(name.substr(0, at))) continue;
+        std::optional<long> pid = temporaryOwner(name, name.substr(0, at));
         if (!pid || *pid == processId() || processMayRun(*pid)) continue;
         std::error_code statusError;
         if (!fs::is_regular_file(fs::symlink_status(entry, statusError))) continue;
@@ -129,6 +135,10 @@ void removeStaleTemporaries(const fs::path& target) {
         std::error_code removeError;
         fs::remove(entry, removeError);
     }
+}
+
+void removeStaleTemporaries(const fs::path& target) {
+    removeStaleTemporaries(target.parent_path(), {target.filename().native()});
 }
 
 // A fresh temporary file next to `target`; the exclusive create makes the name unique.
@@ -357,18 +367,28 @@ Status writeFilesAtomic(const std::vector<std::pair<std::string, std::string>>& 
         std::string_view name;
     };
     std::vector<Pending> pending;
-    std::set<fs::path> directories;
     auto giveUp = [&](ErrorKind kind, std::string_view name) {
         std::error_code ec;
         for (const Pending& p : pending)
             fs::remove(p.temp, ec);
         return Status(fileError(kind, name));
     };
+    std::vector<Replacement> replacements;
+    replacements.reserve(files.size());
+    std::map<fs::path, std::set<fs::path::string_type>> directories;
     for (const auto& [name, bytes] : files) {
         Result<Replacement> replacement = replacementOf(name);
-        if (!replacement) return giveUp(replacement.errorKind(), name);
-        const auto& [target, old, replacing] = *replacement;
-        if (directories.insert(target.parent_path()).second) removeStaleTemporaries(target);
+        if (!replacement) return replacement.failure();
+        directories[replacement->target.parent_path()].insert(
+            replacement->target.filename().native());
+        replacements.push_back(std::move(*replacement));
+    }
+    for (const auto& [directory, targets] : directories)
+        removeStaleTemporaries(directory, targets);
+    for (std::size_t k = 0; k < files.size(); ++k) {
+        const std::string& name = files[k].first;
+        const std::string& bytes = files[k].second;
+        const auto& [target, old, replacing] = replacements[k];
         fs::path temp;
         const int fd = createTemporary(calls, target, temp);
         if (fd < 0) return giveUp(ErrorKind::CannotCreate, name);
@@ -395,7 +415,7 @@ Status writeFilesAtomic(const std::vector<std::pair<std::string, std::string>>& 
             return fileError(ErrorKind::WriteFailed, pending[k].name);
         }
     }
-    for (const fs::path& directory : directories)
+    for (const auto& [directory, targets] : directories)
         syncDirectory(directory);
     return {};
 }

@@ -277,6 +277,23 @@ TEST_F(FilesTest, AtomicWriteRemovesStaleTemporariesOfItsOwnNamingOnly) {
     EXPECT_EQ(get(root_ / "lektion.vwd"), "neu");
 }
 
+// Several files written together clear the killed saves of each of them, not only of
+// the first, and still leave other files' temporaries alone.
+TEST_F(FilesTest, WritingSeveralFilesRemovesTheStaleTemporariesOfEach) {
+    const std::string dead = std::to_string(endedProcess());
+    const std::set<std::string> stale = {"A-01.vwd.~" + dead + "-1-0", "A-02.vwd.~" + dead + "-2-0",
+                                         "A-03.vwd.~" + dead + "-3-0"};
+    const std::string other = "B.vwd.~" + dead + "-1-0";
+    for (const std::string& name : stale)
+        put(root_ / name, "halb");
+    put(root_ / other, "fremd");
+
+    ASSERT_TRUE(
+        writeFilesAtomic({{at("A-01.vwd"), "1"}, {at("A-02.vwd"), "2"}, {at("A-03.vwd"), "3"}})
+            .ok());
+    EXPECT_EQ(entries(), (std::set<std::string>{"A-01.vwd", "A-02.vwd", "A-03.vwd", other}));
+}
+
 // Saves killed at random moments leave the old or the new file, never a mixed one,
 // and the next save leaves no temporary behind.
 TEST_F(FilesTest, KilledSavesLeaveAWholeFileAndNoTemporaryAfterTheNextSave) {
