@@ -52,7 +52,12 @@ public:
     bool clipboardHasText() const override { return false; }
     ui::Rect screen() const override { return {0, 0, 1024, 768}; }
     ui::FrameMetrics frameMetrics() const override { return {}; }
-    std::optional<ui::Picture> loadPicture(const std::string&) override { return std::nullopt; }
+    std::optional<ui::Picture> loadPicturePart(const std::string&, ui::Rect) override {
+        return std::nullopt;
+    }
+    std::optional<ui::PictureExtent> pictureExtent(const std::string&) override {
+        return std::nullopt;
+    }
     std::optional<ui::Picture> loadResourcePicture(std::string_view) override {
         return std::nullopt;
     }

@@ -46,7 +46,14 @@ PictureViewer::~PictureViewer() {
 
 bool PictureViewer::load() {
     if (!arguments_.fileName.empty() && !truncatedBitmap(arguments_.fileName))
-        picture_ = ui_.loadPicture(arguments_.fileName);
+        extent_ = ui_.pictureExtent(arguments_.fileName);
+    // The window never grows beyond the screen, so no more of the picture is decoded:
+    // a large photo costs memory in proportion to the screen, not to the file.
+    const ui::Rect screen = ui_.screen();
+    if (extent_)
+        picture_ =
+            ui_.loadPicturePart(arguments_.fileName, {0, 0, std::min(extent_->width, screen.width),
+                                                      std::min(extent_->height, screen.height)});
     if (picture_) return true;
     ui::showError(ui_, "Grafik laden",
                   "Die Grafik " + arguments_.fileName + " konnte nicht geladen werden.");
@@ -64,8 +71,8 @@ int PictureViewer::run() {
     const ui::Rect screen = ui_.screen();
     const ui::FrameMetrics m = ui_.frameMetrics();
     const PictureDimensions size = ViewerWindowSize(
-        picture_->width, picture_->height,
-        {m.dialogFrameWidth, m.sizingFrameHeight, m.captionHeight}, {screen.width, screen.height});
+        extent_->width, extent_->height, {m.dialogFrameWidth, m.sizingFrameHeight, m.captionHeight},
+        {screen.width, screen.height});
     // The window's client area is the picture, as far as the window may be large; the
     // frame is what the platform puts around it, and all of it stays on the screen.
     const int width = std::max(1, size.width - m.dialogFrameWidth);

@@ -39,7 +39,8 @@ private:
 
     ui::Ui& ui_;
     ViewerArguments arguments_;
-    std::optional<ui::Picture> picture_;
+    std::optional<ui::PictureExtent> extent_; // the whole picture's size
+    std::optional<ui::Picture> picture_;      // the part the screen can show
 };
 
 } // namespace vox::picshow

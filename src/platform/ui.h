@@ -158,10 +158,13 @@ public:
     virtual Rect screen() const = 0;
     virtual FrameMetrics frameMetrics() const = 0;
 
-    // A picture file (BMP of any kind, PNG, JPEG) decoded whole; nullopt when it
-    // cannot be read or is damaged. A picture resource ("bitmaps/RATEFELD.png")
-    // the same way. Released with releasePicture.
-    virtual std::optional<Picture> loadPicture(const std::string& path) = 0;
+    // A part of a picture file (BMP of any kind, PNG, JPEG), cut to the picture, so a
+    // large photo costs memory in proportion to what is shown (decoded alone where the
+    // format allows); nullopt when it cannot be read or is damaged. A picture resource
+    // ("bitmaps/RATEFELD.png") whole. Released with releasePicture.
+    virtual std::optional<Picture> loadPicturePart(const std::string& path, Rect part) = 0;
+    // A picture file's size without decoding it; nullopt when it is no picture.
+    virtual std::optional<PictureExtent> pictureExtent(const std::string& path) = 0;
     virtual std::optional<Picture> loadResourcePicture(std::string_view name) = 0;
     virtual void releasePicture(int handle) = 0;
 

@@ -17,9 +17,14 @@ struct Color {
     friend bool operator==(const Color&, const Color&) = default;
 };
 
-// A picture the platform holds (Ui::loadPicture); drawn by handle.
+// A picture the platform holds (Ui::loadPicturePart); drawn by handle.
 struct Picture {
     int handle = 0;
+    int width = 0, height = 0;
+};
+
+// A picture file's width and height as its header tells them.
+struct PictureExtent {
     int width = 0, height = 0;
 };
 

@@ -15,7 +15,7 @@ void narrow(ui::Controls& controls, ui::ControlId editId, const ui::TextRange& b
 }
 
 // The viewer window's size: BMP files by their header as the viewer sizes itself;
-// other pictures (PNG, JPEG) by decoding them.
+// other pictures (PNG, JPEG) by their header too, never by decoding them.
 PictureDimensions viewerSize(ui::Ui& ui, const std::string& fileName) {
     const ui::FrameMetrics m = ui.frameMetrics();
     const FrameMetrics frames{m.dialogFrameWidth, m.sizingFrameHeight, m.captionHeight};
@@ -23,10 +23,8 @@ PictureDimensions viewerSize(ui::Ui& ui, const std::string& fileName) {
     const ScreenSize screen{s.width, s.height};
     if (std::optional<BitmapHeader> header = ReadBitmapHeader(fileName))
         return PictureSize(header, frames, screen);
-    if (std::optional<ui::Picture> picture = ui.loadPicture(fileName)) {
-        ui.releasePicture(picture->handle);
-        return ViewerWindowSize(picture->width, picture->height, frames, screen);
-    }
+    if (std::optional<ui::PictureExtent> extent = ui.pictureExtent(fileName))
+        return ViewerWindowSize(extent->width, extent->height, frames, screen);
     return {};
 }
 

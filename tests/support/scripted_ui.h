@@ -240,7 +240,8 @@ public:
     bool clipboardHasText() const override { return !clipboard_.empty(); }
     ui::Rect screen() const override { return screen_; }
     ui::FrameMetrics frameMetrics() const override { return {8, 8, 20}; }
-    std::optional<ui::Picture> loadPicture(const std::string& path) override;
+    std::optional<ui::Picture> loadPicturePart(const std::string& path, ui::Rect part) override;
+    std::optional<ui::PictureExtent> pictureExtent(const std::string& path) override;
     std::optional<ui::Picture> loadResourcePicture(std::string_view name) override;
     void releasePicture(int handle) override { pictures_.erase(handle); }
     // Pictures loaded and not released: handle to the file's path.

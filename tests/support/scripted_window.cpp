@@ -242,14 +242,26 @@ std::unique_ptr<ui::ModelessDialog> ScriptedUi::openModeless(ui::LayoutName layo
     return std::make_unique<ScriptedModeless>(*this, name, std::move(info), procedure);
 }
 
-std::optional<ui::Picture> ScriptedUi::loadPicture(const std::string& path) {
+std::optional<ui::Picture> ScriptedUi::loadPicturePart(const std::string& path, ui::Rect part) {
     Result<std::string> data = readFile(path);
     if (!data) return std::nullopt;
     auto size = pictureSize(*data);
     if (!size) return std::nullopt;
+    const int right = std::min(part.x + part.width, size->first);
+    const int bottom = std::min(part.y + part.height, size->second);
     int handle = nextPicture_++;
     pictures_[handle] = path;
-    return ui::Picture{handle, size->first, size->second};
+    return ui::Picture{handle, std::max(0, right - std::max(part.x, 0)),
+                       std::max(0, bottom - std::max(part.y, 0))};
+}
+
+std::optional<ui::PictureExtent> ScriptedUi::pictureExtent(const std::string& path) {
+    // Sized as loadPicturePart sizes the picture.
+    Result<std::string> data = readFile(path);
+    if (!data) return std::nullopt;
+    auto size = pictureSize(*data);
+    if (!size) return std::nullopt;
+    return ui::PictureExtent{size->first, size->second};
 }
 
 std::optional<ui::Picture> ScriptedUi::loadResourcePicture(std::string_view name) {

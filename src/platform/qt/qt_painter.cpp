@@ -55,13 +55,43 @@ void QtPainter::drawPicture(int x, int y, int handle) {
     if (const QImage* image = pictures_.find(handle)) painter_.drawImage(QPoint(x, y), *image);
 }
 
-std::optional<vox::ui::Picture> QtUi::loadPicture(const std::string& path) {
+namespace {
+
+// A damaged file must not become a huge allocation.
+constexpr int pictureMemoryLimitMb = 256;
+
+// The size the picture has on screen: turned as its orientation tag says.
+QSize shownSize(const QImageReader& reader) {
+    const QSize size = reader.size();
+    return reader.transformation().testFlag(QImageIOHandler::TransformationRotate90)
+               ? size.transposed()
+               : size;
+}
+
+} // namespace
+
+std::optional<vox::ui::Picture> QtUi::loadPicturePart(const std::string& path, vox::ui::Rect part) {
     QImageReader reader(QString::fromStdString(toFsPath(path).string()));
     reader.setAutoTransform(true);
-    // A damaged file must not become a huge allocation.
-    reader.setAllocationLimit(256);
+    reader.setAllocationLimit(pictureMemoryLimitMb);
+    const QRect wanted(part.x, part.y, part.width, part.height);
+    // A decoder that can cut (JPEG) reads only the part; an untransformed picture keeps
+    // the reader's coordinates, so the cut is the one shown.
+    const bool cutByDecoder = reader.supportsOption(QImageIOHandler::ClipRect) &&
+                              reader.transformation() == QImageIOHandler::TransformationNone;
+    const QRect whole(QPoint(0, 0), shownSize(reader));
+    if (cutByDecoder && whole.isValid()) reader.setClipRect(wanted.intersected(whole));
     QImage image = reader.read();
+    if (!cutByDecoder && !image.isNull()) image = image.copy(wanted.intersected(image.rect()));
     return pictures_.add(std::move(image));
+}
+
+std::optional<vox::ui::PictureExtent> QtUi::pictureExtent(const std::string& path) {
+    QImageReader reader(QString::fromStdString(toFsPath(path).string()));
+    reader.setAutoTransform(true);
+    const QSize size = shownSize(reader);
+    if (!size.isValid() || size.isEmpty()) return std::nullopt;
+    return vox::ui::PictureExtent{size.width(), size.height()};
 }
 
 std::optional<vox::ui::Picture> QtUi::loadResourcePicture(std::string_view name) {

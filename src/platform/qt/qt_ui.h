@@ -79,7 +79,9 @@ public:
     bool clipboardHasText() const override;
     vox::ui::Rect screen() const override;
     vox::ui::FrameMetrics frameMetrics() const override;
-    std::optional<vox::ui::Picture> loadPicture(const std::string& path) override;
+    std::optional<vox::ui::Picture> loadPicturePart(const std::string& path,
+                                                    vox::ui::Rect part) override;
+    std::optional<vox::ui::PictureExtent> pictureExtent(const std::string& path) override;
     std::optional<vox::ui::Picture> loadResourcePicture(std::string_view name) override;
     void releasePicture(int handle) override;
     const vox::FileSystem& files() const override { return files_; }
