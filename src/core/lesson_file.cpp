@@ -26,8 +26,23 @@ long numberLine(LineReader& reader, bool& damaged) {
     return n.value_or(0);
 }
 
-// What the reader keeps of a one-line field and the writer writes: a line break inside
-// would shift every following line of the file.
+// What the reader keeps of a one-line field and the writer writes, with its line end:
+// a line break inside would shift every following line of the file.
+void appendLineField(std::string& out, std::string_view text, std::size_t limit) {
+    if (text.find_first_of("\r\n") == std::string_view::npos) {
+        out += text.substr(0, limit);
+    } else {
+        std::size_t kept = 0;
+        for (char c : text)
+            if (c != '\r' && c != '\n' && kept < limit) {
+                out += c;
+                ++kept;
+            }
+    }
+    out += crlf;
+}
+
+// A one-line field as the reader keeps it.
 std::string lineField(std::string_view text, std::size_t limit) {
     if (text.find_first_of("\r\n") == std::string_view::npos) return cut(text, limit);
     std::string out;
@@ -37,24 +52,26 @@ std::string lineField(std::string_view text, std::size_t limit) {
 }
 
 // A NUL would end the hint early and shift the rest of the file.
-std::string hintField(std::string_view hint) {
-    std::string out;
-    for (char c : hint)
-        if (c != '\0') out += c;
-    return cut(out, maxHintLength);
+void appendHintField(std::string& out, std::string_view hint) {
+    std::size_t kept = 0;
+    for (std::size_t at = 0; at < hint.size() && kept < maxHintLength;) {
+        const std::size_t nul = std::min(hint.find('\0', at), hint.size());
+        const std::size_t take = std::min(nul - at, maxHintLength - kept);
+        out += hint.substr(at, take);
+        kept += take;
+        at = nul + 1;
+    }
 }
 
 } // namespace
 
-std::string formatRecord(const LessonRecord& r) {
-    std::string out;
-    out.reserve(256 + r.hint.size());
-    appendLine(out, lineField(r.question, maxTextLength));
+void appendRecord(std::string& out, const LessonRecord& r) {
+    appendLineField(out, r.question, maxTextLength);
     for (const auto& t : r.side1)
-        appendLine(out, lineField(t, maxTextLength));
+        appendLineField(out, t, maxTextLength);
     for (const auto& t : r.side2)
-        appendLine(out, lineField(t, maxTextLength));
-    out += hintField(r.hint);
+        appendLineField(out, t, maxTextLength);
+    appendHintField(out, r.hint);
     out += '\0';
     out += crlf;
     appendLine(out, r.isVerb ? "1" : "0");
@@ -62,7 +79,13 @@ std::string formatRecord(const LessonRecord& r) {
     appendLine(out, r.hintForSide1 ? "1" : "0");
     appendLine(out, std::to_string(r.language1));
     appendLine(out, std::to_string(r.language2));
-    appendLine(out, lineField(r.soundFile, maxSoundFileLength));
+    appendLineField(out, r.soundFile, maxSoundFileLength);
+}
+
+std::string formatRecord(const LessonRecord& r) {
+    std::string out;
+    out.reserve(256 + r.hint.size());
+    appendRecord(out, r);
     return out;
 }
 

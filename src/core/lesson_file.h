@@ -15,6 +15,8 @@ namespace vox {
 // their limits, no line breaks in one-line texts, no NUL in the hint), so the layout
 // holds whatever a caller left in the record.
 std::string formatRecord(const LessonRecord& record);
+// The same at the end of `out`, for many records without a string each.
+void appendRecord(std::string& out, const LessonRecord& record);
 
 struct LessonRead {
     int count = 0;        // records stored into slots 1..count

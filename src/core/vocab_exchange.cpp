@@ -162,7 +162,7 @@ std::string lessonFileBytes(const std::vector<LessonRecord>& records) {
     std::string bytes;
     bytes.reserve(records.size() * 160);
     for (const LessonRecord& r : records)
-        bytes += formatRecord(r);
+        appendRecord(bytes, r);
     return bytes;
 }
 

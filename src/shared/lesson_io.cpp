@@ -28,8 +28,9 @@ bool askReplace(ui::Ui& ui, std::string_view fileName) {
 
 std::string formatRecords(const Lesson& lesson, bool partial) {
     std::string out;
+    out.reserve(static_cast<std::size_t>(std::min(lesson.recordCount, maxRecords)) * 160);
     for (int i = 1; i <= std::min(lesson.recordCount, maxRecords); ++i)
-        if (!partial || lesson.record(i).selected) out += formatRecord(lesson.record(i));
+        if (!partial || lesson.record(i).selected) appendRecord(out, lesson.record(i));
     return out;
 }
 
