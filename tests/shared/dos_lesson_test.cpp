@@ -68,12 +68,10 @@ TEST_F(DosLessonTest, RecordsQuestionsSidesAndVerbs) {
                                          "two",
                                          "three",
                                          "four", // 5
-                                         "K\x84"
-                                         "se@",
+                                         "K\x84se@",
                                          "cheese@", // 6
                                          "@Neue Frage",
-                                         "Gr\x94\xE1"
-                                         "e@",
+                                         "Gr\224\341e@",
                                          "si@ze", // 7
                                          "lang@",
                                          std::string(90, 'x') + "@",
