@@ -211,6 +211,48 @@ std::string existingName(std::string_view name) {
     return fromFsPath(findCaseInsensitive(path.parent_path(), *file)).value_or(std::string(name));
 }
 
+std::vector<std::string> existingNames(const std::vector<std::string>& names) {
+    std::vector<std::string> found(names);
+    struct Wanted {
+        std::size_t index;
+        std::string file; // the last part of the name
+    };
+    // Per directory the wanted names by their upper-case form.
+    std::map<fs::path, std::map<std::string, std::vector<Wanted>>> wanted;
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        const fs::path path = toFsPath(names[k]);
+        std::optional<std::string> file = fromFsPath(path.filename());
+        if (!file || file->empty()) continue;
+        const std::string upper = UpperText(*file);
+        wanted[path.parent_path()][upper].push_back({k, std::move(*file)});
+    }
+    for (const auto& [directory, byName] : wanted) {
+        // As findCaseInsensitive: the exact name stays, else the smallest match.
+        std::map<std::string, std::string> smallest; // upper-case form -> entry
+        std::set<std::string> present;               // the matching entries as they are
+        std::error_code ec;
+        fs::directory_iterator it(directory.empty() ? fs::path(".") : directory, ec);
+        for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+            std::optional<std::string> entry = fromFsPath(it->path().filename());
+            if (!entry) continue;
+            std::string upper = UpperText(*entry);
+            if (!byName.contains(upper)) continue;
+            present.insert(*entry);
+            auto [at, fresh] = smallest.try_emplace(std::move(upper), *entry);
+            if (!fresh && *entry < at->second) at->second = *entry;
+        }
+        for (const auto& [upper, asking] : byName) {
+            const auto match = smallest.find(upper);
+            if (match == smallest.end()) continue;
+            for (const Wanted& w : asking) {
+                const std::string& entry = present.contains(w.file) ? w.file : match->second;
+                found[w.index] = fromFsPath(directory / toFsPath(entry)).value_or(names[w.index]);
+            }
+        }
+    }
+    return found;
+}
+
 std::string fileInDirectory(std::string_view directory, std::string_view name) {
     return fromFsPath(findCaseInsensitive(toFsPath(directory), name))
         .value_or(std::string(directory) + std::string(name));

@@ -37,6 +37,9 @@ std::filesystem::path findCaseInsensitive(const std::filesystem::path& directory
 // A file name as it exists on disk: its last part matched without regard to case in
 // its directory (a relative name in the current one); the name itself when none exists.
 std::string existingName(std::string_view name);
+// The same for many names, each directory read once (an import of hundreds of lessons
+// into a full folder).
+std::vector<std::string> existingNames(const std::vector<std::string>& names);
 // The file `name` of `directory` (ending with the separator), found the same way.
 std::string fileInDirectory(std::string_view directory, std::string_view name);
 

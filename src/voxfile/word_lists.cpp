@@ -236,10 +236,12 @@ private:
 };
 
 // The usual question before files are replaced; true when none exists or the user agrees.
-bool mayReplace(ui::Ui& ui, const std::vector<std::string>& names) {
+// `existing`: the names as the folder has them (existingNames).
+bool mayReplace(ui::Ui& ui, const std::vector<std::string>& names,
+                const std::vector<std::string>& existing) {
     std::vector<std::string> taken;
-    for (const std::string& name : names)
-        if (FileExists(existingName(inCurrentDirectory(name)))) taken.push_back(name);
+    for (std::size_t k = 0; k < names.size(); ++k)
+        if (FileExists(existing[k])) taken.push_back(names[k]);
     if (taken.empty()) return true;
     std::string list;
     for (std::size_t k = 0; k < taken.size() && k < 5; ++k)
@@ -308,7 +310,11 @@ bool ImportWordList(ui::Ui& ui, ConfigStore& store) {
         lessonFileNames(choice.lessonName(), plan.lessons.size());
     ReportDialog report(plan, names);
     if (ui.runDialog(IMPORTBERICHT::name, report) != ui::okButton) return false;
-    if (!mayReplace(ui, names)) return false;
+    std::vector<std::string> inFolder;
+    for (const std::string& name : names)
+        inFolder.push_back(inCurrentDirectory(name));
+    const std::vector<std::string> existing = existingNames(inFolder);
+    if (!mayReplace(ui, names, existing)) return false;
 
     int records = 0;
     Status written;
@@ -316,8 +322,7 @@ bool ImportWordList(ui::Ui& ui, ConfigStore& store) {
         ui::BusyCursor busy(ui);
         std::vector<std::pair<std::string, std::string>> files;
         for (std::size_t k = 0; k < names.size(); ++k) {
-            files.emplace_back(existingName(inCurrentDirectory(names[k])),
-                               lessonFileBytes(plan.lessons[k].records));
+            files.emplace_back(existing[k], lessonFileBytes(plan.lessons[k].records));
             records += static_cast<int>(plan.lessons[k].records.size());
         }
         written = writeFilesAtomic(files, ui.files());

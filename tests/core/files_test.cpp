@@ -294,6 +294,24 @@ TEST_F(FilesTest, WritingSeveralFilesRemovesTheStaleTemporariesOfEach) {
     EXPECT_EQ(entries(), (std::set<std::string>{"A-01.vwd", "A-02.vwd", "A-03.vwd", other}));
 }
 
+// Many names looked up in one reading of each folder find what one at a time finds:
+// the exact name, else the smallest match regardless of case, else the name itself.
+TEST_F(FilesTest, ManyNamesAreFoundAsOneAtATime) {
+    for (const char* file : {"WORTE-01.VWD", "worte-01.vwd", "Worte-02.vwd", "WORTE-02.Vwd"})
+        put(root_ / file, "x");
+    fs::create_directory(root_ / "unter");
+    put(root_ / "unter" / "LISTE.VWD", "x");
+    const std::vector<std::string> names = {
+        at("worte-01.vwd"),    at("WORTE-01.vwd"),    at("worte-02.VWD"), at("worte-03.vwd"),
+        at("unter/liste.vwd"), at("unter/fehlt.vwd"), at("Worte-02.vwd")};
+    std::vector<std::string> oneAtATime;
+    for (const std::string& name : names)
+        oneAtATime.push_back(existingName(name));
+    EXPECT_EQ(existingNames(names), oneAtATime);
+    EXPECT_EQ(oneAtATime[2], at("WORTE-02.Vwd")) << "the smallest of two matches";
+    EXPECT_EQ(oneAtATime[4], at("unter/LISTE.VWD"));
+}
+
 // Saves killed at random moments leave the old or the new file, never a mixed one,
 // and the next save leaves no temporary behind.
 TEST_F(FilesTest, KilledSavesLeaveAWholeFileAndNoTemporaryAfterTheNextSave) {
