@@ -5,6 +5,9 @@
 // `iconv -f UTF-8 -t WINDOWS-1252 FILE > OUT` and the import: reading the file, the
 // table, the mapping with its report and writing every lesson (334 for 100,000 rows).
 // Prints the best round of each and their ratio. Not a test; run it by hand.
+// For bench/run.sh, which times the two side by side itself:
+//   exchange_bench make-list FILE ROWS        the same list in FILE
+//   exchange_bench import FILE LESSON_BASE    one import of FILE into LESSON_BASE-NN.vwd
 #include "core/files.h"
 #include "core/vocab_exchange.h"
 #include "core/vocab_import.h"
@@ -16,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -95,6 +99,14 @@ std::size_t importList(const std::string& file, const std::string& base, Stages&
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::string_view(argv[1]) == "make-list") {
+        std::ofstream(argv[2], std::ios::binary) << makeList(std::max(1, std::atoi(argv[3])));
+        return 0;
+    }
+    if (argc == 4 && std::string_view(argv[1]) == "import") {
+        Stages took;
+        return importList(argv[2], argv[3], took) > 0 ? 0 : 1;
+    }
     const int rows = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100000;
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
     const fs::path dir = fs::temp_directory_path() / "vox_exchange_bench";

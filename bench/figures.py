@@ -104,7 +104,7 @@ def main():
     parser.add_argument("--bin", required=True)
     parser.add_argument("--data", required=True)
     parser.add_argument("--quick", action="store_true")
-    parser.add_argument("--only", default="start,save,search,dos")
+    parser.add_argument("--only", default="start,save,search,dos,import")
     args = parser.parse_args()
     binary = lambda name: os.path.join(os.path.abspath(args.bin), name)
     runs = 5 if args.quick else 15
@@ -203,6 +203,26 @@ def main():
                       lambda: run_timed(iconv, cwd=dos)[:2], max(3, runs // 3), "2.0",
                       before=clear)
         clear()
+        os.remove(out)
+
+    if "import" in only:
+        rows = "100000"
+        listing = os.path.join(args.data, f"liste_{rows}.csv")
+        if not os.path.exists(listing):
+            subprocess.run([binary("exchange_bench"), "make-list", listing, rows], check=True)
+        lessons = tempfile.mkdtemp(prefix="vokari-bench-import-", dir=args.data)
+        out = os.path.join(args.data, "iconv-import.out")
+        iconv = ["sh", "-c", f"iconv -f UTF-8 -t WINDOWS-1252 '{listing}' > '{out}'"]
+
+        def clear_lessons():
+            for f in os.listdir(lessons):
+                os.remove(os.path.join(lessons, f))
+
+        report.figure(f"import of a {rows}-row CSV into 334 lessons vs iconv",
+                      lambda: run_timed([binary("exchange_bench"), "import", listing,
+                                         os.path.join(lessons, "LISTE")])[:2],
+                      lambda: run_timed(iconv)[:2], runs, "2.0", before=clear_lessons)
+        shutil.rmtree(lessons, ignore_errors=True)
         os.remove(out)
     return 0
 
