@@ -35,6 +35,7 @@ public:
         return ui::SpeechOutcome::NoSynthesizer;
     }
     void stopSpeaking() override {}
+    void announce(std::string_view) override {}
     std::optional<std::vector<ui::SpeechVoice>> speechVoices(std::string_view) override {
         return std::nullopt;
     }

@@ -87,6 +87,7 @@ bool GapQuiz::reactToAnswer(ui::MainWindow& window, std::string_view answer,
     switch (outcome.answer) {
     case GapAnswer::Right:
         play(config_.soundRightAnswer);
+        ui_.announce("Richtig");
         if (config_.confirmRightAnswers)
             ui::showWarning(ui_, "Richtige Antwort",
                             CommentText(random_, clock_.now(), config_.userName));
@@ -96,12 +97,14 @@ bool GapQuiz::reactToAnswer(ui::MainWindow& window, std::string_view answer,
         return true;
     case GapAnswer::Unknown:
         play(config_.soundWrongAnswer);
+        ui_.announce("Falsch");
         ui::showWarning(ui_, "Unbekannte Antwort",
                         "Hoppla, diese Antwort ist dem Vokari bisher noch nicht "
                         "untergekommen. Bitte versuchen Sie das doch noch einmal.");
         break;
     case GapAnswer::TakenInGroup:
         play(config_.soundWrongAnswer);
+        ui_.announce("Falsch");
         ui::showWarning(ui_, "Doppelte/unbekannte Antwort",
                         "Nun denn, die Antwort ist entweder dem Vokari nicht bekannt oder wurde "
                         "im Rahmen des Verbundes bereits eingegeben.");
@@ -144,7 +147,10 @@ void GapQuiz::ShowSolutions(ui::MainWindow& window) {
     // A marker whose number is damaged has no solutions; after the message it is
     // emptied all the same, so the quiz can go on past it.
     EditSolutions(ui_, config_, quiz_.currentFileName, gap);
-    FillGap(window, FirstSolution(ui_, gap, quiz_.currentFileName), gap);
+    const std::string solution = FirstSolution(ui_, gap, quiz_.currentFileName);
+    FillGap(window, solution, gap);
+    // The solution now stands in the text; the screen reader hears it where it is read.
+    ui_.announce("Lösung: " + solution);
     ++quiz_.shownCount;
 }
 

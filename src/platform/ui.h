@@ -121,6 +121,10 @@ public:
     // The voices installed for a language tag; nullopt without a synthesizer.
     virtual std::optional<std::vector<SpeechVoice>> speechVoices(std::string_view language) = 0;
 
+    // Says a text to a screen reader at once and shows nothing: what the program tells
+    // otherwise only by a picture or a sound (a quiz's verdict).
+    virtual void announce(std::string_view text) = 0;
+
     // Starts a program with an argument vector (no shell).
     virtual bool startProgram(const std::string& executable,
                               const std::vector<std::string>& arguments) = 0;

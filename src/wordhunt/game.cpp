@@ -118,6 +118,7 @@ void Game::GuessLetter(ui::MainWindow& w, int letter) {
     case Guess::Hit:
     case Guess::Miss:
         RefreshField(w);
+        env_.ui.announce(guessVerdict(guess, letter, word_, score_));
         break;
     case Guess::AlreadyTried: // left above: nothing to show
         break;

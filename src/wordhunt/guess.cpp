@@ -44,4 +44,19 @@ std::string describeField(const WordInPlay& word, const Score& score) {
     return text;
 }
 
+std::string guessVerdict(Guess guess, int letter, const WordInPlay& word, const Score& score) {
+    const std::string shown(1, letterOf(letter));
+    switch (guess) {
+    case Guess::Hit:
+        return "Richtig: " + shown + " kommt vor. " + describeField(word, score);
+    case Guess::Miss:
+        return "Falsch: " + shown + " kommt nicht vor. " + describeField(word, score);
+    case Guess::AlreadyTried:
+    case Guess::RoundWon:
+    case Guess::RoundLost:
+        break;
+    }
+    return {};
+}
+
 } // namespace vox::wordhunt

@@ -36,4 +36,9 @@ Guess guessLetter(WordInPlay& word, Score& score, int letter);
 // letters chosen so far and the attempts left.
 std::string describeField(const WordInPlay& word, const Score& score);
 
+// What a hit or a miss of letter number 1..30 says to a screen reader, which hears no
+// sound difference and sees no picture: the verdict, then the field. Empty for the other
+// outcomes, which a message tells.
+std::string guessVerdict(Guess guess, int letter, const WordInPlay& word, const Score& score);
+
 } // namespace vox::wordhunt

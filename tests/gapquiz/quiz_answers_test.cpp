@@ -76,6 +76,7 @@ TEST_F(AnswersTest, AnswersAreComparedAsTheSettingsSay) {
         endingBalance(local, config);
         localQuiz.run();
         const ControlState& field = local.dialogs().at(0).closed.control(ABFRAGEDIALOG::answer);
+        EXPECT_EQ(local.announcedTexts(), std::vector<std::string>{c.right ? "Richtig" : "Falsch"});
         if (c.right) {
             EXPECT_EQ(
                 local.windowControls().text(GAPQUIZ::clozeText).substr(0, 4 + c.answer.size()),
@@ -133,6 +134,7 @@ TEST_F(AnswersTest, LinkGroupAcceptsTheSolutionsOfItsGapsNotYetAnswered) {
     EXPECT_EQ(quiz.answeredGaps().numbers(), (std::vector<int>{7, 4}));
     EXPECT_EQ(quiz.quiz().rightCount, 2);
     EXPECT_EQ(quiz.quiz().wrongCount, 1);
+    EXPECT_EQ(ui.announcedTexts(), (std::vector<std::string>{"Richtig", "Falsch", "Richtig"}));
     ASSERT_EQ(ui.captions(),
               (std::vector<std::string>{"Ein Tip zur Lösung", "Doppelte/unbekannte Antwort"}));
     EXPECT_EQ(ui.messages()[0].text, "Eine der Lösungen beginnt mit: Z");
@@ -197,6 +199,7 @@ TEST_F(AnswersTest, SolutionsShownFillTheGapWithTheFirstOne) {
     EXPECT_EQ(ui.dialogs().at(1).opened.items(ZUSATZLOESUNGEN::solutionList),
               (std::vector<std::string>{"Hund", "Köter"}));
     EXPECT_EQ(quiz.quiz().shownCount, 1);
+    EXPECT_EQ(ui.announcedTexts(), std::vector<std::string>{"Lösung: Hund"});
     EXPECT_EQ(quiz.quiz().rightCount, 0);
     EXPECT_EQ(quiz.answeredGaps().numbers(), std::vector<int>{1});
     ASSERT_FALSE(ui.sounds().empty());

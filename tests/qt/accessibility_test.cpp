@@ -1,13 +1,17 @@
 // A screen reader finds every control a user can reach: each has a name of its own in
 // its dialog or window, taken from its label or caption.
+#include "layout/common/PASSWORTEINGABE.h"
 #include "platform/qt/accessible_names.h"
 #include "platform/qt/layout_loader.h"
+#include "platform/qt/qt_ui.h"
 #include "platform/resources.h"
 #include "qt_test_support.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QApplication>
 #include <QGroupBox>
+#include <QTest>
 #include <QWidget>
 #include <map>
 
@@ -78,6 +82,62 @@ TEST(Accessibility, NamesFollowTheLabelsTheProgramChanges) {
     EXPECT_EQ(first->accessibleName().toStdString(), "2. Englisch: Feld 1");
     EXPECT_EQ(loaded.dialog->findChild<QWidget*>("id_103")->accessibleName().toStdString(),
               "2. Englisch: Feld 2");
+}
+
+QString descriptionOf(QWidget* w) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
+    return face ? face->text(QAccessible::Description) : QString("(no interface)");
+}
+
+// What the quizzes tell only by a picture or a sound is said as the focused control's
+// description, which Qt hands to AT-SPI as a property change that Orca speaks; the control's
+// own description is back once the focus moves on.
+class Announcing final : public vox::ui::DialogProcedure {
+public:
+    explicit Announcing(QtUi& ui) : ui_(ui) {}
+    std::string fieldName;      // the focused control's
+    std::vector<QString> heard; // the field's description after each step
+
+    void init(vox::ui::Dialog& d) override {
+        d.setFocus(layout::common::PASSWORTEINGABE::password);
+    }
+    void shown(vox::ui::Dialog& d) override {
+        // Offscreen, a window has the keyboard only once it is activated.
+        if (QWidget* window = QApplication::activeModalWidget()) {
+            window->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        }
+        d.setFocus(layout::common::PASSWORTEINGABE::password);
+        QWidget* field = QApplication::focusWidget();
+        if (!field) {
+            d.end(vox::ui::cancelButton);
+            return;
+        }
+        fieldName = field->objectName().toStdString();
+        field->setAccessibleDescription("eigen");
+        ui_.announce("Falsch");
+        heard.push_back(descriptionOf(field));
+        ui_.announce("L\xF6sung: B\xE4ume"); // Windows-1252, as the programs pass it
+        heard.push_back(descriptionOf(field));
+        d.setFocus(layout::common::PASSWORTEINGABE::ok);
+        heard.push_back(descriptionOf(field));
+        d.end(vox::ui::okButton);
+    }
+
+private:
+    QtUi& ui_;
+};
+
+TEST(Accessibility, AnnouncementsAreTheFocusedControlsDescriptionUntilTheFocusMoves) {
+    QtUi ui{"voxlern"};
+    Announcing proc(ui);
+    EXPECT_EQ(ui.runDialog(layout::common::PASSWORTEINGABE::name, proc), vox::ui::okButton);
+    EXPECT_EQ(proc.fieldName,
+              "id_" + std::to_string(number(layout::common::PASSWORTEINGABE::password)));
+    EXPECT_EQ(proc.heard,
+              (std::vector<QString>{"Falsch", QString::fromUtf8("Lösung: Bäume"), "eigen"}));
+    // With nothing on the screen there is nobody to tell, and nothing breaks.
+    ui.announce("Richtig");
 }
 
 } // namespace

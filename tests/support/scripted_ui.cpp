@@ -247,6 +247,18 @@ std::optional<std::vector<ui::SpeechVoice>> ScriptedUi::speechVoices(std::string
     return std::vector<ui::SpeechVoice>{{std::string(language), std::string(language)}};
 }
 
+void ScriptedUi::announce(std::string_view text) {
+    announcements_.push_back(
+        {std::string(text), dialogsOnScreen_.empty() ? "" : dialogsOnScreen_.back()});
+}
+
+std::vector<std::string> ScriptedUi::announcedTexts() const {
+    std::vector<std::string> out;
+    for (const AnnouncementRecord& a : announcements_)
+        out.push_back(a.text);
+    return out;
+}
+
 ui::SpeechOutcome ScriptedUi::speak(const ui::SpeechRequest& request) {
     ui::SpeechOutcome outcome = ui::SpeechOutcome::Started;
     if (!synthesizer_) {

@@ -61,6 +61,11 @@ struct SpeechRecord {
     int stopsBefore = 0; // speechStops() when it was asked for
 };
 
+struct AnnouncementRecord {
+    std::string text;
+    std::string dialogOnScreen;
+};
+
 struct ProgramStart {
     std::string executable;
     std::vector<std::string> arguments;
@@ -169,6 +174,9 @@ public:
     // Every speak call with what it returned; how often speech was stopped.
     const std::vector<SpeechRecord>& speech() const { return speech_; }
     int speechStops() const { return speechStops_; }
+    // What was said to a screen reader, in order.
+    const std::vector<AnnouncementRecord>& announcements() const { return announcements_; }
+    std::vector<std::string> announcedTexts() const;
     // By default every language tag has one voice named after it. A language given
     // here has exactly these voices (none: the language cannot be spoken); without
     // a synthesizer nothing can.
@@ -226,6 +234,7 @@ public:
     void playSound(const std::string& path, bool wait) override;
     ui::SpeechOutcome speak(const ui::SpeechRequest& request) override;
     void stopSpeaking() override { ++speechStops_; }
+    void announce(std::string_view text) override;
     std::optional<std::vector<ui::SpeechVoice>> speechVoices(std::string_view language) override;
     bool startProgram(const std::string& executable,
                       const std::vector<std::string>& arguments) override;
@@ -311,6 +320,7 @@ private:
     int helpCloses_ = 0;
     std::vector<SoundRecord> sounds_;
     std::vector<SpeechRecord> speech_;
+    std::vector<AnnouncementRecord> announcements_;
     int speechStops_ = 0;
     bool synthesizer_ = true;
     std::map<std::string, std::vector<ui::SpeechVoice>> voices_;

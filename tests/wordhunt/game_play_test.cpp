@@ -104,6 +104,10 @@ TEST_F(GameTest, ThirteenthWrongLetterLosesTheRound) {
               "Hoppla Anna Maria, nach so vielen Versuchen sollten Sie das gesuchte Wörtchen aber "
               "kennen...\n\nEs lautet: Abrakadabrasimsala");
     EXPECT_EQ(soundNames().back(), "s3.wav");
+    // Each miss is announced; the letter chosen again and the lost round (a message) not.
+    ASSERT_EQ(ui.announcements().size(), 12u);
+    EXPECT_EQ(ui.announcedTexts().back().rfind("Falsch: u kommt nicht vor. Ratewort", 0), 0u);
+    EXPECT_TRUE(ui.announcedTexts().back().ends_with(" Noch 0 Versuche.")) << ui.announcedTexts().back();
     EXPECT_TRUE(ui.dialogs().empty());
     EXPECT_FALSE(dir.exists("wordhunt.rng"));
 }
@@ -152,6 +156,10 @@ TEST_F(GameTest, AnEUncoversTheAccentedLetterOfCafe) {
         // A screen reader hears the painted field.
         EXPECT_EQ(ui.paintingDescription(),
                   "Ratewort mit 4 Zeichen: c, Lücke, Lücke, é. Gewählt: e. Noch 12 Versuche.");
+        // and the verdict, which the picture and the sound alone do not tell it
+        EXPECT_EQ(ui.announcedTexts(),
+                  std::vector<std::string>{"Richtig: e kommt vor. Ratewort mit 4 Zeichen: c, "
+                                           "Lücke, Lücke, é. Gewählt: e. Noch 12 Versuche."});
     });
     keys("af");
     ui.dialog(ABFRAGEDIALOG::name)

@@ -84,5 +84,16 @@ TEST(Guess, TheFieldInWords) {
     EXPECT_EQ(describeField(WordInPlay{}, score), "Kein Ratewort");
 }
 
+TEST(Guess, OnlyHitsAndMissesAreAnnouncedWithTheirLetter) {
+    Score score{3, 50};
+    WordInPlay word = startWord("Haus", score);
+    const std::string field = describeField(word, score);
+    const int a = letterNumber('a');
+    EXPECT_EQ(guessVerdict(Guess::Hit, a, word, score), "Richtig: a kommt vor. " + field);
+    EXPECT_EQ(guessVerdict(Guess::Miss, a, word, score), "Falsch: a kommt nicht vor. " + field);
+    for (Guess told : {Guess::AlreadyTried, Guess::RoundWon, Guess::RoundLost})
+        EXPECT_EQ(guessVerdict(told, a, word, score), "");
+}
+
 } // namespace
 } // namespace vox::wordhunt

@@ -1,8 +1,10 @@
 #include "qt_ui.h"
 
+#include "announcer.h"
 #include "help_window.h"
 #include "instances.h"
 #include "main_window.h"
+#include "qt_text.h"
 #include "sound.h"
 #include "special_keys.h"
 #include "speech.h"
@@ -43,6 +45,11 @@ void prepareApplication(QApplication& app) {
 QtUi::QtUi(std::string program) : catalog_(std::move(program)) {}
 
 QtUi::~QtUi() = default;
+
+void QtUi::announce(std::string_view text) {
+    if (!announcer_) announcer_ = std::make_unique<Announcer>();
+    announcer_->announce(fromWin(text));
+}
 
 void QtUi::beep() {
     QApplication::beep();

@@ -15,6 +15,7 @@ class QWidget;
 
 namespace vox::qt {
 
+class Announcer;
 class HelpWindow;
 class InstanceChannels;
 class QtMainWindow;
@@ -61,6 +62,7 @@ public:
     void stopSpeaking() override;
     std::optional<std::vector<vox::ui::SpeechVoice>>
     speechVoices(std::string_view language) override;
+    void announce(std::string_view text) override;
     // Created on the first speech request: the synthesizer is not loaded before.
     Speaker& speaker();
 
@@ -109,6 +111,7 @@ private:
     ProgMeterFactory progMeterFactory_ = nullptr;
     std::unique_ptr<QLibrary> controlLibrary_;
     std::unique_ptr<HelpWindow> help_;
+    std::unique_ptr<Announcer> announcer_;
     std::unique_ptr<SoundPlayer> sound_;
     std::unique_ptr<Speaker> speaker_;
     std::unique_ptr<InstanceChannels> instances_;

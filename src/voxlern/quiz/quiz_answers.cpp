@@ -32,6 +32,8 @@ void RightAnswer(Quiz& quiz, ui::Dialog& d) {
     LessonRecord& r = quiz.shown();
     const RightAnswerSteps steps = stepsAfterRightAnswer(r, s.progress, s.showSolutionsOnRight, c);
     playEventSound(ctx.ui, c, c.soundRightAnswer);
+    // Without the confirmation the sound alone would tell it.
+    ctx.ui.announce("Richtig");
     if (c.confirmRightAnswers)
         ui::showWarning(ctx.ui, "Richtige Antwort",
                         CommentText(ctx.random, ctx.clock.now(), c.userName));
@@ -49,6 +51,7 @@ void UnknownAnswer(Quiz& quiz) {
     QuizSession& s = quiz.s;
     const Configuration& c = quiz.config();
     playEventSound(quiz.ctx.ui, c, c.soundWrongAnswer);
+    quiz.ctx.ui.announce("Falsch");
     quiz.ctx.ui.message({ui::Icon::Warning, "Unbekannte Antwort",
                          "Sorry, aber diese Antwort gefällt dem Vokari leider gar nicht. "
                          "Versuchen Sie's doch einfach nochmal.",
@@ -62,6 +65,7 @@ void UnknownAnswer(Quiz& quiz) {
 void WrongChoice(Quiz& quiz) {
     const Configuration& c = quiz.config();
     playEventSound(quiz.ctx.ui, c, c.soundWrongAnswer);
+    quiz.ctx.ui.announce("Falsch");
     ui::showWarning(quiz.ctx.ui, "Falsche Antwort",
                     "Voll daneben ! Schauen Sie sich die Lösung gut an, damit Sie beim nächsten "
                     "Durchgang besser bescheid wissen.");

@@ -51,6 +51,19 @@ public:
         playEventSound(quiz_.ctx.ui, quiz_.config(), quiz_.config().soundSolutions);
     }
 
+    // The verdict is a picture beside its text; with the dialog on the screen, the
+    // screen reader gets the verdict and the solutions at once.
+    void shown(ui::Dialog& d) override {
+        std::string text = d.text(LOESUNGSDIALOG::verdict);
+        std::string solutions;
+        for (int k = 0; k < 5; ++k) {
+            const std::string s = d.text(ui::offset(LOESUNGSDIALOG::solution1, k));
+            if (!s.empty()) solutions += (solutions.empty() ? "" : ", ") + s;
+        }
+        if (!solutions.empty()) text += " Lösung: " + solutions;
+        quiz_.ctx.ui.announce(text);
+    }
+
     bool command(ui::Dialog& d, ui::ControlId id, ui::Notify n) override {
         if (n != ui::Notify::Clicked) return false;
         if (id == LOESUNGSDIALOG::sound) {

@@ -182,6 +182,9 @@ TEST_F(QuizTest, WrongChoiceShowsOnlyTheRightAlternative) {
     EXPECT_EQ(solution.text(LOESUNGSDIALOG::solution2), "");
     EXPECT_EQ(solution.text(LOESUNGSDIALOG::answer), order[static_cast<std::size_t>(right % 4)]);
     EXPECT_EQ(opened(TEXTVORSCHLAG::name).opened.text(TEXTVORSCHLAG::choice4Text), order[3]);
+    EXPECT_EQ(ui.announcedTexts(),
+              (std::vector<std::string>{
+                  "Falsch", "Meine Antwort ist wirklich falsch ! Lösung: eins", "Richtig"}));
 }
 
 TEST_F(QuizTest, ShortTextLessonIgnoresTheRequestForSuggestions) {

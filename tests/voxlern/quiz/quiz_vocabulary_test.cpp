@@ -94,6 +94,14 @@ TEST_F(QuizTest, RoundWithSynonymWrongAnswerTipAndStoredSolution) {
     // No sound file: the button speaks the solution.
     EXPECT_TRUE(wrong.opened.visible(LOESUNGSDIALOG::sound));
 
+    // What the sounds and the picture tell, a screen reader hears; the solution with its
+    // dialog on the screen.
+    EXPECT_EQ(ui.announcedTexts(),
+              (std::vector<std::string>{
+                  "Richtig", "Falsch", "Meine Antwort ist wirklich falsch ! Lösung: tree", "Falsch",
+                  "Meine Antwort ist wirklich falsch ! Lösung: to go away, leave, depart"}));
+    EXPECT_EQ(ui.announcements()[2].dialogOnScreen, "LOESUNGSDIALOG");
+
     // 20, 30, 40 per cent, then 40 again.
     const char* firstLines[] = {"to go", "to go ", "to go a", "to go a"};
     for (int i = 0; i < 4; ++i)

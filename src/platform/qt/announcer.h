@@ -1,0 +1,33 @@
+#pragma once
+// Texts said to a screen reader without showing anything: Qt 6.4 has no announcement
+// event, and its AT-SPI bridge forwards no QAccessible::Alert. It does forward a
+// description change (object:property-change:accessible-description), and Orca speaks
+// the description changes of the object that has the focus. So an announcement becomes
+// the focused control's accessible description (the active window's without a focused
+// control) until the focus moves on; then the control's own description is back.
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+namespace vox::qt {
+
+class Announcer final : public QObject {
+    Q_OBJECT
+public:
+    Announcer();
+    ~Announcer() override;
+    Announcer(const Announcer&) = delete;
+    Announcer& operator=(const Announcer&) = delete;
+
+    void announce(const QString& text);
+
+private:
+    void restore();
+
+    QPointer<QWidget> target_; // the widget that carries the announcement now
+    QString ownDescription_;   // its description before
+};
+
+} // namespace vox::qt
