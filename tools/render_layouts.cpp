@@ -1,5 +1,8 @@
 // Renders every dialog layout, menu and main window layout of every program offscreen to PNG files,
-// for looking at them without starting the programs: render_layouts <outdir> [--text-scale F]
+// for looking at them without starting the programs:
+//   render_layouts <outdir> [--text-scale F] [--scale F | --every-scale]
+// --scale renders on a screen scaled F times (QT_SCALE_FACTOR: the pictures have F times the
+// pixels); --every-scale writes <outdir>/scale-1, scale-1.25, scale-1.5 and scale-2.
 #include "platform/menu.h"
 #include "platform/qt/layout_loader.h"
 #include "platform/qt/main_window.h"
@@ -10,7 +13,9 @@
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -103,24 +108,70 @@ int renderWindows(const vox::qt::QtUi& ui, const QDir& out) {
     return failures;
 }
 
+struct Options {
+    QString outDir;
+    QByteArray textScale; // empty: the design size
+    QByteArray scale;     // empty: the screen as it is
+    bool everyScale = false;
+};
+
+std::optional<Options> parse(int argc, char** argv) {
+    if (argc < 2) return std::nullopt;
+    Options o;
+    o.outDir = QString::fromLocal8Bit(argv[1]);
+    for (int i = 2; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "--every-scale") {
+            o.everyScale = true;
+        } else if ((arg == "--text-scale" || arg == "--scale") && i + 1 < argc) {
+            const QByteArray value(argv[++i]);
+            bool number = false;
+            if (value.toDouble(&number) <= 0 || !number) return std::nullopt;
+            (arg == "--scale" ? o.scale : o.textScale) = value;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (o.everyScale && !o.scale.isEmpty()) return std::nullopt;
+    return o;
+}
+
+// The screen's scale is fixed when the application starts: one run of this program for each.
+int renderEveryScale(const char* self, const Options& o) {
+    int failures = 0;
+    for (const char* scale : {"1", "1.25", "1.5", "2"}) {
+        QStringList args{QDir(o.outDir).filePath(QStringLiteral("scale-") + scale),
+                         QStringLiteral("--scale"), QString::fromLatin1(scale)};
+        if (!o.textScale.isEmpty())
+            args << QStringLiteral("--text-scale") << QString::fromLatin1(o.textScale);
+        if (QProcess::execute(QString::fromLocal8Bit(self), args) != 0) ++failures;
+    }
+    return failures == 0 ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    vox::qt::prepareApplication(app);
-    // --text-scale F renders with the text F times as large, as a desktop set to larger text.
-    if (argc == 4 && QByteArray(argv[2]) == "--text-scale") {
-        QFont font = QApplication::font();
-        font.setPointSizeF(vox::qt::designPointSize * QByteArray(argv[3]).toDouble());
-        QApplication::setFont(font);
-    } else if (argc != 2) {
-        std::fprintf(stderr, "usage: render_layouts <outdir> [--text-scale F]\n");
+    const std::optional<Options> options = parse(argc, argv);
+    if (!options) {
+        std::fprintf(stderr, "usage: render_layouts <outdir> [--text-scale F] "
+                             "[--scale F | --every-scale]\n");
         return 2;
     }
-    const QDir out(QString::fromLocal8Bit(argv[1]));
+    if (options->everyScale) return renderEveryScale(argv[0], *options);
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!options->scale.isEmpty()) qputenv("QT_SCALE_FACTOR", options->scale);
+    QApplication app(argc, argv);
+    vox::qt::prepareApplication(app);
+    // The text F times as large, as a desktop set to larger text.
+    if (!options->textScale.isEmpty()) {
+        QFont font = QApplication::font();
+        font.setPointSizeF(vox::qt::designPointSize * options->textScale.toDouble());
+        QApplication::setFont(font);
+    }
+    const QDir out(options->outDir);
     if (!QDir().mkpath(out.absolutePath())) {
-        std::fprintf(stderr, "cannot create %s\n", argv[1]);
+        std::fprintf(stderr, "cannot create %s\n", qPrintable(options->outDir));
         return 1;
     }
     vox::qt::QtUi ui("voxlern");

@@ -145,9 +145,59 @@ TEST(Layouts, ControlIdsComeFromObjectNames) {
         EXPECT_EQ(controlId(QString::fromLatin1(c.objectName)), vox::ui::ControlId{c.id}) << c.name;
 }
 
-// Every caption fits its control: at 100 % and with the desktop's text 1.5 and 2 times
-// as large, in dialogs (which grow with their layouts) and in main windows (whose
-// controls placed by position grow with the text).
+// The size a caption needs in `w`. On a scaled screen (QT_SCALE_FACTOR) the widget's font
+// metrics are the ones that screen lays the text out with.
+QSize neededFor(const QWidget& w, const QString& text) {
+    if (Qt::mightBeRichText(text)) {
+        QTextDocument rich;
+        rich.setDocumentMargin(0);
+        rich.setDefaultFont(w.font());
+        rich.setHtml(text);
+        return rich.size().toSize();
+    }
+    return w.fontMetrics().size(Qt::TextShowMnemonic, text);
+}
+
+// Every caption of every dialog and main window layout fits its control.
+void expectCaptionsFit() {
+    for (std::string_view path : vox::resources::list("")) {
+        const bool window = path.find("/windows/") != std::string_view::npos;
+        if (!window && path.find("/dialogs/") == std::string_view::npos) continue;
+        SCOPED_TRACE(std::string(path));
+        const vox::resources::Catalog catalog(std::string(path.substr(0, path.find('/'))));
+        std::unique_ptr<QWidget> root;
+        if (window) {
+            root = loadWindowLayout(catalog, test::resourceBytes(path), nullptr).root;
+        } else {
+            root = loadLayout(catalog, test::resourceBytes(path), nullptr, nullptr).dialog;
+        }
+        ASSERT_TRUE(root);
+        root->show();
+        for (const QWidget* w : root->findChildren<QWidget*>()) {
+            QString text;
+            int room = w->width();
+            if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
+                text = button->text();
+                // A check box or radio button's text follows its indicator.
+                if (!qobject_cast<const QPushButton*>(w))
+                    room -= w->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w) +
+                            w->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, w);
+            } else if (const auto* label = qobject_cast<const QLabel*>(w);
+                       label && !label->wordWrap() && label->pixmap().isNull()) {
+                text = label->text();
+            }
+            if (text.isEmpty() || !w->isVisibleTo(root.get())) continue;
+            const QSize needed = neededFor(*w, text);
+            EXPECT_LE(needed.width(), room)
+                << w->objectName().toStdString() << " \"" << text.toStdString() << "\"";
+            EXPECT_LE(needed.height(), w->height()) << w->objectName().toStdString();
+        }
+    }
+}
+
+// At 100 % and with the desktop's text 1.5 and 2 times as large, in dialogs (which grow
+// with their layouts) and in main windows (whose controls placed by position grow with
+// the text). ctest runs this again on screens scaled 1.25, 1.5 and 2 times.
 TEST(Layouts, CaptionsFitWithLargerText) {
     const QFont normal = QApplication::font();
     for (const qreal scale : {1.0, 1.5, 2.0}) {
@@ -155,48 +205,17 @@ TEST(Layouts, CaptionsFitWithLargerText) {
         QFont font = normal;
         font.setPointSizeF(designPointSize * scale);
         QApplication::setFont(font);
-        for (std::string_view path : vox::resources::list("")) {
-            const bool window = path.find("/windows/") != std::string_view::npos;
-            if (!window && path.find("/dialogs/") == std::string_view::npos) continue;
-            SCOPED_TRACE(std::string(path));
-            const vox::resources::Catalog catalog(std::string(path.substr(0, path.find('/'))));
-            std::unique_ptr<QWidget> root;
-            if (window) {
-                root = loadWindowLayout(catalog, test::resourceBytes(path), nullptr).root;
-            } else {
-                root = loadLayout(catalog, test::resourceBytes(path), nullptr, nullptr).dialog;
-            }
-            ASSERT_TRUE(root);
-            root->show();
-            for (const QWidget* w : root->findChildren<QWidget*>()) {
-                QString text;
-                int room = w->width();
-                if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
-                    text = button->text();
-                    // A check box or radio button's text follows its indicator.
-                    if (!qobject_cast<const QPushButton*>(w))
-                        room -= w->style()->pixelMetric(QStyle::PM_IndicatorWidth) +
-                                w->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
-                } else if (const auto* label = qobject_cast<const QLabel*>(w);
-                           label && !label->wordWrap() && label->pixmap().isNull()) {
-                    text = label->text();
-                }
-                if (text.isEmpty() || !w->isVisibleTo(root.get())) continue;
-                QSize needed = w->fontMetrics().size(Qt::TextShowMnemonic, text);
-                if (Qt::mightBeRichText(text)) {
-                    QTextDocument rich;
-                    rich.setDocumentMargin(0);
-                    rich.setDefaultFont(w->font());
-                    rich.setHtml(text);
-                    needed = rich.size().toSize();
-                }
-                EXPECT_LE(needed.width(), room)
-                    << w->objectName().toStdString() << " \"" << text.toStdString() << "\"";
-                EXPECT_LE(needed.height(), w->height()) << w->objectName().toStdString();
-            }
-        }
+        expectCaptionsFit();
     }
     QApplication::setFont(normal);
+}
+
+// The runs at a screen scale measure on a screen that has it.
+TEST(Layouts, TheScreenHasTheScaleAsked) {
+    const QByteArray asked = qgetenv("QT_SCALE_FACTOR");
+    QWidget probe;
+    probe.show();
+    EXPECT_DOUBLE_EQ(probe.devicePixelRatioF(), asked.isEmpty() ? 1.0 : asked.toDouble());
 }
 
 } // namespace
