@@ -2,6 +2,7 @@
 
 #include "accessible_names.h"
 #include "cp1252_input.h"
+#include "dark_palette.h"
 #include "pictures.h"
 
 #include <QAbstractButton>
@@ -93,21 +94,26 @@ std::unique_ptr<LayoutDialog> wrapInDialog(QWidget* content, QWidget* owner) {
 // What every layout gets, in a dialog or a main window.
 void applyCommonConventions(const vox::resources::Catalog& catalog, QWidget& root) {
     const qreal ratio = root.devicePixelRatioF();
+    // Our pictures are drawn for a light page: in a dark palette each gets one.
+    const bool dark = isDarkPalette(root.palette());
+    const auto picture = [&](const QString& path) {
+        const QPixmap pixmap = resourcePixmap(catalog, path, ratio);
+        return dark ? onLightPlate(pixmap) : pixmap;
+    };
     for (QLabel* label : root.findChildren<QLabel*>()) {
-        const QString picture = label->property("picture").toString();
-        if (picture.isEmpty()) continue;
-        const QPixmap pixmap = resourcePixmap(catalog, picture, ratio);
+        const QString path = label->property("picture").toString();
+        if (path.isEmpty()) continue;
+        const QPixmap pixmap = picture(path);
         if (!pixmap.isNull()) label->setPixmap(pixmap);
     }
     // Toolbar buttons: a picture and the greyed form of our own drawing.
     for (QAbstractButton* button : root.findChildren<QAbstractButton*>()) {
-        const QString picture = button->property("picture").toString();
-        if (picture.isEmpty()) continue;
+        const QString normal = button->property("picture").toString();
+        if (normal.isEmpty()) continue;
         QIcon icon;
-        icon.addPixmap(resourcePixmap(catalog, picture, ratio), QIcon::Normal);
+        icon.addPixmap(picture(normal), QIcon::Normal);
         const QString greyed = button->property("pictureGreyed").toString();
-        if (!greyed.isEmpty())
-            icon.addPixmap(resourcePixmap(catalog, greyed, ratio), QIcon::Disabled);
+        if (!greyed.isEmpty()) icon.addPixmap(picture(greyed), QIcon::Disabled);
         button->setIcon(icon);
         button->setIconSize(button->size() - QSize(6, 6));
     }

@@ -125,7 +125,7 @@ QtMainWindow::QtMainWindow(const Services& services, const vox::ui::MainWindowSp
                 if (!destroyed_) keepOnScreen(*frame_);
             });
         }
-        QtPainter adapter(painter, canvas_->rect(), pictures);
+        QtPainter adapter(painter, canvas_->rect(), pictures, canvas_->palette());
         procedure_.paint(*this, adapter);
     };
     canvas_ = canvas;

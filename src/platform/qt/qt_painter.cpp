@@ -38,21 +38,27 @@ vox::ui::Rect QtPainter::area() const {
 }
 
 void QtPainter::fillRect(const vox::ui::Rect& r, vox::ui::Color c) {
-    painter_.fillRect(QRect(r.x, r.y, r.width, r.height), qColor(c));
+    painter_.fillRect(QRect(r.x, r.y, r.width, r.height), colors_.fill(qColor(c)));
 }
 
 void QtPainter::drawLine(int x1, int y1, int x2, int y2, vox::ui::Color c) {
-    painter_.setPen(qColor(c));
+    painter_.setPen(colors_.ink(qColor(c)));
     painter_.drawLine(x1, y1, x2, y2);
 }
 
 void QtPainter::drawText(int x, int y, std::string_view text, vox::ui::Color c) {
-    painter_.setPen(qColor(c));
+    painter_.setPen(colors_.ink(qColor(c)));
     painter_.drawText(QPoint(x, y + painter_.fontMetrics().ascent()), fromWin(text));
 }
 
 void QtPainter::drawPicture(int x, int y, int handle) {
-    if (const QImage* image = pictures_.find(handle)) painter_.drawImage(QPoint(x, y), *image);
+    const QImage* image = pictures_.find(handle);
+    if (!image) return;
+    // A picture made for a white page (a drawing with transparent surroundings in the
+    // viewer) gets one behind it.
+    if (dark_ && image->hasAlphaChannel())
+        painter_.fillRect(QRectF(QPointF(x, y), image->deviceIndependentSize()), lightPlateColor());
+    painter_.drawImage(QPoint(x, y), *image);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // Drawing for the programs: the painter of a client area, and the pictures the
 // programs load and draw by handle.
 
+#include "dark_palette.h"
 #include "platform/window.h"
 
 #include <QImage>
@@ -25,8 +26,10 @@ private:
 // The program's drawing on a client area, with Windows-1252 texts.
 class QtPainter final : public vox::ui::Painter {
 public:
-    QtPainter(QPainter& painter, QRect area, const PictureStore& pictures)
-        : painter_(painter), area_(area), pictures_(pictures) {}
+    // The page follows `palette` where it is dark (dark_palette.h).
+    QtPainter(QPainter& painter, QRect area, const PictureStore& pictures, const QPalette& palette)
+        : painter_(painter), area_(area), pictures_(pictures), colors_(palette),
+          dark_(isDarkPalette(palette)) {}
 
     vox::ui::Rect area() const override;
     void fillRect(const vox::ui::Rect& r, vox::ui::Color c) override;
@@ -38,6 +41,8 @@ private:
     QPainter& painter_;
     QRect area_;
     const PictureStore& pictures_;
+    PageColors colors_;
+    bool dark_;
 };
 
 } // namespace vox::qt
