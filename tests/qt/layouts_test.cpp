@@ -6,6 +6,7 @@
 #include "qt_test_support.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,7 +14,9 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QTextDocument>
 #include <set>
 
@@ -206,6 +209,38 @@ TEST(Layouts, CaptionsFitWithLargerText) {
         font.setPointSizeF(designPointSize * scale);
         QApplication::setFont(font);
         expectCaptionsFit();
+    }
+    QApplication::setFont(normal);
+}
+
+// Check boxes and radio buttons: the indicator grows with the text beside it, and at the
+// layouts' text size it is the style's own.
+TEST(Layouts, IndicatorsGrowWithTheText) {
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    ASSERT_TRUE(fusion);
+    const QFont normal = QApplication::font();
+    const QStyle::PixelMetric metrics[] = {QStyle::PM_IndicatorWidth, QStyle::PM_IndicatorHeight,
+                                           QStyle::PM_ExclusiveIndicatorWidth,
+                                           QStyle::PM_ExclusiveIndicatorHeight};
+    for (const qreal scale : {1.0, 1.5, 2.0}) {
+        SCOPED_TRACE(scale);
+        QFont font = normal;
+        font.setPointSizeF(designPointSize * scale);
+        QApplication::setFont(font);
+        QCheckBox box(QStringLiteral("&Groß"));
+        QRadioButton radio(QStringLiteral("&Klein"));
+        for (const QStyle::PixelMetric m : metrics) {
+            const int own = fusion->pixelMetric(m);
+            for (const QWidget* w : {static_cast<QWidget*>(&box), static_cast<QWidget*>(&radio)}) {
+                const int shown = w->style()->pixelMetric(m, nullptr, w);
+                if (scale == 1.0)
+                    EXPECT_EQ(shown, own);
+                else
+                    EXPECT_NEAR(shown, own * scale, 1.0);
+            }
+        }
+        EXPECT_GE(box.sizeHint().height(),
+                  box.style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, &box));
     }
     QApplication::setFont(normal);
 }

@@ -8,6 +8,7 @@
 #include "sound.h"
 #include "special_keys.h"
 #include "speech.h"
+#include "text_scaled_style.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -37,7 +38,8 @@ void prepareApplication(QApplication& app) {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     installGermanTranslations(app);
     QCoreApplication::setApplicationName(QStringLiteral("Vokari"));
-    if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(style);
+    if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion")))
+        app.setStyle(new TextScaledStyle(style));
     // The programs end through their main window, not when the last window closes.
     app.setQuitOnLastWindowClosed(false);
 }
