@@ -96,18 +96,17 @@ class Announcing final : public vox::ui::DialogProcedure {
 public:
     explicit Announcing(QtUi& ui) : ui_(ui) {}
     std::string fieldName;      // the focused control's
-    std::vector<QString> heard; // the field's description after each step
+    std::vector<QString> heard; // the field's description after each step, then the button's
 
-    void init(vox::ui::Dialog& d) override {
-        d.setFocus(layout::common::PASSWORTEINGABE::password);
-    }
+    void init(vox::ui::Dialog&) override {}
     void shown(vox::ui::Dialog& d) override {
+        using namespace layout::common;
         // Offscreen, a window has the keyboard only once it is activated.
         if (QWidget* window = QApplication::activeModalWidget()) {
             window->activateWindow();
             EXPECT_TRUE(QTest::qWaitForWindowActive(window));
         }
-        d.setFocus(layout::common::PASSWORTEINGABE::password);
+        d.setFocus(PASSWORTEINGABE::password);
         QWidget* field = QApplication::focusWidget();
         if (!field) {
             d.end(vox::ui::cancelButton);
@@ -116,11 +115,18 @@ public:
         fieldName = field->objectName().toStdString();
         field->setAccessibleDescription("eigen");
         ui_.announce("Falsch");
+        QCoreApplication::processEvents();
         heard.push_back(descriptionOf(field));
-        ui_.announce("L\xF6sung: B\xE4ume"); // Windows-1252, as the programs pass it
+        ui_.announce("L\xF6sung:"); // Windows-1252, as the programs pass it
+        ui_.announce("B\xE4ume");   // in the same command: said together
+        QCoreApplication::processEvents();
         heard.push_back(descriptionOf(field));
-        d.setFocus(layout::common::PASSWORTEINGABE::ok);
+        // The command moves the focus after its verdict: the verdict goes with the focus.
+        ui_.announce("Richtig");
+        d.setFocus(PASSWORTEINGABE::ok);
+        QCoreApplication::processEvents();
         heard.push_back(descriptionOf(field));
+        heard.push_back(descriptionOf(QApplication::focusWidget()));
         d.end(vox::ui::okButton);
     }
 
@@ -134,10 +140,8 @@ TEST(Accessibility, AnnouncementsAreTheFocusedControlsDescriptionUntilTheFocusMo
     EXPECT_EQ(ui.runDialog(layout::common::PASSWORTEINGABE::name, proc), vox::ui::okButton);
     EXPECT_EQ(proc.fieldName,
               "id_" + std::to_string(number(layout::common::PASSWORTEINGABE::password)));
-    EXPECT_EQ(proc.heard,
-              (std::vector<QString>{"Falsch", QString::fromUtf8("Lösung: Bäume"), "eigen"}));
-    // With nothing on the screen there is nobody to tell, and nothing breaks.
-    ui.announce("Richtig");
+    EXPECT_EQ(proc.heard, (std::vector<QString>{"Falsch", QString::fromUtf8("Lösung: Bäume"),
+                                                "eigen", "Richtig"}));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "announcer.h"
 
 #include <QApplication>
+#include <QTimer>
+#include <utility>
 
 namespace vox::qt {
 
@@ -13,6 +15,12 @@ Announcer::~Announcer() {
 }
 
 void Announcer::announce(const QString& text) {
+    if (pending_.isEmpty()) QTimer::singleShot(0, this, [this] { say(); });
+    pending_ += (pending_.isEmpty() ? QString() : QStringLiteral(" ")) + text;
+}
+
+void Announcer::say() {
+    const QString text = std::exchange(pending_, QString());
     QWidget* target = QApplication::focusWidget();
     if (!target) target = QApplication::activeWindow();
     if (!target) return; // nothing on the screen that a screen reader follows

@@ -21,11 +21,16 @@ public:
     Announcer(const Announcer&) = delete;
     Announcer& operator=(const Announcer&) = delete;
 
+    // Said once the program's command is done and the focus has settled: a quiz sets the
+    // focus back to its answer field after judging, and a focus change would cut the
+    // screen reader short. Texts announced meanwhile are said together.
     void announce(const QString& text);
 
 private:
+    void say();
     void restore();
 
+    QString pending_;
     QPointer<QWidget> target_; // the widget that carries the announcement now
     QString ownDescription_;   // its description before
 };
