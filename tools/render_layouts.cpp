@@ -1,8 +1,9 @@
 // Renders every dialog layout, menu and main window layout of every program offscreen to PNG files,
 // for looking at them without starting the programs:
-//   render_layouts <outdir> [--text-scale F] [--scale F | --every-scale]
+//   render_layouts <outdir> [--text-scale F] [--scale F | --every-scale] [--dark]
 // --scale renders on a screen scaled F times (QT_SCALE_FACTOR: the pictures have F times the
-// pixels); --every-scale writes <outdir>/scale-1, scale-1.25, scale-1.5 and scale-2.
+// pixels); --every-scale writes <outdir>/scale-1, scale-1.25, scale-1.5 and scale-2; --dark
+// renders with a dark palette, as a desktop in a dark theme gives it.
 #include "platform/menu.h"
 #include "platform/qt/layout_loader.h"
 #include "platform/qt/main_window.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPalette>
 #include <QProcess>
 #include <cstdio>
 #include <optional>
@@ -113,6 +115,7 @@ struct Options {
     QByteArray textScale; // empty: the design size
     QByteArray scale;     // empty: the screen as it is
     bool everyScale = false;
+    bool dark = false;
 };
 
 std::optional<Options> parse(int argc, char** argv) {
@@ -123,6 +126,8 @@ std::optional<Options> parse(int argc, char** argv) {
         const QByteArray arg(argv[i]);
         if (arg == "--every-scale") {
             o.everyScale = true;
+        } else if (arg == "--dark") {
+            o.dark = true;
         } else if ((arg == "--text-scale" || arg == "--scale") && i + 1 < argc) {
             const QByteArray value(argv[++i]);
             bool number = false;
@@ -144,9 +149,31 @@ int renderEveryScale(const char* self, const Options& o) {
                          QStringLiteral("--scale"), QString::fromLatin1(scale)};
         if (!o.textScale.isEmpty())
             args << QStringLiteral("--text-scale") << QString::fromLatin1(o.textScale);
+        if (o.dark) args << QStringLiteral("--dark");
         if (QProcess::execute(QString::fromLocal8Bit(self), args) != 0) ++failures;
     }
     return failures == 0 ? 0 : 1;
+}
+
+// A dark theme's palette for Fusion.
+QPalette darkPalette() {
+    QPalette p;
+    const QColor window(0x35, 0x35, 0x35), base(0x2a, 0x2a, 0x2a), text(0xee, 0xee, 0xee);
+    p.setColor(QPalette::Window, window);
+    p.setColor(QPalette::Button, window);
+    p.setColor(QPalette::Base, base);
+    p.setColor(QPalette::AlternateBase, window);
+    p.setColor(QPalette::ToolTipBase, base);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text,
+                                     QPalette::ToolTipText, QPalette::BrightText})
+        p.setColor(role, text);
+    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x80, 0x80, 0x80));
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
+    p.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::Link, QColor(0x6a, 0xb0, 0xf0));
+    return p;
 }
 
 } // namespace
@@ -155,7 +182,7 @@ int main(int argc, char** argv) {
     const std::optional<Options> options = parse(argc, argv);
     if (!options) {
         std::fprintf(stderr, "usage: render_layouts <outdir> [--text-scale F] "
-                             "[--scale F | --every-scale]\n");
+                             "[--scale F | --every-scale] [--dark]\n");
         return 2;
     }
     if (options->everyScale) return renderEveryScale(argv[0], *options);
@@ -169,6 +196,7 @@ int main(int argc, char** argv) {
         font.setPointSizeF(vox::qt::designPointSize * options->textScale.toDouble());
         QApplication::setFont(font);
     }
+    if (options->dark) QApplication::setPalette(darkPalette());
     const QDir out(options->outDir);
     if (!QDir().mkpath(out.absolutePath())) {
         std::fprintf(stderr, "cannot create %s\n", qPrintable(options->outDir));
