@@ -1,6 +1,7 @@
 #include "dark_palette.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace vox::qt {
