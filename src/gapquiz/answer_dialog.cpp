@@ -150,7 +150,8 @@ void GapQuiz::ShowSolutions(ui::MainWindow& window) {
     const std::string solution = FirstSolution(ui_, gap, quiz_.currentFileName);
     FillGap(window, solution, gap);
     // The solution now stands in the text; the screen reader hears it where it is read.
-    ui_.announce("Lösung: " + solution);
+    // A damaged marker has none, and its message was said already.
+    if (!solution.empty()) ui_.announce("Lösung: " + solution);
     ++quiz_.shownCount;
 }
 
