@@ -10,7 +10,7 @@ build="${BENCH_BUILD:-$top/build-release}"
 data="${BENCH_DATA:-${TMPDIR:-/tmp}/vokari-bench}"
 
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVOX_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j2 --target voxlern gapedit gapquiz voxfile wordhunt balken make_demo \
+cmake --build "$build" -j2 --target voxlern gapedit gapquiz voxfile wordhunt balken vox_audio vox_print make_demo \
   bare_window first_paint map_watch file_bench search_bench exchange_bench >/dev/null
 mkdir -p "$data"
 exec python3 "$top/bench/figures.py" --bin "$build/bin" --data "$data" "$@"

@@ -29,7 +29,7 @@ share=$usr/share
 {
     echo "usr/$bindir/vokari"
     echo "usr/$bindir/vokari-konvert"
-    for f in voxlern gapedit gapquiz voxfile wordhunt picshow libbalken.so make_demo; do
+    for f in voxlern gapedit gapquiz voxfile wordhunt picshow libbalken.so libvox_audio.so libvox_print.so make_demo; do
         echo "usr/$programs/$f"
     done
     echo usr/share/applications/vokari.desktop
@@ -55,7 +55,7 @@ share=$usr/share
 diff -u "$tmp/expected" "$tmp/installed" >"$tmp/tree.diff" ||
     fail "installed files differ from the expected ones: $(cat "$tmp/tree.diff")"
 
-# Programs and the bar library: executable, and no search path into the build tree.
+# Programs and the libraries: executable, and no search path into the build tree.
 for f in "$usr/$bindir/vokari" "$usr/$programs"/*; do
     case $f in
     *.so) file -b "$f" | grep -q '^ELF.*shared object' || fail "$f is no shared library" ;;
@@ -74,6 +74,12 @@ printf 'Haus;house\nBaum;tree\n' >"$tmp/liste.csv"
 for f in "$usr/$programs"/* "$konvert"; do
     paths=$(readelf -d "$f" | grep -E 'RPATH|RUNPATH')
     [ -z "$paths" ] || fail "$f carries a library search path: $paths"
+done
+# Sound and printing come with their modules on first use, not with a program's start.
+for f in "$usr/$programs"/*; do
+    case $f in *.so) continue ;; esac
+    late=$(readelf -d "$f" | grep -E 'NEEDED.*(Multimedia|PrintSupport)')
+    [ -z "$late" ] || fail "$f loads at its start what its modules bring: $late"
 done
 
 # Menu entries.

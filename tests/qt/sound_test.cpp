@@ -1,10 +1,16 @@
 // WAV headers and playback that never holds the program up for long.
+#include "platform/qt/audio_library.h"
 #include "platform/qt/qt_ui.h"
+#include "platform/qt/sound.h"
+#include "platform/qt/speech.h"
 #include "platform/qt/wav_header.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace vox::qt {
@@ -136,6 +142,40 @@ TEST_F(SoundTest, WaitingEndsWithTheSoundEvenWithoutAudioDevice) {
     const std::string path = write("kurz.wav", wav(4800)); // 300 ms
     EXPECT_LT(playMs(path, false), 300);
     EXPECT_LT(playMs(path, true), 300 + 200 + 1500);
+}
+
+bool multimediaMapped() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6Multimedia");
+}
+
+// The programs start without Qt Multimedia; the first sound that can be played loads it.
+TEST_F(SoundTest, TheSoundOutputLoadsWithTheFirstPlayableSound) {
+    ASSERT_FALSE(multimediaMapped());
+    playMs(write("kaputt.wav", {'R', 'I', 'F', 'F', 1, 2}), true);
+    EXPECT_FALSE(multimediaMapped());
+    EXPECT_LT(playMs(write("kurz.wav", wav(1600)), true), 100 + 200 + 1500);
+    EXPECT_TRUE(multimediaMapped());
+}
+
+TEST_F(SoundTest, WithoutTheSoundModuleSoundAndSpeechAreSilent) {
+    const QString bin = QCoreApplication::applicationDirPath();
+    const std::string path = write("lang.wav", wav(160000));            // 10 s
+    for (const QString& place : {dir_.filePath("libvox_audio.so"),      // missing
+                                 QDir(bin).filePath("libbalken.so")}) { // no sound module
+        AudioLibrary audio({place});
+        EXPECT_FALSE(audio.create()) << place.toStdString();
+        SoundPlayer player(audio);
+        QElapsedTimer clock;
+        clock.start();
+        player.play(QString::fromStdString(path), true);
+        EXPECT_LT(clock.elapsed(), 100) << place.toStdString();
+        // The speech is made and handed on, and goes nowhere.
+        Speaker speaker(std::make_unique<SpeechEngine>(), audio);
+        EXPECT_EQ(speaker.speak({"Haus", "de", "", false}), ui::SpeechOutcome::Started);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return speaker.spokenCount() == 1; }, 3000));
+    }
+    EXPECT_FALSE(multimediaMapped());
 }
 
 } // namespace

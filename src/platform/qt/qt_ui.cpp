@@ -1,9 +1,11 @@
 #include "qt_ui.h"
 
 #include "announcer.h"
+#include "audio_library.h"
 #include "help_window.h"
 #include "instances.h"
 #include "main_window.h"
+#include "print_support.h"
 #include "qt_text.h"
 #include "sound.h"
 #include "special_keys.h"

@@ -16,7 +16,9 @@ class QWidget;
 namespace vox::qt {
 
 class Announcer;
+class AudioLibrary;
 class HelpWindow;
+class PrintSupport;
 class InstanceChannels;
 class QtMainWindow;
 class SoundPlayer;
@@ -103,6 +105,10 @@ private:
     // The window that owns a new dialog or message box, null when none.
     QWidget* activeOwner() const;
     HelpWindow& help();
+    // The sound output module's loader, made with the first sound or speech.
+    AudioLibrary& audio();
+    // The print module, loaded with the first print; null without it.
+    PrintSupport* printSupport();
     void onCloseRequest();
 
     vox::resources::Catalog catalog_;
@@ -112,8 +118,11 @@ private:
     std::unique_ptr<QLibrary> controlLibrary_;
     std::unique_ptr<HelpWindow> help_;
     std::unique_ptr<Announcer> announcer_;
+    std::unique_ptr<AudioLibrary> audio_; // outlives the players that use it
     std::unique_ptr<SoundPlayer> sound_;
     std::unique_ptr<Speaker> speaker_;
+    std::unique_ptr<PrintSupport> print_;
+    bool printTried_ = false;
     std::unique_ptr<InstanceChannels> instances_;
     std::unique_ptr<SpecialKeyFilter> specialKeys_;
     QtMainWindow* mainWindow_ = nullptr; // set while runMainWindow runs

@@ -1,14 +1,12 @@
 #include "sound.h"
 
+#include "audio_library.h"
 #include "qt_text.h"
 #include "qt_ui.h"
 #include "wav_header.h"
 
-#include <QEventLoop>
 #include <QFile>
-#include <QSoundEffect>
-#include <QTimer>
-#include <QUrl>
+#include <algorithm>
 
 namespace vox::qt {
 namespace {
@@ -29,45 +27,32 @@ std::optional<WavInfo> readWavInfo(const QString& path) {
 
 } // namespace
 
-SoundPlayer::SoundPlayer() {
-    // The ffmpeg backend crashes without an audio device; gstreamer does not.
-    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "gstreamer");
-}
+SoundPlayer::SoundPlayer(AudioLibrary& audio) : audio_(audio) {}
 
 SoundPlayer::~SoundPlayer() = default;
 
 void SoundPlayer::play(const QString& path, bool wait) {
+    // A file that is no WAV loads nothing.
     const auto info = readWavInfo(path);
     if (!info) return;
-    // A new sound replaces the one still playing.
-    effect_ = std::make_unique<QSoundEffect>();
-    effect_->setSource(QUrl::fromLocalFile(path));
-    effect_->play();
-    if (!wait) return;
-
-    QEventLoop loop;
-    QTimer limit;
-    limit.setSingleShot(true);
-    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
-    QSoundEffect* effect = effect_.get();
-    QObject::connect(effect, &QSoundEffect::playingChanged, &loop, [&] {
-        if (!effect->isPlaying()) loop.quit();
-    });
-    QObject::connect(effect, &QSoundEffect::statusChanged, &loop, [&] {
-        if (effect->status() == QSoundEffect::Error) loop.quit();
-    });
+    if (!outputTried_) {
+        outputTried_ = true;
+        output_ = audio_.create();
+    }
+    if (!output_) return;
     const std::uint64_t bound = std::min<std::uint64_t>(info->durationMs(), 600'000);
-    limit.start(static_cast<int>(bound) + slackMs);
-    // The user waits for the sound as for any other command.
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    QObject::disconnect(effect, nullptr, &loop, nullptr);
-    effect_.reset();
+    output_->playFile(path, wait ? static_cast<int>(bound) + slackMs : -1);
 }
 
 void QtUi::playSound(const std::string& path, bool wait) {
     if (path.empty()) return;
-    if (!sound_) sound_ = std::make_unique<SoundPlayer>();
+    if (!sound_) sound_ = std::make_unique<SoundPlayer>(audio());
     sound_->play(fromWin(path), wait);
+}
+
+AudioLibrary& QtUi::audio() {
+    if (!audio_) audio_ = std::make_unique<AudioLibrary>();
+    return *audio_;
 }
 
 } // namespace vox::qt

@@ -1,19 +1,13 @@
 #include "speech.h"
 
+#include "audio_library.h"
 #include "qt_text.h"
 #include "qt_ui.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QMediaDevices>
-
 namespace vox::qt {
 
-Speaker::Speaker(std::unique_ptr<SpeechEngine> engine) : engine_(std::move(engine)) {
-    // The ffmpeg backend crashes without an audio device; gstreamer does not.
-    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "gstreamer");
-}
+Speaker::Speaker(std::unique_ptr<SpeechEngine> engine, AudioLibrary& audio)
+    : engine_(std::move(engine)), audio_(audio) {}
 
 Speaker::~Speaker() {
     ++generation_;
@@ -93,38 +87,19 @@ void Speaker::play(unsigned generation, Pcm pcm) {
     stopPlayback();
     lastSpoken_ = std::move(pcm);
     ++spokenCount_;
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull()) return;
-    QAudioFormat format;
-    format.setSampleRate(lastSpoken_.sampleRate);
-    format.setChannelCount(1);
-    format.setSampleFormat(QAudioFormat::Int16);
-    bytes_ = QByteArray(reinterpret_cast<const char*>(lastSpoken_.samples.data()),
-                        static_cast<qsizetype>(lastSpoken_.samples.size() * sizeof(std::int16_t)));
-    buffer_.setData(bytes_);
-    buffer_.open(QIODevice::ReadOnly);
-    sink_ = std::make_unique<QAudioSink>(device, format);
-    QAudioSink* sink = sink_.get();
-    QObject::connect(sink, &QAudioSink::stateChanged, this, [this, sink](QAudio::State state) {
-        // The end of the samples: the output is let go on the next turn of the loop,
-        // unless another speech has taken its place by then.
-        if (state != QAudio::IdleState) return;
-        QMetaObject::invokeMethod(
-            this,
-            [this, sink] {
-                if (sink_.get() == sink) stopPlayback();
-            },
-            Qt::QueuedConnection);
-    });
-    sink_->start(&buffer_);
+    if (!outputTried_) {
+        outputTried_ = true;
+        output_ = audio_.create();
+    }
+    if (!output_) return;
+    output_->playSamples(
+        lastSpoken_.sampleRate,
+        QByteArray(reinterpret_cast<const char*>(lastSpoken_.samples.data()),
+                   static_cast<qsizetype>(lastSpoken_.samples.size() * sizeof(std::int16_t))));
 }
 
 void Speaker::stopPlayback() {
-    if (sink_) {
-        sink_->stop();
-        sink_.reset();
-    }
-    buffer_.close();
+    if (output_) output_->stop();
 }
 
 ui::SpeechOutcome QtUi::speak(const ui::SpeechRequest& request) {
@@ -152,7 +127,7 @@ std::optional<std::vector<ui::SpeechVoice>> QtUi::speechVoices(std::string_view 
 }
 
 Speaker& QtUi::speaker() {
-    if (!speaker_) speaker_ = std::make_unique<Speaker>(std::make_unique<SpeechEngine>());
+    if (!speaker_) speaker_ = std::make_unique<Speaker>(std::make_unique<SpeechEngine>(), audio());
     return *speaker_;
 }
 

@@ -6,8 +6,6 @@
 #include "platform/ui.h"
 #include "speech_engine.h"
 
-#include <QBuffer>
-#include <QByteArray>
 #include <QObject>
 #include <atomic>
 #include <condition_variable>
@@ -16,13 +14,15 @@
 #include <optional>
 #include <thread>
 
-class QAudioSink;
-
 namespace vox::qt {
+
+class AudioLibrary;
+class AudioOutput;
 
 class Speaker final : public QObject {
 public:
-    explicit Speaker(std::unique_ptr<SpeechEngine> engine);
+    // The samples are played through an output of `audio`, made with the first of them.
+    Speaker(std::unique_ptr<SpeechEngine> engine, AudioLibrary& audio);
     ~Speaker() override;
     Speaker(const Speaker&) = delete;
     Speaker& operator=(const Speaker&) = delete;
@@ -57,9 +57,9 @@ private:
     std::atomic<unsigned> generation_{0};
     std::thread worker_;
 
-    std::unique_ptr<QAudioSink> sink_;
-    QBuffer buffer_;
-    QByteArray bytes_;
+    AudioLibrary& audio_;
+    std::unique_ptr<AudioOutput> output_;
+    bool outputTried_ = false;
     Pcm lastSpoken_;
     int spokenCount_ = 0;
 };
