@@ -26,6 +26,8 @@ bool askReplace(ui::Ui& ui, std::string_view fileName) {
                             " existiert bereits. Möchten Sie sie ersetzen ?");
 }
 
+} // namespace
+
 std::string formatRecords(const Lesson& lesson, bool partial) {
     std::string out;
     out.reserve(static_cast<std::size_t>(std::min(lesson.recordCount, maxRecords)) * 160);
@@ -33,8 +35,6 @@ std::string formatRecords(const Lesson& lesson, bool partial) {
         if (!partial || lesson.record(i).selected) appendRecord(out, lesson.record(i));
     return out;
 }
-
-} // namespace
 
 bool LoadLesson(ui::Ui& ui, Lesson& lesson) {
     lesson.recordCount = 0;
@@ -87,6 +87,10 @@ bool RecordsFit(const Lesson& lesson) {
     return maxRecords - CountRecords(lesson.currentFileName) >= selected;
 }
 
+std::string windowsLessonName(const std::string& name) {
+    return isDosName(name) ? companionName(name, "VWD") : name;
+}
+
 bool SaveLesson(ui::Ui& ui, Lesson& lesson, const SaveOptions& options) {
     const auto [partial, append, ask] = options;
     if (!partial && ask && !AskSaveLesson(ui, lesson)) return false;
@@ -123,7 +127,7 @@ bool SaveLesson(ui::Ui& ui, Lesson& lesson, const SaveOptions& options) {
                     break;
             }
         } else {
-            lesson.currentFileName = companionName(lesson.currentFileName, "VWD");
+            lesson.currentFileName = windowsLessonName(lesson.currentFileName);
         }
     }
     std::string bytes = formatRecords(lesson, partial);

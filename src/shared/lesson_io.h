@@ -24,6 +24,11 @@ struct SaveOptions {
     bool append = false;  // behind the records the file has
     bool ask = false;     // confirm a full save; a DOS name asks for a new name
 };
+// The bytes of a lesson file with all records, or only the selected ones.
+std::string formatRecords(const Lesson& lesson, bool partial);
+// The Windows lesson a lesson read from `name` is saved to without questions: a DOS
+// lesson's name with the extension VWD, any other name as it is.
+std::string windowsLessonName(const std::string& name);
 // Writes all records, or the selected ones, to currentFileName; true when written.
 bool SaveLesson(ui::Ui& ui, Lesson& lesson, const SaveOptions& options);
 // Confirmation before a full save; false refuses (fewer than 2 records) or No.

@@ -11,6 +11,7 @@
 #include "platform/messages.h"
 #include "shared/directory_list.h"
 #include "shared/file_dialog.h"
+#include "shared/file_messages.h"
 #include "shared/gap_solutions.h"
 #include "shared/lesson_io.h"
 
@@ -42,6 +43,46 @@ bool chooseDosFile(ui::Ui& ui, FileKind kind, std::string& name) {
     return chosen;
 }
 
+// Converted lessons written together: one flush of the disk for many files instead of
+// one per file. A batch is bounded so that a large directory does not sit in memory.
+class ConvertedLessons {
+public:
+    void add(std::string name, std::string bytes) {
+        size_ += bytes.size();
+        files_.emplace_back(std::move(name), std::move(bytes));
+    }
+    bool full() const { return size_ >= batchBytes; }
+    // Writes the batch, asking to write again after a failure as a single save does;
+    // the number of lessons now on disk.
+    int write(ui::Ui& ui) {
+        int written = 0;
+        if (!files_.empty()) {
+            for (;;) {
+                if (writeFilesAtomic(files_, ui.files()).ok()) {
+                    written = static_cast<int>(files_.size());
+                    break;
+                }
+                if (!AskWriteAgain(ui)) {
+                    // A rename that failed leaves the lessons before it replaced.
+                    for (const auto& [name, bytes] : files_) {
+                        const Result<std::string> onDisk = readFile(name);
+                        written += onDisk && *onDisk == bytes ? 1 : 0;
+                    }
+                    break;
+                }
+            }
+        }
+        files_.clear();
+        size_ = 0;
+        return written;
+    }
+
+private:
+    static constexpr std::size_t batchBytes = 64u << 20;
+    std::vector<std::pair<std::string, std::string>> files_;
+    std::size_t size_ = 0;
+};
+
 } // namespace
 
 std::unique_ptr<Lesson> loadLessonFile(ui::Ui& ui, std::string fileName) {
@@ -62,6 +103,7 @@ bool ConvertDosFiles(ui::Ui& ui, DosKind kind) {
     {
         ui::BusyCursor busy(ui);
         const std::string directory = currentDirectory();
+        ConvertedLessons batch;
         for (const std::string& name :
              listFiles(kind == DosKind::Vocabulary ? "*.vda" : "*.vgr", true)) {
             ++found;
@@ -69,8 +111,10 @@ bool ConvertDosFiles(ui::Ui& ui, DosKind kind) {
             // A file the import rejected (it said so) never replaces a Windows lesson
             // with an empty one.
             if (!lesson || lesson->recordCount == 0) continue;
-            if (SaveLesson(ui, *lesson, {})) ++converted;
+            batch.add(windowsLessonName(lesson->currentFileName), formatRecords(*lesson, false));
+            if (batch.full()) converted += batch.write(ui);
         }
+        converted += batch.write(ui);
     }
     if (converted > 0)
         ui::showInfo(ui, "Datei Konvertierung",

@@ -3,6 +3,7 @@
 // the writer's words, the old file keeps every byte and no temporary is left.
 #include "core/cloze_text.h"
 #include "core/configuration.h"
+#include "core/dos_lesson.h"
 #include "core/gap_contents.h"
 #include "core/lesson_file.h"
 #include "core/special_keys.h"
@@ -308,6 +309,21 @@ std::vector<Writer> writers() {
              runHub(ui, d);
          },
          "Aussprache speichern", "Die Einstellungen der Aussprache konnten nicht in die Datei ", 2},
+        {"DosConversion", "voxfile",
+         [](const TempDir& d) {
+             d.write("voxlern.cfg", formatConfiguration(Configuration{}));
+             d.write("gut.vda",
+                     crlf({std::string(dosMarker), "0", "1", "@Frage", "Haus@", "house@"}));
+             d.write("gut.VWD", lessonBytes({word("alt", "old")}));
+         },
+         [](const TempDir& d, ScriptedUi& ui) {
+             ui.menu(managerIds::HAUPTMENUE::showDosFiles)
+                 .menu(managerIds::HAUPTMENUE::convertVocabulary)
+                 .answer("Konvertierung", ui::Reply::Yes)
+                 .answer("Problem", ui::Reply::No);
+             voxfile::runVoxFile(ui, {d.path(), "4711"}, {d.path(), d.file("mounts")});
+         },
+         "Problem", writeAgain},
         {"FileManagerCopy", "voxfile",
          [](const TempDir& d) {
              d.write("voxlern.cfg", formatConfiguration(Configuration{}));

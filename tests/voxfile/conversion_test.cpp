@@ -7,6 +7,7 @@
 #include "layout/voxfile/HAUPTMENUE.h"
 #include "voxfile_fixture.h"
 
+#include <cerrno>
 #include <gmock/gmock.h>
 
 namespace vox::test {
@@ -47,6 +48,49 @@ TEST_F(VoxFileTest, ConversionConvertsTheGoodDosLessonsAndLeavesDamagedOnesAlone
     EXPECT_EQ(ui.messages()[2].icon, ui::Icon::Information);
     EXPECT_EQ(ui.busyPeriods(), 1);
     EXPECT_FALSE(ui.busy());
+}
+
+// The converted lessons are written together. A failure asks to write again: Yes writes
+// them all; No keeps the old file of a lesson not written and counts the ones written.
+TEST_F(VoxFileTest, ConversionThatFailsWritesAgainOrCountsWhatItWrote) {
+    struct FailureCase {
+        const char* name;
+        FileCall call;
+        int nth;
+        ui::Reply reply;
+        std::string_view oldB; // b.VWD afterwards, empty: converted
+        std::string_view count;
+    } cases[] = {
+        {"second rename refused, given up", FileCall::Rename, 2, ui::Reply::No, "alt", "1"},
+        {"disk full, written again", FileCall::Write, 1, ui::Reply::Yes, "", "2"},
+    };
+    for (const FailureCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir here;
+        CurrentDirectory inside(here);
+        here.write("a.vda", crlf({marker, "0", "1", "@Frage", "Haus@", "house@"}));
+        here.write("b.vda", crlf({marker, "0", "1", "@Frage", "Baum@", "tree@"}));
+        here.write("b.VWD", "alt");
+        ScriptedUi u{"voxfile"};
+        u.failFileCall(c.call, EACCES, c.nth);
+        u.menu(HAUPTMENUE::showDosFiles)
+            .menu(HAUPTMENUE::convertVocabulary)
+            .answer("Konvertierung", ui::Reply::Yes)
+            .answer("Problem", c.reply);
+        voxfile::runVoxFile(u, {program.path(), "4711"}, places);
+        EXPECT_EQ(u.fileFailures(), 1);
+        EXPECT_EQ(here.lines("a.VWD").size(), 18u);
+        if (c.oldB.empty())
+            EXPECT_EQ(here.lines("b.VWD").size(), 18u);
+        else
+            EXPECT_EQ(here.read("b.VWD"), c.oldB);
+        EXPECT_THAT(here.entries(), ElementsAre("a.VWD", "a.vda", "b.VWD", "b.vda"));
+        ASSERT_THAT(u.captions(), ElementsAre("Konvertierung", "Problem", "Datei Konvertierung"));
+        EXPECT_EQ(u.messages()[2].text, "Es wurden " + std::string(c.count) +
+                                            " Dateien in das Vokari für Windows Format "
+                                            "konvertiert und unter gleichem Namen mit der "
+                                            "Extension VWD abgespeichert.");
+    }
 }
 
 TEST_F(VoxFileTest, ConversionWhoseFilesWereAllRejectedSaysSo) {
