@@ -7,9 +7,11 @@
 #include "qt_test_support.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -119,6 +121,30 @@ TEST(PictureFiles, OnlyTheShownPartIsKept) {
         EXPECT_EQ(part->height, 1600) << "cut to the picture";
         ui.releasePicture(part->handle);
     }
+}
+
+// On a scaled screen a photo keeps its own pixels, one to a screen pixel: its logical
+// size shrinks by the screen's ratio (a part pixel counts whole), so it stays sharp.
+TEST(PictureFiles, APhotoShowsItsOwnPixelsOnAScaledScreen) {
+    QTemporaryDir dir;
+    QtUi ui{"picshow"};
+    const double ratio = qGuiApp->devicePixelRatio();
+    QImage photo(301, 201, QImage::Format_RGB32);
+    photo.fill(Qt::darkGreen);
+    const QString name = dir.filePath("foto.png");
+    ASSERT_TRUE(photo.save(name, "PNG"));
+    const int width = static_cast<int>(std::ceil(301 / ratio));
+    const int height = static_cast<int>(std::ceil(201 / ratio));
+    const std::optional<ui::PictureExtent> extent = ui.pictureExtent(name.toStdString());
+    ASSERT_TRUE(extent);
+    EXPECT_EQ(extent->width, width);
+    EXPECT_EQ(extent->height, height);
+    const std::optional<ui::Picture> whole =
+        ui.loadPicturePart(name.toStdString(), {0, 0, width, height});
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->width, width);
+    EXPECT_EQ(whole->height, height);
+    ui.releasePicture(whole->handle);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <cmath>
 
 namespace vox::qt {
 namespace {
@@ -21,9 +22,11 @@ QColor qColor(vox::ui::Color c) {
 std::optional<vox::ui::Picture> PictureStore::add(QImage image) {
     if (image.isNull()) return std::nullopt;
     const int handle = next_++;
-    // Sizes are logical: a picture for a screen at 200 % has twice the pixels.
-    const QSize size = image.deviceIndependentSize().toSize();
-    const vox::ui::Picture picture{handle, size.width(), size.height()};
+    // Sizes are logical: a picture for a screen at 200 % has twice the pixels. A part
+    // pixel still takes a whole logical one.
+    const QSizeF size = image.deviceIndependentSize();
+    const vox::ui::Picture picture{handle, static_cast<int>(std::ceil(size.width())),
+                                   static_cast<int>(std::ceil(size.height()))};
     images_.emplace(handle, std::move(image));
     return picture;
 }
@@ -74,13 +77,22 @@ QSize shownSize(const QImageReader& reader) {
                : size;
 }
 
+// A photo shows its own pixels, one to a screen pixel, so it stays sharp on a scaled
+// screen: its logical size is its pixels divided by the screen's ratio.
+double screenRatio() {
+    return qGuiApp->devicePixelRatio();
+}
+
 } // namespace
 
 std::optional<vox::ui::Picture> QtUi::loadPicturePart(const std::string& path, vox::ui::Rect part) {
     QImageReader reader(QString::fromStdString(toFsPath(path).string()));
     reader.setAutoTransform(true);
     reader.setAllocationLimit(pictureMemoryLimitMb);
-    const QRect wanted(part.x, part.y, part.width, part.height);
+    const double ratio = screenRatio();
+    const QRect wanted =
+        QRectF(part.x * ratio, part.y * ratio, part.width * ratio, part.height * ratio)
+            .toAlignedRect();
     // A decoder that can cut (JPEG) reads only the part; an untransformed picture keeps
     // the reader's coordinates, so the cut is the one shown.
     const bool cutByDecoder = reader.supportsOption(QImageIOHandler::ClipRect) &&
@@ -89,6 +101,7 @@ std::optional<vox::ui::Picture> QtUi::loadPicturePart(const std::string& path, v
     if (cutByDecoder && whole.isValid()) reader.setClipRect(wanted.intersected(whole));
     QImage image = reader.read();
     if (!cutByDecoder && !image.isNull()) image = image.copy(wanted.intersected(image.rect()));
+    image.setDevicePixelRatio(ratio);
     return pictures_.add(std::move(image));
 }
 
@@ -97,7 +110,9 @@ std::optional<vox::ui::PictureExtent> QtUi::pictureExtent(const std::string& pat
     reader.setAutoTransform(true);
     const QSize size = shownSize(reader);
     if (!size.isValid() || size.isEmpty()) return std::nullopt;
-    return vox::ui::PictureExtent{size.width(), size.height()};
+    const double ratio = screenRatio();
+    return vox::ui::PictureExtent{static_cast<int>(std::ceil(size.width() / ratio)),
+                                  static_cast<int>(std::ceil(size.height() / ratio))};
 }
 
 std::optional<vox::ui::Picture> QtUi::loadResourcePicture(std::string_view name) {
