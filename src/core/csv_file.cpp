@@ -15,11 +15,25 @@ std::string lowerAscii(std::string_view s) {
     return out;
 }
 
+// Blanks at a cell's edges go, and so does a byte-order mark there: a list joined from
+// several files carries their marks as invisible characters.
 std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
-        s.remove_suffix(1);
+    constexpr std::string_view mark = "\xEF\xBB\xBF";
+    for (bool more = true; more;) {
+        more = false;
+        while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r'))
+            s.remove_prefix(1);
+        while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+            s.remove_suffix(1);
+        if (s.starts_with(mark)) {
+            s.remove_prefix(mark.size());
+            more = true;
+        }
+        if (s.ends_with(mark)) {
+            s.remove_suffix(mark.size());
+            more = true;
+        }
+    }
     return s;
 }
 
