@@ -384,6 +384,10 @@ Result<VocabTable> readCsv(std::string_view bytes, const CsvOptions& options, Cs
             }
             if (flash.any) takeSound(t);
         }
+        // A row that is empty once its markup is gone ("<br>") is a blank line too.
+        if (std::all_of(entry.texts.begin(), entry.texts.end(),
+                        [](const VocabText& t) { return t.text.empty() && t.sound.empty(); }))
+            continue;
         if (table.columns.size() < row.size()) table.columns.resize(row.size());
         table.entries.push_back(std::move(entry));
     }
