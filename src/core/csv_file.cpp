@@ -373,7 +373,7 @@ Result<VocabTable> readCsv(std::string_view bytes, const CsvOptions& options, Cs
             VocabText& t = entry.texts[k];
             const bool markup = flash.html == 1 || (flash.html == -1 && looksLikeHtml(row[k]));
             if (markup) {
-                t.text = htmlToText(row[k]);
+                t.text = std::string(trimmed(htmlToText(row[k])));
                 html = true;
             } else {
                 const std::string_view kept = trimmed(row[k]);
