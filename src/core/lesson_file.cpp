@@ -26,29 +26,27 @@ long numberLine(LineReader& reader, bool& damaged) {
     return n.value_or(0);
 }
 
-// What the reader keeps of a one-line field and the writer writes, with its line end:
-// a line break inside would shift every following line of the file.
-void appendLineField(std::string& out, std::string_view text, std::size_t limit) {
+// What the reader keeps of a one-line field and the writer writes: a line break inside
+// would shift every following line of the file.
+void appendKept(std::string& out, std::string_view text, std::size_t limit) {
     if (text.find_first_of("\r\n") == std::string_view::npos) {
         out += text.substr(0, limit);
-    } else {
-        std::size_t kept = 0;
-        for (char c : text)
-            if (c != '\r' && c != '\n' && kept < limit) {
-                out += c;
-                ++kept;
-            }
+        return;
     }
+    std::size_t kept = 0;
+    for (char c : text)
+        if (c != '\r' && c != '\n' && kept++ < limit) out += c;
+}
+
+void appendLineField(std::string& out, std::string_view text, std::size_t limit) {
+    appendKept(out, text, limit);
     out += crlf;
 }
 
-// A one-line field as the reader keeps it.
 std::string lineField(std::string_view text, std::size_t limit) {
-    if (text.find_first_of("\r\n") == std::string_view::npos) return cut(text, limit);
     std::string out;
-    for (char c : text)
-        if (c != '\r' && c != '\n') out += c;
-    return cut(out, limit);
+    appendKept(out, text, limit);
+    return out;
 }
 
 // A NUL would end the hint early and shift the rest of the file.

@@ -7,6 +7,9 @@
 #include "layout/voxlern/VOKABELABFRAGE.h"
 #include "voxlern/quiz/quiz_fixture.h"
 
+#include <string>
+#include <string_view>
+
 namespace vox::test {
 using namespace vox::layout::common;
 using namespace vox::layout::voxlern;
@@ -25,6 +28,13 @@ protected:
         ui.dialog(ABFRAGERICHTUNG::name).check(direction).press(ABFRAGERICHTUNG::ok);
     }
     void endQuiz() { ui.dialog(BILANZDIALOG::name).press(BILANZDIALOG::ok); }
+    // The record heard, then answered.
+    void hearAndAnswer(std::string_view answer) {
+        ui.dialog(VOKABELABFRAGE::name)
+            .press(VOKABELABFRAGE::sound)
+            .type(VOKABELABFRAGE::answer, std::string(answer))
+            .press(VOKABELABFRAGE::checkAnswer);
+    }
     std::vector<SpeechRequest> spoken() const {
         std::vector<SpeechRequest> requests;
         for (const SpeechRecord& s : ui.speech())
@@ -87,10 +97,7 @@ TEST_F(QuizSpeechTest, SettingsGiveSpeedAndVoiceAndOffHidesTheButtonWithoutAFile
     dir.write("Aussprache.CFG", "aussprache=an\r\ntempo=langsam\r\nstimme.en=en-us\r\n");
     writeLesson("L1.vwd", {vocabularyRecord("Haus", {"house"})});
     startQuiz(ABFRAGERICHTUNG::secondToFirst);
-    ui.dialog(VOKABELABFRAGE::name)
-        .press(VOKABELABFRAGE::sound)
-        .type(VOKABELABFRAGE::answer, "Haus")
-        .press(VOKABELABFRAGE::checkAnswer);
+    hearAndAnswer("Haus");
     endQuiz();
     runHub();
     EXPECT_EQ(spoken(), (std::vector<SpeechRequest>{{"house", "en", "en-us", true}}));
@@ -115,13 +122,9 @@ TEST_F(QuizSpeechTest, OwnLanguageSpeaksOnlyWhenTheSynthesizerKnowsItsName) {
     known.language2 = 7;
     LessonRecord unknown = vocabularyRecord("Baum", {"tree"});
     unknown.language1 = 7;
-    writeConfig(c);
     writeLesson("L1.vwd", {known});
     startQuiz(ABFRAGERICHTUNG::secondToFirst);
-    ui.dialog(VOKABELABFRAGE::name)
-        .press(VOKABELABFRAGE::sound)
-        .type(VOKABELABFRAGE::answer, "Haus")
-        .press(VOKABELABFRAGE::checkAnswer);
+    hearAndAnswer("Haus");
     endQuiz();
     runHub();
     EXPECT_EQ(spoken(), (std::vector<SpeechRequest>{{"dom", "ru", "", false}}));
