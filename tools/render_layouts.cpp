@@ -21,9 +21,9 @@
 
 namespace {
 
-QByteArray resource(std::string_view path) {
-    const auto data = vox::resources::find(path);
-    return data ? QByteArray(data->data(), static_cast<qsizetype>(data->size())) : QByteArray();
+// "voxlern/dialogs/X.ui" within its folder: "dialogs/X.ui".
+std::string_view within(std::string_view path) {
+    return path.substr(path.find('/') + 1);
 }
 
 bool save(QWidget& widget, const QDir& out, const QString& name) {
@@ -50,7 +50,7 @@ int renderDialogs(const vox::qt::QtUi& ui, const QDir& out) {
         const QString name = fileName(path);
         const vox::resources::Catalog catalog(std::string(path.substr(0, path.find('/'))));
         vox::qt::LoadedLayout loaded =
-            vox::qt::loadLayout(catalog, resource(path), ui.progMeterFactory(), nullptr);
+            vox::qt::loadLayout(catalog, within(path), ui.progMeterFactory(), nullptr);
         if (!loaded.dialog) {
             std::fprintf(stderr, "%s: %s\n", qPrintable(file), qPrintable(loaded.error));
             ++failures;
@@ -97,7 +97,7 @@ int renderWindows(const vox::qt::QtUi& ui, const QDir& out) {
         if (path.find("/windows/") == std::string_view::npos) continue;
         const vox::resources::Catalog catalog(std::string(path.substr(0, path.find('/'))));
         vox::qt::LoadedWidget loaded =
-            vox::qt::loadWindowLayout(catalog, resource(path), ui.progMeterFactory());
+            vox::qt::loadWindowLayout(catalog, within(path), ui.progMeterFactory());
         if (!loaded.root) {
             std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(path.size()), path.data(),
                          qPrintable(loaded.error));

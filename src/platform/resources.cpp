@@ -15,6 +15,11 @@ std::optional<std::string_view> Catalog::find(std::string_view path) const {
     return resources::find(std::string(common) + std::string(path));
 }
 
+std::optional<std::string_view> Catalog::added(std::string_view path) const {
+    if (auto added = added_.find(path); added != added_.end()) return added->second;
+    return std::nullopt;
+}
+
 std::vector<std::string> Catalog::list(std::string_view folder) const {
     std::set<std::string> names;
     for (const std::string& top : {program_ + "/", std::string(common)})

@@ -31,6 +31,8 @@ public:
     std::vector<std::string> list(std::string_view folder) const;
     // A resource in front of the compiled-in ones (tests of the Qt backend).
     void add(std::string path, std::string content);
+    // Such a resource alone; nullopt for the compiled-in ones.
+    std::optional<std::string_view> added(std::string_view path) const;
 
 private:
     std::string program_;

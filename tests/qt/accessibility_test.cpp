@@ -53,11 +53,11 @@ TEST(Accessibility, EveryReachableControlHasADistinctName) {
         if (!dialog && !window) continue;
         const vox::resources::Catalog catalog(std::string(path.substr(0, path.find('/'))));
         if (dialog) {
-            LoadedLayout loaded = loadLayout(catalog, test::resourceBytes(path), nullptr, nullptr);
+            LoadedLayout loaded = loadLayout(catalog, test::withinFolder(path), nullptr, nullptr);
             ASSERT_TRUE(loaded.dialog) << path;
             expectNamed(*loaded.dialog, path);
         } else {
-            LoadedWidget loaded = loadWindowLayout(catalog, test::resourceBytes(path), nullptr);
+            LoadedWidget loaded = loadWindowLayout(catalog, test::withinFolder(path), nullptr);
             ASSERT_TRUE(loaded.root) << path;
             expectNamed(*loaded.root, path);
         }
@@ -69,7 +69,7 @@ TEST(Accessibility, EveryReachableControlHasADistinctName) {
 TEST(Accessibility, NamesFollowTheLabelsTheProgramChanges) {
     const std::string_view path = "voxlern/dialogs/VOKABELDIALOG.ui";
     LoadedLayout loaded =
-        loadLayout(vox::resources::Catalog("voxlern"), test::resourceBytes(path), nullptr, nullptr);
+        loadLayout(vox::resources::Catalog("voxlern"), test::withinFolder(path), nullptr, nullptr);
     ASSERT_TRUE(loaded.dialog);
     auto* first = loaded.dialog->findChild<QWidget*>("id_102");
     ASSERT_NE(first, nullptr);

@@ -65,9 +65,9 @@ QImage shownPicture(const Shown& s) {
     const vox::resources::Catalog catalog(std::string(path.substr(0, path.find('/'))));
     std::unique_ptr<QWidget> root;
     if (path.find("/windows/") != std::string_view::npos)
-        root = loadWindowLayout(catalog, test::resourceBytes(path), nullptr).root;
+        root = loadWindowLayout(catalog, test::withinFolder(path), nullptr).root;
     else
-        root = loadLayout(catalog, test::resourceBytes(path), nullptr, nullptr).dialog;
+        root = loadLayout(catalog, test::withinFolder(path), nullptr, nullptr).dialog;
     if (!root) return {};
     QWidget* w = root->findChild<QWidget*>(QString::fromLatin1(s.control));
     if (auto* label = qobject_cast<QLabel*>(w)) return label->pixmap().toImage();

@@ -1,5 +1,6 @@
 // Dialogs: the real modal flow, commands from the user's actions, controls by id.
 #include "layout/voxlern/INFOBOX.h"
+#include "platform/qt/layout_text.h"
 #include "platform/qt/qt_dialog.h"
 #include "qt_test_support.h"
 
@@ -122,7 +123,8 @@ TEST(DialogFlow, UnknownLayoutReturnsMinusOne) {
 class DialogTest : public ::testing::Test {
 protected:
     void open() {
-        loaded_ = loadLayout(test::testCatalog(), QByteArray(test::testLayout), nullptr, nullptr);
+        loaded_ =
+            loadLayoutText(test::testCatalog(), QByteArray(test::testLayout), nullptr, nullptr);
         ASSERT_TRUE(loaded_.dialog) << loaded_.error.toStdString();
         dialog_.emplace(test::testCatalog(), std::string{TESTDIALOG::name}, *loaded_.dialog, proc_,
                         [this](const QString& keyword) { helpKeywords_ << keyword; });
@@ -359,7 +361,7 @@ TEST_F(DialogTest, FocusPlacedByInitIsKept) {
 }
 
 TEST_F(DialogTest, EndDuringInitEndsWithoutShowing) {
-    loaded_ = loadLayout(test::testCatalog(), QByteArray(test::testLayout), nullptr, nullptr);
+    loaded_ = loadLayoutText(test::testCatalog(), QByteArray(test::testLayout), nullptr, nullptr);
     ASSERT_TRUE(loaded_.dialog);
     proc_.onInit = [](Dialog& d) { d.end(vox::ui::ControlId{7}); };
     QtDialog dialog(test::testCatalog(), std::string{TESTDIALOG::name}, *loaded_.dialog, proc_,

@@ -86,10 +86,7 @@ class KeyboardTest : public ::testing::TestWithParam<std::string> {};
 TEST_P(KeyboardTest, FirstFieldTabOrderAndAltLetters) {
     const std::string path = GetParam();
     const vox::resources::Catalog catalog(path.substr(0, path.find('/')));
-    const auto bytes = vox::resources::find(path);
-    ASSERT_TRUE(bytes);
-    LoadedLayout loaded =
-        loadLayout(catalog, QByteArray(bytes->data(), qsizetype(bytes->size())), nullptr, nullptr);
+    LoadedLayout loaded = loadLayout(catalog, test::withinFolder(path), nullptr, nullptr);
     ASSERT_TRUE(loaded.dialog);
     LayoutDialog& dialog = *loaded.dialog;
     Keeper keeper;

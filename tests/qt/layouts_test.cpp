@@ -1,6 +1,7 @@
 // Every dialog layout of the resources opens, follows our conventions and renders.
 #include "platform/qt/help_window.h"
 #include "platform/qt/layout_loader.h"
+#include "platform/qt/layout_text.h"
 #include "platform/qt/qt_dialog.h"
 #include "platform/resources.h"
 #include "qt_test_support.h"
@@ -18,6 +19,8 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTextDocument>
+#include <QTextStream>
+#include <algorithm>
 #include <set>
 
 namespace vox::qt {
@@ -42,7 +45,7 @@ TEST(Layouts, EveryDialogLoadsWithUniqueIdsAndRenders) {
     for (std::string_view path : paths) {
         SCOPED_TRACE(std::string(path));
         const vox::resources::Catalog catalog(std::string(path.substr(0, path.find('/'))));
-        LoadedLayout loaded = loadLayout(catalog, test::resourceBytes(path), nullptr, nullptr);
+        LoadedLayout loaded = loadLayout(catalog, test::withinFolder(path), nullptr, nullptr);
         ASSERT_TRUE(loaded.dialog) << loaded.error.toStdString();
         LayoutDialog& dialog = *loaded.dialog;
         EXPECT_FALSE(dialog.windowTitle().isEmpty()) << "caption missing";
@@ -86,9 +89,58 @@ TEST(Layouts, EveryDialogLoadsWithUniqueIdsAndRenders) {
     }
 }
 
+// What a shown layout is made of: each widget's class, name, place, text and state, and
+// the order the keyboard goes through them.
+QString describe(QWidget& root) {
+    QString out;
+    QTextStream s(&out);
+    for (const QWidget* w : root.findChildren<QWidget*>()) {
+        const QRect r = w->geometry();
+        s << w->metaObject()->className() << ' ' << w->objectName() << ' ' << r.x() << ',' << r.y()
+          << ' ' << r.width() << 'x' << r.height() << ' ' << w->property("text").toString() << ' '
+          << w->isVisibleTo(&root) << w->isEnabled() << ' ' << w->focusPolicy() << ' '
+          << w->accessibleName() << '\n';
+        QList<QByteArray> names = w->dynamicPropertyNames();
+        std::sort(names.begin(), names.end());
+        for (const QByteArray& name : names)
+            s << "  " << name << '=' << w->property(name.constData()).toString() << '\n';
+    }
+    for (QWidget* w = root.nextInFocusChain(); w && w != &root; w = w->nextInFocusChain())
+        s << w->objectName() << ' ';
+    return out;
+}
+
+// The layouts are compiled into the programs; built from their XML at run time by Qt's
+// form loader instead, each must come out the same, to the pixel.
+TEST(Layouts, CompiledLayoutsAreWhatTheirXmlSays) {
+    int compared = 0;
+    for (std::string_view path : vox::resources::list("")) {
+        if (path.find("/dialogs/") == std::string_view::npos) continue;
+        SCOPED_TRACE(std::string(path));
+        const vox::resources::Catalog catalog(std::string(path.substr(0, path.find('/'))));
+        LoadedLayout compiled = loadLayout(catalog, test::withinFolder(path), nullptr, nullptr);
+        LoadedLayout text = loadLayoutText(catalog, test::resourceBytes(path), nullptr, nullptr);
+        ASSERT_TRUE(compiled.dialog && text.dialog) << text.error.toStdString();
+        // One at a time: the active one would show its text cursor.
+        const auto look = [](QWidget& dialog) {
+            dialog.show();
+            QApplication::processEvents();
+            auto seen = std::make_pair(describe(dialog).toStdString(), dialog.grab().toImage());
+            dialog.hide();
+            return seen;
+        };
+        const auto [compiledParts, compiledPicture] = look(*compiled.dialog);
+        const auto [textParts, textPicture] = look(*text.dialog);
+        EXPECT_EQ(compiledParts, textParts);
+        EXPECT_TRUE(compiledPicture == textPicture);
+        ++compared;
+    }
+    EXPECT_GT(compared, 40);
+}
+
 TEST(Layouts, ProgMeterWithoutLibraryIsAHiddenStandIn) {
     LoadedLayout loaded =
-        loadLayout(test::testCatalog(), QByteArray(test::testLayout), nullptr, nullptr);
+        loadLayoutText(test::testCatalog(), QByteArray(test::testLayout), nullptr, nullptr);
     ASSERT_TRUE(loaded.dialog) << loaded.error.toStdString();
     loaded.dialog->show();
     auto* meter = test::controlWidget(loaded.dialog.get(), test::TESTDIALOG::meter);
@@ -101,8 +153,8 @@ TEST(Layouts, ProgMeterWithoutLibraryIsAHiddenStandIn) {
 TEST(Layouts, ProgMeterComesFromTheBarLibrary) {
     QtUi ui{"voxlern"};
     if (!ui.loadControlLibrary("balken")) GTEST_SKIP() << "bar library not built";
-    LoadedLayout loaded = loadLayout(test::testCatalog(), QByteArray(test::testLayout),
-                                     ui.progMeterFactory(), nullptr);
+    LoadedLayout loaded = loadLayoutText(test::testCatalog(), QByteArray(test::testLayout),
+                                         ui.progMeterFactory(), nullptr);
     ASSERT_TRUE(loaded.dialog);
     loaded.dialog->show();
     auto* meter = test::controlWidget(loaded.dialog.get(), test::TESTDIALOG::meter);
@@ -123,7 +175,8 @@ TEST(Layouts, ProgMeterComesFromTheBarLibrary) {
 TEST(Layouts, DamagedLayoutsFailWithoutCrash) {
     for (const char* xml : {"", "<ui version=\"4.0\">", "not xml at all", "<ui><widget/></ui>"}) {
         SCOPED_TRACE(xml);
-        LoadedLayout loaded = loadLayout(test::testCatalog(), QByteArray(xml), nullptr, nullptr);
+        LoadedLayout loaded =
+            loadLayoutText(test::testCatalog(), QByteArray(xml), nullptr, nullptr);
         EXPECT_FALSE(loaded.dialog);
     }
 }
@@ -170,9 +223,9 @@ void expectCaptionsFit() {
         const vox::resources::Catalog catalog(std::string(path.substr(0, path.find('/'))));
         std::unique_ptr<QWidget> root;
         if (window) {
-            root = loadWindowLayout(catalog, test::resourceBytes(path), nullptr).root;
+            root = loadWindowLayout(catalog, test::withinFolder(path), nullptr).root;
         } else {
-            root = loadLayout(catalog, test::resourceBytes(path), nullptr, nullptr).dialog;
+            root = loadLayout(catalog, test::withinFolder(path), nullptr, nullptr).dialog;
         }
         ASSERT_TRUE(root);
         root->show();

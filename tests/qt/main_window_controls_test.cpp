@@ -1,6 +1,7 @@
 // A main window with controls in the Qt backend: an edit control under a toolbar,
 // accelerators after the focused control, menus greyed as they open, the clipboard
 // and a modeless dialog.
+#include "platform/qt/layout_text.h"
 #include "platform/qt/qt_ui.h"
 #include "qt_test_support.h"
 
@@ -109,6 +110,7 @@ void flush() {
 
 TEST(MainWindowControls, EditToolbarKeysMenusClipboardAndModelessDialog) {
     QtUi ui{"gapedit"};
+    ui.setLayoutReader(readLayoutText);
     ui.addResource("windows/EDITOR.ui", editorWindow);
     ui.addResource("menus/EDITMENU.menu", editorMenu);
     ui.addResource("accelerators/EDITOR.acc", editorKeys);

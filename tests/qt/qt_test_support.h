@@ -22,6 +22,11 @@ inline QByteArray resourceBytes(std::string_view path) {
     return data ? QByteArray(data->data(), static_cast<qsizetype>(data->size())) : QByteArray();
 }
 
+// A resource path within its folder: "dialogs/INFOBOX.ui" for "voxlern/dialogs/INFOBOX.ui".
+inline std::string_view withinFolder(std::string_view path) {
+    return path.substr(path.find('/') + 1);
+}
+
 // A main window with a title and nothing else.
 inline vox::ui::MainWindowSpec plainWindow(std::string windowClass, std::string title) {
     vox::ui::MainWindowSpec windowSpec;

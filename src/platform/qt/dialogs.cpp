@@ -12,11 +12,8 @@ namespace vox::qt {
 vox::ui::ControlId QtUi::runDialog(vox::ui::LayoutName layout,
                                    vox::ui::DialogProcedure& procedure) {
     const std::string path = "dialogs/" + std::string(layout.text) + ".ui";
-    const auto bytes = catalog_.find(path);
-    if (!bytes) return vox::ui::unknownLayout;
     LoadedLayout loaded =
-        loadLayout(catalog_, QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size())),
-                   progMeterFactory_, activeOwner());
+        loadLayout(catalog_, path, progMeterFactory_, activeOwner(), layoutReader_);
     if (!loaded.dialog) {
         qWarning("dialog layout %s: %s", path.c_str(), qUtf8Printable(loaded.error));
         return vox::ui::unknownLayout;
@@ -60,11 +57,8 @@ private:
 std::unique_ptr<vox::ui::ModelessDialog> QtUi::openModeless(ui::LayoutName layout,
                                                             vox::ui::DialogProcedure& procedure) {
     const std::string path = "dialogs/" + std::string(layout) + ".ui";
-    const auto bytes = catalog_.find(path);
-    if (!bytes) return nullptr;
     LoadedLayout loaded =
-        loadLayout(catalog_, QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size())),
-                   progMeterFactory_, activeOwner());
+        loadLayout(catalog_, path, progMeterFactory_, activeOwner(), layoutReader_);
     if (!loaded.dialog) {
         qWarning("dialog layout %s: %s", path.c_str(), qUtf8Printable(loaded.error));
         return nullptr;

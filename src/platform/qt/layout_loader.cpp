@@ -1,13 +1,12 @@
 #include "layout_loader.h"
 
 #include "accessible_names.h"
+#include "compiled_layouts.h"
 #include "cp1252_input.h"
 #include "dark_palette.h"
 #include "pictures.h"
 
 #include <QAbstractButton>
-#include <QBuffer>
-#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -20,63 +19,12 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <QTimer>
-#include <QUiLoader>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <vector>
 
 namespace vox::qt {
 namespace {
-
-constexpr char progMeterProperty[] = "voxProgMeter";
-constexpr char placeholderProperty[] = "voxPlaceholder";
-
-// A loader made with the library paths set aside for the moment: it would load every
-// Qt Designer plugin installed beneath them (one of them brings Qt Quick along), and our
-// layouts use only the standard widgets and our own, which need none.
-class LibraryPathsAside {
-protected:
-    LibraryPathsAside() : saved_(QCoreApplication::libraryPaths()) {
-        QCoreApplication::setLibraryPaths({});
-    }
-    void restore() { QCoreApplication::setLibraryPaths(saved_); }
-
-private:
-    QStringList saved_;
-};
-
-class LayoutLoader final : private LibraryPathsAside, public QUiLoader {
-public:
-    explicit LayoutLoader(ProgMeterFactory progMeter) : progMeter_(progMeter) { restore(); }
-
-    QWidget* createWidget(const QString& className, QWidget* parent, const QString& name) override {
-        const bool root = first_;
-        first_ = false;
-        QWidget* w = nullptr;
-        if (className == QLatin1String("ProgMeter")) {
-            w = progMeter_ ? progMeter_(parent) : nullptr;
-            if (!w) {
-                // Without the library the control simply does not appear.
-                w = new QWidget(parent);
-                w->setProperty(placeholderProperty, true);
-                w->hide();
-            }
-            w->setProperty(progMeterProperty, true);
-        } else if (root && className == QLatin1String("QDialog")) {
-            w = new LayoutDialog(parent);
-        } else if (className == QLatin1String("QPlainTextEdit")) {
-            w = new Cp1252PlainTextEdit(parent);
-        } else {
-            return QUiLoader::createWidget(className, parent, name);
-        }
-        w->setObjectName(name);
-        return w;
-    }
-
-private:
-    ProgMeterFactory progMeter_;
-    bool first_ = true;
-};
 
 // A layout whose root is a plain widget still becomes a dialog.
 std::unique_ptr<LayoutDialog> wrapInDialog(QWidget* content, QWidget* owner) {
@@ -226,28 +174,35 @@ void LayoutDialog::keyPressEvent(QKeyEvent* e) {
 
 namespace {
 
-// The layout's root widget, owned by `owner`; null with the reason in `error`.
-QWidget* loadRoot(const QByteArray& ui, ProgMeterFactory progMeter, QWidget* owner,
-                  QString& error) {
-    QByteArray bytes = ui;
-    QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("cannot read layout");
-        return nullptr;
-    }
-    LayoutLoader loader(progMeter);
-    QWidget* root = loader.load(&buffer, owner);
-    if (!root) error = loader.errorString();
-    return root;
+// The compiled layout a program sees at `path`: its own, else the common one.
+const compiled::CompiledLayout* compiledLayout(const vox::resources::Catalog& catalog,
+                                               std::string_view path) {
+    const std::string own = catalog.program() + '/' + std::string(path);
+    if (const auto* layout = compiled::find(own)) return layout;
+    return compiled::find("common/" + std::string(path));
+}
+
+QString missing(std::string_view path) {
+    return QStringLiteral("no layout %1")
+        .arg(QString::fromUtf8(path.data(), qsizetype(path.size())));
+}
+
+// The root of the layout at `path`, or null with the reason in `error`.
+QWidget* buildRoot(const vox::resources::Catalog& catalog, std::string_view path,
+                   LayoutReader reader, QWidget* owner, QString& error) {
+    if (const auto xml = reader ? catalog.added(path) : std::nullopt)
+        return reader(QByteArray(xml->data(), qsizetype(xml->size())), owner, error);
+    if (const auto* layout = compiledLayout(catalog, path)) return layout->build(owner);
+    error = missing(path);
+    return nullptr;
 }
 
 } // namespace
 
-LoadedLayout loadLayout(const vox::resources::Catalog& catalog, const QByteArray& ui,
-                        ProgMeterFactory progMeter, QWidget* owner) {
+LoadedLayout finishLayout(const vox::resources::Catalog& catalog, QWidget* root,
+                          ProgMeterFactory progMeter, QWidget* owner) {
     LoadedLayout result;
-    QWidget* root = loadRoot(ui, progMeter, owner, result.error);
-    if (!root) return result;
+    placeProgMeters(*root, progMeter);
     if (auto* dialog = dynamic_cast<LayoutDialog*>(root)) {
         result.dialog.reset(dialog);
     } else {
@@ -258,6 +213,14 @@ LoadedLayout loadLayout(const vox::resources::Catalog& catalog, const QByteArray
     return result;
 }
 
+LoadedLayout loadLayout(const vox::resources::Catalog& catalog, std::string_view path,
+                        ProgMeterFactory progMeter, QWidget* owner, LayoutReader reader) {
+    QString error;
+    QWidget* root = buildRoot(catalog, path, reader, owner, error);
+    if (!root) return {nullptr, error};
+    return finishLayout(catalog, root, progMeter, owner);
+}
+
 qreal textScale(const QFont& font) {
     QFont design(font);
     design.setPointSizeF(designPointSize);
@@ -265,11 +228,12 @@ qreal textScale(const QFont& font) {
     return std::max<qreal>(1.0, scale);
 }
 
-LoadedWidget loadWindowLayout(const vox::resources::Catalog& catalog, const QByteArray& ui,
-                              ProgMeterFactory progMeter) {
+LoadedWidget loadWindowLayout(const vox::resources::Catalog& catalog, std::string_view path,
+                              ProgMeterFactory progMeter, LayoutReader reader) {
     LoadedWidget result;
-    result.root.reset(loadRoot(ui, progMeter, nullptr, result.error));
+    result.root.reset(buildRoot(catalog, path, reader, nullptr, result.error));
     if (!result.root) return result;
+    placeProgMeters(*result.root, progMeter);
     // Controls placed by position grow with a larger text, or their captions would be cut.
     QWidget& root = *result.root;
     if (const qreal scale = textScale(root.font()); !root.layout() && scale > 1.0) {
@@ -313,14 +277,6 @@ ui::ControlId controlId(const QString& objectName) {
     bool ok = false;
     const int id = objectName.mid(3).toInt(&ok);
     return ok && id > 0 ? ui::ControlId{id} : ui::noControl;
-}
-
-bool isProgMeter(const QWidget* w) {
-    return w && w->property(progMeterProperty).toBool();
-}
-
-bool isPlaceholder(const QWidget* w) {
-    return w && w->property(placeholderProperty).toBool();
 }
 
 QCollator listCollator() {

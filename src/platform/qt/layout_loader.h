@@ -1,17 +1,20 @@
 #pragma once
-// Dialog layouts (Qt Designer .ui files) and the conventions of ours: controls
-// named "id_<number>", the caption as window title, a "helpKeyword" property on
-// the root, labels with a "picture" resource, lists with a "sorted" property,
-// and "ProgMeter" controls made by the bar library.
+// Dialog layouts (Qt Designer .ui files, compiled into the programs) and the conventions of ours:
+// controls named "id_<number>", the caption as window title, a "helpKeyword" property on the root,
+// labels with a "picture" resource, lists with a "sorted" property, and "ProgMeter" controls made
+// by the bar library.
 
 #include "placement.h"
+#include "prog_meter_slot.h"
 #include "qt_ui.h"
 
+#include <QByteArray>
 #include <QCollator>
 #include <QDialog>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 class QFont;
 class QListWidget;
@@ -52,16 +55,21 @@ struct LoadedWidget {
 };
 // A main window's controls placed by position (no Qt layout) are scaled by textScale, so
 // that a larger desktop text still fits them.
-LoadedWidget loadWindowLayout(const vox::resources::Catalog& catalog, const QByteArray& ui,
-                              ProgMeterFactory progMeter);
+LoadedWidget loadWindowLayout(const vox::resources::Catalog& catalog, std::string_view path,
+                              ProgMeterFactory progMeter, LayoutReader reader = nullptr);
 
 // The layouts are drawn for a 9-point text; how much larger `font` is (at least 1).
 inline constexpr qreal designPointSize = 9.0;
 qreal textScale(const QFont& font);
 
-// Pictures and menus come from `catalog`.
-LoadedLayout loadLayout(const vox::resources::Catalog& catalog, const QByteArray& ui,
-                        ProgMeterFactory progMeter, QWidget* owner);
+// The layout at `path` ("dialogs/X.ui" or "windows/X.ui") is the program's own, else the
+// common one, or one added to `catalog` when a reader is given; pictures and menus come
+// from `catalog`.
+LoadedLayout loadLayout(const vox::resources::Catalog& catalog, std::string_view path,
+                        ProgMeterFactory progMeter, QWidget* owner, LayoutReader reader = nullptr);
+// The same for a layout's root built another way (from XML text in the tests).
+LoadedLayout finishLayout(const vox::resources::Catalog& catalog, QWidget* root,
+                          ProgMeterFactory progMeter, QWidget* owner);
 
 // The control the keyboard reaches first in `dialog`, or inside `within` when given: the
 // first in the tab order that takes the focus (of radio buttons the checked one), a push
@@ -70,10 +78,6 @@ QWidget* firstField(QWidget& dialog, const QWidget* within = nullptr);
 
 // 110 for "id_110"; 0 for any other name.
 vox::ui::ControlId controlId(const QString& objectName);
-
-// ProgMeter controls, made by the library or as hidden stand-ins without it.
-bool isProgMeter(const QWidget* w);
-bool isPlaceholder(const QWidget* w);
 
 // List order of sorted lists: case-insensitive, German alphabet.
 QCollator listCollator();

@@ -156,12 +156,8 @@ QtMainWindow::~QtMainWindow() {
 
 void QtMainWindow::buildLayout(const Services& services) {
     const std::string path = "windows/" + windowSpec_.layout + ".ui";
-    const auto bytes = services.catalog.find(path);
     LoadedWidget loaded =
-        bytes ? loadWindowLayout(services.catalog,
-                                 QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size())),
-                                 services.progMeter)
-              : LoadedWidget{nullptr, QStringLiteral("missing")};
+        loadWindowLayout(services.catalog, path, services.progMeter, services.layoutReader);
     if (!loaded.root) {
         qWarning("window layout %s: %s", path.c_str(), qUtf8Printable(loaded.error));
         return;
@@ -346,7 +342,8 @@ void QtMainWindow::destroy() {
 
 int QtUi::runMainWindow(const vox::ui::MainWindowSpec& windowSpec,
                         vox::ui::WindowProcedure& procedure) {
-    QtMainWindow window({catalog_, pictures_, progMeterFactory_}, windowSpec, procedure);
+    QtMainWindow window({catalog_, pictures_, progMeterFactory_, layoutReader_}, windowSpec,
+                        procedure);
     mainWindow_ = &window;
     if (closePending_) {
         closePending_ = false;

@@ -23,6 +23,7 @@ namespace vox::qt {
 
 class PictureStore;
 using ProgMeterFactory = QWidget* (*)(QWidget* parent);
+using LayoutReader = QWidget* (*)(const QByteArray& ui, QWidget* owner, QString& error);
 
 // Fills a menu bar from a parsed menu; the actions by command id. Triggering an
 // action calls `command` with its id and leaves the check mark to the program.
@@ -45,6 +46,7 @@ public:
         const vox::resources::Catalog& catalog;
         const PictureStore& pictures;
         ProgMeterFactory progMeter = nullptr;
+        LayoutReader layoutReader = nullptr;
     };
     QtMainWindow(const Services& services, const vox::ui::MainWindowSpec& windowSpec,
                  vox::ui::WindowProcedure& procedure);

@@ -27,6 +27,8 @@ class SpecialKeyFilter;
 
 // The ProgMeter factory exported by the bar library.
 using ProgMeterFactory = QWidget* (*)(QWidget* parent);
+// Reads layout XML added to a catalog (tests): the root, or null with the reason in `error`.
+using LayoutReader = QWidget* (*)(const QByteArray& ui, QWidget* owner, QString& error);
 
 // Loads the German Qt translations (standard buttons, common dialogs); false
 // when they are not installed.
@@ -96,10 +98,12 @@ public:
     // The factory of the loaded bar library, null without it.
     ProgMeterFactory progMeterFactory() const { return progMeterFactory_; }
     const vox::resources::Catalog& catalog() const { return catalog_; }
-    // A resource only this instance sees, in front of the compiled-in ones (tests).
+    // A resource only this instance sees, in front of the compiled-in ones (tests); an
+    // added layout is read by `reader` (the programs have none and read no XML).
     void addResource(std::string path, std::string content) {
         catalog_.add(std::move(path), std::move(content));
     }
+    void setLayoutReader(LayoutReader reader) { layoutReader_ = reader; }
 
 private:
     // The window that owns a new dialog or message box, null when none.
@@ -115,6 +119,7 @@ private:
     vox::FileSystem files_;
     PictureStore pictures_;
     ProgMeterFactory progMeterFactory_ = nullptr;
+    LayoutReader layoutReader_ = nullptr;
     std::unique_ptr<QLibrary> controlLibrary_;
     std::unique_ptr<HelpWindow> help_;
     std::unique_ptr<Announcer> announcer_;
