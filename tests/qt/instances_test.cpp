@@ -1,5 +1,6 @@
 // One instance per program class and user; close requests over the local socket.
 #include "platform/qt/instances.h"
+#include "platform/qt/local_channel.h"
 #include "platform/qt/qt_ui.h"
 #include "qt_test_support.h"
 
@@ -8,7 +9,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
 #include <QLockFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -20,6 +20,8 @@
 #include <thread>
 
 #ifdef Q_OS_UNIX
+#include <dirent.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -56,19 +58,28 @@ TEST(Instances, NamesHoldClassAndUserInPlainCharacters) {
 }
 
 #ifdef Q_OS_UNIX
-TEST(Instances, StaleSocketOfACrashedProcessDoesNotBlock) {
-    const std::string cls = uniqueClass("Wordhunt");
-    const QByteArray path = QDir::temp().filePath(instanceServerName(cls)).toLocal8Bit();
-    // A socket file nobody listens on, as a killed process leaves it.
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    ASSERT_GE(fd, 0);
+// A socket bound at `path`, listening when `backlog` is given: what another process
+// leaves or holds there.
+UniqueFd boundSocket(const QString& path, std::optional<int> backlog) {
+    const QByteArray bytes = QFile::encodeName(path);
+    UniqueFd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    ASSERT_LT(static_cast<std::size_t>(path.size()), sizeof(address.sun_path));
-    std::copy(path.begin(), path.end(), address.sun_path);
-    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
-    ::close(fd);
-    ASSERT_TRUE(QFile::exists(QString::fromLocal8Bit(path)));
+    if (!fd.valid() || static_cast<std::size_t>(bytes.size()) >= sizeof(address.sun_path))
+        return {};
+    std::copy(bytes.begin(), bytes.end(), address.sun_path);
+    if (::bind(fd.get(), reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
+        (backlog && ::listen(fd.get(), *backlog) != 0))
+        return {};
+    return fd;
+}
+
+TEST(Instances, StaleSocketOfACrashedProcessDoesNotBlock) {
+    const std::string cls = uniqueClass("Wordhunt");
+    const QString path = instanceServerName(cls);
+    // A socket file nobody listens on, as a killed process leaves it.
+    ASSERT_TRUE(boundSocket(path, std::nullopt).valid());
+    ASSERT_TRUE(QFile::exists(path));
 
     QtUi ui{"voxlern"};
     EXPECT_TRUE(ui.claimInstance(cls));
@@ -114,14 +125,15 @@ TEST(Instances, NamesInTheSharedTemporaryDirectoryDoNotBlock) {
     EXPECT_NE(QFileInfo(name).absolutePath(), QDir(QDir::tempPath()).absolutePath());
 
     const QString shared = QDir::temp().filePath(QFileInfo(name).fileName());
-    QLocalServer squatter;
-    ASSERT_TRUE(squatter.listen(shared));
+    const UniqueFd squatter = boundSocket(shared, 5);
+    ASSERT_TRUE(squatter.valid());
     QLockFile squattersLock(shared + QStringLiteral(".lock"));
     ASSERT_TRUE(squattersLock.tryLock(0));
 
     QtUi ui{"voxlern"};
     EXPECT_TRUE(ui.claimInstance(cls));
     EXPECT_FALSE(QtUi("voxlern").claimInstance(cls));
+    QFile::remove(shared);
 }
 
 // A runtime directory others can enter, or a private name under the temporary
@@ -164,6 +176,203 @@ TEST(Instances, UnsafePlacesArePassedOver) {
     QtUi ui{"voxlern"};
     EXPECT_TRUE(ui.claimInstance(cls));
     EXPECT_FALSE(ui.requestClose(cls));
+}
+
+// Runs the event loop until `done`; false when it never is (the test fails, not hangs).
+bool loopUntil(const std::function<bool()>& done) {
+    for (int round = 0; round < 1000; ++round) {
+        if (done()) return true;
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        ::poll(nullptr, 0, 5);
+    }
+    return done();
+}
+
+// Another program at the other end of the channel, sending what a test says.
+class Peer {
+public:
+    explicit Peer(const QString& name) : fd_(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        const QByteArray path = QFile::encodeName(name);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::copy(path.begin(), path.end(), address.sun_path);
+        connected_ =
+            ::connect(fd_.get(), reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+    }
+    bool connected() const { return connected_; }
+    bool send(const QByteArray& bytes) {
+        return ::send(fd_.get(), bytes.constData(), static_cast<std::size_t>(bytes.size()),
+                      MSG_NOSIGNAL) == bytes.size();
+    }
+    // Everything the channel has sent so far; `ended` once it hung up.
+    const QByteArray& received() {
+        char buffer[256];
+        while (!ended_) {
+            const ssize_t got = ::recv(fd_.get(), buffer, sizeof buffer, MSG_DONTWAIT);
+            if (got > 0) {
+                received_.append(buffer, got);
+            } else if (got < 0 && errno == EINTR) {
+                continue;
+            } else {
+                ended_ = got == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+                break;
+            }
+        }
+        return received_;
+    }
+    bool ended() {
+        received();
+        return ended_;
+    }
+    void hangUp() { fd_.reset(); }
+
+private:
+    UniqueFd fd_;
+    bool connected_ = false, ended_ = false;
+    QByteArray received_;
+};
+
+int openDescriptors() {
+    int count = 0;
+    if (DIR* dir = ::opendir("/proc/self/fd")) {
+        while (::readdir(dir))
+            ++count;
+        ::closedir(dir);
+    }
+    return count;
+}
+
+// Only a whole "CLOSE" line asks; anything else is ignored, and a peer that piles up
+// more than 256 bytes without a line end is dropped while the channel serves the next.
+TEST(Instances, OnlyAWholeCloseLineAsksAndFloodingPeersAreDropped) {
+    const std::string cls = uniqueClass("Gapquiz");
+    int closes = 0;
+    InstanceChannels channels([&] { ++closes; });
+    ASSERT_TRUE(channels.claim(cls));
+    const QString name = instanceServerName(cls);
+
+    struct Case {
+        const char* what;
+        std::vector<QByteArray> chunks; // the event loop runs between them
+        bool dropped;
+        int closes;
+    };
+    const Case cases[] = {
+        {"nothing", {}, false, 0},
+        {"a line in pieces", {"CL", "OS", "E\n"}, false, 1},
+        {"look-alikes", {"close\nCLOSE \n CLOSE\nXCLOSE\nCLOSE\r\nCLOSE", "X\n"}, false, 0},
+        {"two lines at once", {"CLOSE\nCLOSE\n"}, false, 2},
+        {"300 bytes without a line end", {QByteArray(300, 'x')}, true, 0},
+        {"300 bytes without a line end, in two pieces",
+         {QByteArray(200, 'x'), QByteArray(100, 'x')},
+         true,
+         0},
+        {"a long line sent whole", {QByteArray(1000, 'x') + '\n'}, false, 0},
+        {"lines of junk", {QByteArray(250, 'x') + '\n', QByteArray(250, 'y') + '\n'}, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int before = closes;
+        Peer peer(name);
+        ASSERT_TRUE(peer.connected());
+        for (const QByteArray& chunk : c.chunks) {
+            ASSERT_TRUE(peer.send(chunk));
+            for (int i = 0; i < 3; ++i)
+                QCoreApplication::processEvents();
+        }
+        if (c.dropped) {
+            EXPECT_TRUE(loopUntil([&] { return peer.ended(); }));
+            EXPECT_EQ(peer.received(), QByteArray());
+        } else {
+            // A last request shows the peer is still served and what came before.
+            ASSERT_TRUE(peer.send("CLOSE\n"));
+            const QByteArray answers = QByteArray("OK\n").repeated(c.closes + 1);
+            EXPECT_TRUE(loopUntil([&] { return peer.received().size() >= answers.size(); }));
+            EXPECT_EQ(peer.received(), answers);
+            EXPECT_FALSE(peer.ended());
+        }
+        const int expected = c.closes + (c.dropped ? 0 : 1);
+        EXPECT_TRUE(loopUntil([&] { return closes - before >= expected; }));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(closes - before, expected);
+    }
+}
+
+// Probes send nothing and leave; a requester may leave before its answer. Neither
+// harms the channel or leaves a descriptor open in the listening program.
+TEST(Instances, PeersThatHangUpLeaveNothingOpen) {
+    const std::string cls = uniqueClass("Voxfile");
+    int closes = 0;
+    InstanceChannels channels([&] { ++closes; });
+    ASSERT_TRUE(channels.claim(cls));
+    const QString name = instanceServerName(cls);
+    QCoreApplication::processEvents();
+    const int baseline = openDescriptors();
+    {
+        std::vector<std::unique_ptr<Peer>> peers;
+        for (const char* sent : {"", "", "CLO", "CLOSE\n"}) {
+            peers.push_back(std::make_unique<Peer>(name));
+            ASSERT_TRUE(peers.back()->connected());
+            if (*sent) {
+                ASSERT_TRUE(peers.back()->send(sent));
+            }
+        }
+        QCoreApplication::processEvents();
+        // Gone before the channel has read, or answered, anything.
+        peers.back()->hangUp();
+    }
+    EXPECT_TRUE(loopUntil([&] { return openDescriptors() == baseline && closes == 1; }));
+    EXPECT_EQ(openDescriptors(), baseline);
+    EXPECT_EQ(closes, 1);
+
+    Peer next(name);
+    ASSERT_TRUE(next.connected() && next.send("CLOSE\n"));
+    EXPECT_TRUE(loopUntil([&] { return next.received() == "OK\n" && closes == 2; }));
+}
+
+// The socket file admits this user alone, whatever the umask, and goes with the
+// channel; a socket a later instance put at the same path stays.
+TEST(Instances, SocketFileIsPrivateAndGoesWithItsChannel) {
+    const std::string cls = uniqueClass("Wordhunt");
+    const QByteArray path = QFile::encodeName(instanceServerName(cls));
+    const mode_t umask = ::umask(0);
+    auto first = std::make_unique<InstanceChannels>([] {});
+    const bool claimed = first->claim(cls);
+    ::umask(umask);
+    ASSERT_TRUE(claimed);
+    struct stat info {};
+    ASSERT_EQ(::lstat(path.constData(), &info), 0);
+    EXPECT_TRUE(S_ISSOCK(info.st_mode));
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+    first.reset();
+    EXPECT_NE(::lstat(path.constData(), &info), 0);
+
+    first = std::make_unique<InstanceChannels>([] {});
+    ASSERT_TRUE(first->claim(cls));
+    ASSERT_EQ(::unlink(path.constData()), 0); // someone removed it; a new instance starts
+    InstanceChannels second([] {});
+    ASSERT_TRUE(second.claim(cls));
+    first.reset();
+    EXPECT_EQ(::lstat(path.constData(), &info), 0);
+    EXPECT_FALSE(InstanceChannels([] {}).claim(cls));
+}
+
+// A close request waits for the answer no longer than its time-out, and one that
+// cannot be made fails.
+TEST(Instances, CloseRequestsToSilentOrMissingListeners) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString silent = dir.filePath(QStringLiteral("still"));
+    const UniqueFd listener = boundSocket(silent, 5);
+    ASSERT_TRUE(listener.valid());
+    // Taken by the socket, never answered: delivered all the same.
+    EXPECT_TRUE(sendCloseRequest(silent, 200));
+
+    const QString stale = dir.filePath(QStringLiteral("alt"));
+    ASSERT_TRUE(boundSocket(stale, std::nullopt).valid());
+    EXPECT_FALSE(sendCloseRequest(stale, 200));
+    EXPECT_FALSE(sendCloseRequest(dir.filePath(QStringLiteral("fehlt")), 200));
+    EXPECT_FALSE(sendCloseRequest(dir.filePath(QString(200, QLatin1Char('x'))), 200));
 }
 
 #endif

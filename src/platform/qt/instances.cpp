@@ -4,23 +4,30 @@
 #include "qt_ui.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QLocalSocket>
 #include <QLockFile>
 #include <QProcess>
-#include <QTimer>
 
 #ifdef Q_OS_UNIX
+#include "local_channel.h"
+
 #include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
+#else
+#include <QElapsedTimer>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QTimer>
 #endif
 
 namespace vox::qt {
 namespace {
 
 constexpr char closeCommand[] = "CLOSE\n";
+constexpr char closeAnswer[] = "OK\n";
+// More than this of an unfinished line and the peer is dropped.
+constexpr qsizetype pendingLimit = 256;
 constexpr int probeTimeoutMs = 500;
 constexpr int requestTimeoutMs = 3000;
 
@@ -65,12 +72,36 @@ bool makePrivateDirectory(const QByteArray& path) {
 #endif
 
 bool someoneListens(const QString& name) {
+#ifdef Q_OS_UNIX
+    return connectLocal(QFile::encodeName(name), probeTimeoutMs).result == ConnectResult::connected;
+#else
     QLocalSocket probe;
     probe.connectToServer(name);
     const bool connected = probe.waitForConnected(probeTimeoutMs);
     probe.abort();
     return connected;
+#endif
 }
+
+#ifndef Q_OS_UNIX
+void acceptClients(QLocalServer& server, const std::function<void()>& onClose) {
+    while (QLocalSocket* socket = server.nextPendingConnection()) {
+        QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        QObject::connect(socket, &QLocalSocket::readyRead, socket, [&server, socket, onClose] {
+            // A probe of a starting instance sends nothing; anything but a whole
+            // "CLOSE" line is ignored.
+            while (socket->canReadLine()) {
+                if (socket->readLine(64) != closeCommand) continue;
+                socket->write(closeAnswer);
+                socket->flush();
+                // Handled from the event loop, after the peer has its answer.
+                QTimer::singleShot(0, &server, onClose);
+            }
+            if (socket->bytesAvailable() > pendingLimit) socket->abort();
+        });
+    }
+}
+#endif
 
 } // namespace
 
@@ -109,6 +140,9 @@ QString instanceServerName(std::string_view programClass) {
 
 bool sendCloseRequest(const QString& serverName, int timeoutMs) {
     if (serverName.isEmpty()) return false;
+#ifdef Q_OS_UNIX
+    return sendLocalRequest(QFile::encodeName(serverName), closeCommand, timeoutMs);
+#else
     QElapsedTimer clock;
     clock.start();
     QLocalSocket socket;
@@ -121,7 +155,18 @@ bool sendCloseRequest(const QString& serverName, int timeoutMs) {
     if (socket.bytesAvailable() == 0) socket.waitForReadyRead(remaining());
     socket.abort();
     return true;
+#endif
 }
+
+#ifdef Q_OS_UNIX
+struct InstanceChannels::Channel {
+    std::unique_ptr<LocalLineServer> server;
+};
+#else
+struct InstanceChannels::Channel {
+    QLocalServer server;
+};
+#endif
 
 InstanceChannels::InstanceChannels(std::function<void()> onClose) : onClose_(std::move(onClose)) {}
 
@@ -131,7 +176,7 @@ bool InstanceChannels::claim(std::string_view programClass) {
     const QString name = instanceServerName(programClass);
     // Without a private place the program runs unguarded rather than not at all.
     if (name.isEmpty()) return true;
-    if (servers_.count(name)) return false;
+    if (channels_.count(name)) return false;
         // Two programs starting at the same moment must not both win.
 #ifdef Q_OS_UNIX
     QLockFile lock(name + QStringLiteral(".lock"));
@@ -141,33 +186,26 @@ bool InstanceChannels::claim(std::string_view programClass) {
     lock.setStaleLockTime(10000);
     lock.tryLock(2000);
     if (someoneListens(name)) return false;
+    auto channel = std::make_unique<Channel>();
+#ifdef Q_OS_UNIX
+    const QByteArray path = QFile::encodeName(name);
+    // A socket left behind by a crashed process must not block.
+    ::unlink(path.constData());
+    int error = 0;
+    channel->server = LocalLineServer::listen(
+        path, {closeCommand, closeAnswer, pendingLimit}, [this] { onClose_(); }, error);
+    if (!channel->server) return false;
+#else
     // A socket left behind by a crashed process must not block.
     QLocalServer::removeServer(name);
-    auto server = std::make_unique<QLocalServer>();
-    server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server->listen(name)) return false;
-    QLocalServer& s = *server;
-    QObject::connect(&s, &QLocalServer::newConnection, &s, [this, &s] { accept(s); });
-    servers_.emplace(name, std::move(server));
+    QLocalServer& server = channel->server;
+    server.setSocketOptions(QLocalServer::UserAccessOption);
+    if (!server.listen(name)) return false;
+    QObject::connect(&server, &QLocalServer::newConnection, &server,
+                     [&server, this] { acceptClients(server, [this] { onClose_(); }); });
+#endif
+    channels_.emplace(name, std::move(channel));
     return true;
-}
-
-void InstanceChannels::accept(QLocalServer& server) {
-    while (QLocalSocket* socket = server.nextPendingConnection()) {
-        QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, &server, socket] {
-            // A probe of a starting instance sends nothing; anything but a whole
-            // "CLOSE" line is ignored.
-            while (socket->canReadLine()) {
-                if (socket->readLine(64) != closeCommand) continue;
-                socket->write("OK\n");
-                socket->flush();
-                // Handled from the event loop, after the peer has its answer.
-                QTimer::singleShot(0, &server, [this] { onClose_(); });
-            }
-            if (socket->bytesAvailable() > 256) socket->abort();
-        });
-    }
 }
 
 bool QtUi::claimInstance(std::string_view programClass) {

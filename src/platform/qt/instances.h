@@ -3,7 +3,6 @@
 // both. A second instance finds it taken; "CLOSE\n" over it asks the running
 // instance to close its main window.
 
-#include <QLocalServer>
 #include <QString>
 #include <functional>
 #include <map>
@@ -35,10 +34,10 @@ public:
     bool claim(std::string_view programClass);
 
 private:
-    void accept(QLocalServer& server);
+    struct Channel; // our own socket code on Unix, Qt's local server elsewhere
 
     std::function<void()> onClose_;
-    std::map<QString, std::unique_ptr<QLocalServer>> servers_;
+    std::map<QString, std::unique_ptr<Channel>> channels_;
 };
 
 } // namespace vox::qt
