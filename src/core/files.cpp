@@ -176,8 +176,15 @@ bool FileExists(std::string_view name) {
     fs::path p = toFsPath(name);
     std::error_code ec;
     if (!fs::is_regular_file(p, ec)) return false;
+#ifndef _WIN32
+    const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
+#else
     std::ifstream in(p, std::ios::binary);
     return in.is_open();
+#endif
 }
 
 fs::path findCaseInsensitive(const fs::path& directory, std::string_view name) {
@@ -280,6 +287,16 @@ Result<std::string> readFile(std::string_view name, std::uintmax_t limit) {
     fs::path p = toFsPath(name);
     std::error_code ec;
     if (!fs::is_regular_file(p, ec)) return fileError(ErrorKind::NotFound, name);
+#ifndef _WIN32
+    // The descriptor calls, as readFileInto: a stream would set up the C++ locale, a
+    // start-up cost of its own.
+    std::string data;
+    if (Status read = readFileInto(name, data, limit); !read) {
+        const Error e = read.failure();
+        return e.kind == ErrorKind::NotFound ? fileError(ErrorKind::Unreadable, name) : e;
+    }
+    return data;
+#else
     std::uintmax_t size = fs::file_size(p, ec);
     if (ec) return fileError(ErrorKind::Unreadable, name);
     if (size > limit) return fileError(ErrorKind::TooLarge, name);
@@ -295,6 +312,7 @@ Result<std::string> readFile(std::string_view name, std::uintmax_t limit) {
         // Under a memory limit a large file is an error, not the end of the program.
         return fileError(ErrorKind::OutOfMemory, name);
     }
+#endif
 }
 
 Status readFileInto(std::string_view name, std::string& buffer, std::uintmax_t limit) {
