@@ -8,34 +8,52 @@
 namespace vox {
 namespace {
 
+// How each byte folds, and for each folded byte the one other byte folding to it (itself
+// when none): made once per setting, as a finder is made for each term of every search.
+struct Folding {
+    std::array<unsigned char, 256> fold{};
+    std::array<unsigned char, 256> other{};
+};
+
+Folding makeFolding(bool matchCase) {
+    std::string bytes(256, '\0');
+    for (std::size_t b = 0; b < bytes.size(); ++b)
+        bytes[b] = static_cast<char>(b);
+    if (!matchCase) bytes = UpperText(bytes);
+    Folding f;
+    for (std::size_t b = 0; b < 256; ++b) {
+        f.fold[b] = static_cast<unsigned char>(bytes[b]);
+        f.other[b] = static_cast<unsigned char>(b);
+    }
+    for (std::size_t b = 0; b < 256; ++b)
+        if (f.fold[b] != b) f.other[f.fold[b]] = static_cast<unsigned char>(b);
+    return f;
+}
+
+const Folding& folding(bool matchCase) {
+    static const Folding exact = makeFolding(true);
+    static const Folding upper = makeFolding(false);
+    return matchCase ? exact : upper;
+}
+
 // The bytes that fold to `c`: itself, and the one other byte folding to it, if any.
-void preimages(const std::array<unsigned char, 256>& fold, unsigned char c, unsigned char out[2]) {
-    out[0] = out[1] = c;
-    for (int b = 0; b < 256; ++b)
-        if (b != c && fold[static_cast<std::size_t>(b)] == c)
-            out[1] = static_cast<unsigned char>(b);
+void preimages(bool matchCase, unsigned char c, unsigned char out[2]) {
+    out[0] = c;
+    out[1] = folding(matchCase).other[c];
 }
 
 } // namespace
 
 std::array<unsigned char, 256> foldTable(bool matchCase) {
-    // Every byte folded in one go: a finder is made for each term of every search.
-    std::string bytes(256, '\0');
-    for (std::size_t b = 0; b < bytes.size(); ++b)
-        bytes[b] = static_cast<char>(b);
-    if (!matchCase) bytes = UpperText(bytes);
-    std::array<unsigned char, 256> table{};
-    for (std::size_t b = 0; b < table.size(); ++b)
-        table[b] = static_cast<unsigned char>(bytes[b]);
-    return table;
+    return folding(matchCase).fold;
 }
 
 TermFinder::TermFinder(std::string_view term, bool matchCase)
     : term_(matchCase ? std::string(term) : UpperText(term)), matchCase_(matchCase),
       fold_(foldTable(matchCase)) {
     if (!term_.empty()) {
-        preimages(fold_, static_cast<unsigned char>(term_.front()), first_);
-        preimages(fold_, static_cast<unsigned char>(term_.back()), last_);
+        preimages(matchCase, static_cast<unsigned char>(term_.front()), first_);
+        preimages(matchCase, static_cast<unsigned char>(term_.back()), last_);
     }
 }
 
