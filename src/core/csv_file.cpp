@@ -1,5 +1,6 @@
 #include "csv_file.h"
 
+#include "byte_set.h"
 #include "html_text.h"
 
 #include <algorithm>
@@ -107,10 +108,11 @@ FlashHeader readFlashHeader(std::string_view text, std::size_t& pos, int& line) 
 std::vector<int> fieldCounts(std::string_view text, char delimiter, int lines) {
     std::vector<int> counts;
     int fields = 1;
-    const char stops[] = {delimiter, '"', '\n'};
+    const char stopBytes[] = {delimiter, '"', '\n'};
+    const ByteSet stops(std::string_view(stopBytes, 3));
     std::size_t i = 0;
     while (static_cast<int>(counts.size()) < lines) {
-        const std::size_t at = text.find_first_of(std::string_view(stops, 3), i);
+        const std::size_t at = stops.findIn(text, i);
         if (at == std::string_view::npos) {
             if (i < text.size() || fields > 1) counts.push_back(fields);
             break;
@@ -189,7 +191,9 @@ void takeSound(VocabText& t) {
 class Parser {
 public:
     Parser(std::string_view text, char delimiter, std::size_t pos, int line)
-        : text_(text), delimiter_(delimiter), pos_(pos), line_(line) {}
+        : text_(text), delimiter_(delimiter), pos_(pos), line_(line) {
+        stops_.add(delimiter);
+    }
 
     // The next row; false at the end. `startLine` is the line it began on; `broken`
     // tells that it held a quote that never closed (the row is then empty).
@@ -214,7 +218,7 @@ public:
                 }
             }
             // The unquoted part (or what follows a closing quote, taken as it is).
-            const std::size_t end = text_.find_first_of(stops(), pos_);
+            const std::size_t end = stops_.findIn(text_, pos_);
             const std::size_t stop = end == std::string_view::npos ? text_.size() : end;
             field.append(text_.substr(pos_, stop - pos_));
             pos_ = stop;
@@ -230,11 +234,6 @@ public:
     }
 
 private:
-    std::string_view stops() const {
-        stops_[0] = delimiter_;
-        return {stops_, 3};
-    }
-
     // At an opening quote: reads to the closing one; false when there is none or it
     // is followed by more text.
     bool quotedField(std::string& field) {
@@ -270,7 +269,7 @@ private:
     std::size_t pos_;
     int line_;
     bool literalQuotes_ = false;
-    mutable char stops_[3] = {0, '\n', '\r'};
+    ByteSet stops_{std::string_view("\n\r")}; // and the delimiter
 };
 
 bool blankRow(const std::vector<std::string>& row) {

@@ -1,5 +1,6 @@
 #include "html_text.h"
 
+#include "byte_set.h"
 #include "codepage.h"
 
 #include <algorithm>
@@ -139,8 +140,9 @@ std::string htmlToText(std::string_view html) {
 }
 
 bool looksLikeHtml(std::string_view text) {
-    for (std::size_t i = text.find_first_of("<&"); i != std::string_view::npos;
-         i = text.find_first_of("<&", i + 1)) {
+    constexpr ByteSet markup(std::string_view("<&"));
+    for (std::size_t i = markup.findIn(text); i != std::string_view::npos;
+         i = markup.findIn(text, i + 1)) {
         if (text[i] == '&') {
             char32_t code = 0;
             std::size_t used = 0;

@@ -29,7 +29,7 @@ long numberLine(LineReader& reader, bool& damaged) {
 // What the reader keeps of a one-line field and the writer writes: a line break inside
 // would shift every following line of the file.
 void appendKept(std::string& out, std::string_view text, std::size_t limit) {
-    if (text.find_first_of("\r\n") == std::string_view::npos) {
+    if (text.find('\r') == std::string_view::npos && text.find('\n') == std::string_view::npos) {
         out += text.substr(0, limit);
         return;
     }

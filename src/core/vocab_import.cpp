@@ -1,5 +1,6 @@
 #include "vocab_import.h"
 
+#include "byte_set.h"
 #include "codepage.h"
 #include "language_codes.h"
 #include "text.h"
@@ -41,13 +42,13 @@ public:
         : table_(table), choice_(choice), plan_(plan) {
         for (char c : choice.separators) {
             if (static_cast<unsigned char>(c) < 0x80) {
-                asciiSeparators_ += c;
+                asciiSeparators_.add(c);
             } else {
                 std::string utf8 = cp1252ToUtf8(std::string_view(&c, 1));
                 otherSeparators_.push_back(std::move(utf8));
             }
         }
-        asciiSeparators_ += '\n';
+        asciiSeparators_.add('\n');
     }
 
     // The record of an entry; false (and the note) when it is skipped.
@@ -119,7 +120,7 @@ private:
         out.clear();
         std::string_view rest = t.text;
         while (true) {
-            std::size_t at = rest.find_first_of(asciiSeparators_);
+            std::size_t at = asciiSeparators_.findIn(rest);
             std::size_t len = 1;
             for (const std::string& s : otherSeparators_) {
                 const std::size_t found = rest.find(s);
@@ -209,7 +210,7 @@ private:
     const VocabTable& table_;
     const ImportChoice& choice_;
     ImportPlan& plan_;
-    std::string asciiSeparators_;
+    ByteSet asciiSeparators_;
     std::vector<std::string> otherSeparators_;
     std::vector<std::string_view> meanings1_, meanings2_;
     int source_ = 0;
