@@ -1,5 +1,5 @@
 // The searches' reading of lesson files: the same records, count and problems as the
-// lesson reader, with every level of vector instructions (the searches themselves:
+// lesson reader, at every level of vector instructions (the searches themselves:
 // lesson_search).
 // max_len: 8192
 #include "core/lesson_scan.h"
@@ -17,7 +17,11 @@ VOX_FUZZ_TARGET(lesson_scan) {
     const LessonRead expected = parseLessonInto(data, *lesson);
     slots.filled(expected.count);
     LessonScanner scanner;
-    for (Vectors vectors : availableVectors()) {
+    // One level of vector instructions per input, which the last byte chooses: so an
+    // input stays cheap, and the fuzzer reaches every level through that byte.
+    const std::vector<Vectors> levels = availableVectors();
+    const unsigned last = data.empty() ? 0u : static_cast<unsigned char>(data.back());
+    for (Vectors vectors : {levels[last % levels.size()]}) {
         std::vector<ScannedRecord> records;
         const LessonRead read = scanner.scan(
             data, [&](const ScannedRecord& r) { records.push_back(r); }, vectors);

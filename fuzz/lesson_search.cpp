@@ -58,56 +58,55 @@ VOX_FUZZ_TARGET(lesson_search) {
         for (std::size_t i = 0; i < hits.size() && i < wanted.size(); ++i)
             VOX_FUZZ_CHECK(hits[i].record == wanted[i].record && hits[i].terms == wanted[i].terms);
     }
-    // Each term under two of the sixteen settings, which the last byte chooses: so an
-    // input stays cheap, and the fuzzer reaches every setting through that byte. A file
-    // read the slow way is searched in the reader's own records, so there the first
-    // term and the first three settings suffice.
+    // One term under one of the sixteen settings, which the last two bytes choose: so an
+    // input stays cheap, and the fuzzer reaches every term and setting through those
+    // bytes. A file read the slow way is searched in the reader's own records, so there
+    // the first term and the first three settings suffice.
     LessonScanner probe;
     LessonRead probed;
     const bool located = probe.locate(data, probed);
-    if (!located) terms.resize(1);
     const unsigned last = data.empty() ? 0u : static_cast<unsigned char>(data.back());
-    const std::vector<int> settings =
-        located ? std::vector<int>{static_cast<int>(last & 15), static_cast<int>(last >> 4)}
-                : std::vector<int>{0, 1, 2};
-    for (const std::string& term : terms)
-        for (int flags : settings) {
-            SearchSettings s;
-            s.term = term;
-            s.matchCase = flags & 1;
-            s.partWords = flags & 2;
-            s.inQuestions = flags & 4;
-            s.inHints = flags & 8;
-            const TermFinder finder(term, s.matchCase);
-            std::vector<int> wanted;
-            for (int i = 1; i <= expected.count; ++i) {
-                const LessonRecord& r = lesson->record(i);
-                RecordTexts t{r.question, {}, {}, r.hint};
-                for (std::size_t k = 0; k < 5; ++k) {
-                    t.side1[k] = r.side1[k];
-                    t.side2[k] = r.side2[k];
-                }
-                if (RecordMatches(t, s, finder)) wanted.push_back(i);
+    const unsigned before =
+        data.size() < 2 ? 0u : static_cast<unsigned char>(data[data.size() - 2]);
+    const std::string searched = located ? terms[(before >> 2) % terms.size()] : terms.front();
+    const int flags = located ? static_cast<int>(last & 15) : static_cast<int>(last % 3);
+    {
+        SearchSettings s;
+        s.term = searched;
+        s.matchCase = flags & 1;
+        s.partWords = flags & 2;
+        s.inQuestions = flags & 4;
+        s.inHints = flags & 8;
+        const TermFinder finder(searched, s.matchCase);
+        std::vector<int> wanted;
+        for (int i = 1; i <= expected.count; ++i) {
+            const LessonRecord& r = lesson->record(i);
+            RecordTexts t{r.question, {}, {}, r.hint};
+            for (std::size_t k = 0; k < 5; ++k) {
+                t.side1[k] = r.side1[k];
+                t.side2[k] = r.side2[k];
             }
-            VOX_FUZZ_CHECK(LessonSearch(s).search(data).records == wanted);
+            if (RecordMatches(t, s, finder)) wanted.push_back(i);
         }
+        VOX_FUZZ_CHECK(LessonSearch(s).search(data).records == wanted);
+    }
     // The vector search finds what the plain one finds.
     if (data.size() >= 2) {
         const std::string_view term =
             data.substr(0, std::min<std::size_t>(data[0] & 7, data.size() - 1) + 1);
-        for (bool matchCase : {false, true}) {
-            TermFinder finder(term, matchCase);
-            auto everyPlace = [&](Vectors vectors) {
-                std::vector<std::size_t> found;
-                for (std::size_t p = finder.find(data, 0, vectors); p != TermFinder::npos;
-                     p = finder.find(data, p + 1, vectors))
-                    found.push_back(p);
-                return found;
-            };
-            const std::vector<std::size_t> plain = everyPlace(Vectors::None);
-            VOX_FUZZ_CHECK(!plain.empty() && plain.front() == 0);
-            for (Vectors vectors : availableVectors())
-                VOX_FUZZ_CHECK(everyPlace(vectors) == plain);
-        }
+        // Case folding or not, as a bit of the first byte says.
+        const bool matchCase = (data[0] & 8) != 0;
+        TermFinder finder(term, matchCase);
+        auto everyPlace = [&](Vectors vectors) {
+            std::vector<std::size_t> found;
+            for (std::size_t p = finder.find(data, 0, vectors); p != TermFinder::npos;
+                 p = finder.find(data, p + 1, vectors))
+                found.push_back(p);
+            return found;
+        };
+        const std::vector<std::size_t> plain = everyPlace(Vectors::None);
+        VOX_FUZZ_CHECK(!plain.empty() && plain.front() == 0);
+        for (Vectors vectors : availableVectors())
+            VOX_FUZZ_CHECK(everyPlace(vectors) == plain);
     }
 }
