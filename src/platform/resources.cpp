@@ -1,6 +1,7 @@
 #include "resources.h"
 
 #include <algorithm>
+#include <array>
 #include <set>
 
 namespace vox::resources {
@@ -10,9 +11,14 @@ constexpr std::string_view common = "common/";
 }
 
 std::optional<std::string_view> Catalog::find(std::string_view path) const {
-    if (auto added = added_.find(path); added != added_.end()) return added->second;
-    if (auto own = resources::find(program_ + "/" + std::string(path))) return own;
-    return resources::find(std::string(common) + std::string(path));
+    if (auto extra = added(path)) return extra;
+    for (const std::string& full : fullPaths(path))
+        if (auto found = resources::find(full)) return found;
+    return std::nullopt;
+}
+
+std::array<std::string, 2> Catalog::fullPaths(std::string_view path) const {
+    return {program_ + "/" + std::string(path), std::string(common) + std::string(path)};
 }
 
 std::optional<std::string_view> Catalog::added(std::string_view path) const {

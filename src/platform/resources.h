@@ -4,6 +4,7 @@
 // ("voxlern/dialogs/X.ui", "common/icons/denker.svg"); a program sees its own
 // folder first, then the common one, so equal names of two programs never collide.
 
+#include <array>
 #include <functional>
 #include <map>
 #include <optional>
@@ -31,6 +32,9 @@ public:
     std::vector<std::string> list(std::string_view folder) const;
     // A resource in front of the compiled-in ones (tests of the Qt backend).
     void add(std::string path, std::string content);
+    // The full paths of `path` in the order they are looked for: the program's own, then
+    // the common one ("voxlern/dialogs/X.ui", "common/dialogs/X.ui").
+    std::array<std::string, 2> fullPaths(std::string_view path) const;
     // Such a resource alone; nullopt for the compiled-in ones.
     std::optional<std::string_view> added(std::string_view path) const;
 

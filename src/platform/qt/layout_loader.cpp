@@ -177,9 +177,9 @@ namespace {
 // The compiled layout a program sees at `path`: its own, else the common one.
 const compiled::CompiledLayout* compiledLayout(const vox::resources::Catalog& catalog,
                                                std::string_view path) {
-    const std::string own = catalog.program() + '/' + std::string(path);
-    if (const auto* layout = compiled::find(own)) return layout;
-    return compiled::find("common/" + std::string(path));
+    for (const std::string& full : catalog.fullPaths(path))
+        if (const auto* layout = compiled::find(full)) return layout;
+    return nullptr;
 }
 
 QString missing(std::string_view path) {

@@ -23,7 +23,9 @@ QWidget* makeControl(QWidget* parent, ProgMeterFactory factory) {
 void placeProgMeters(QWidget& root, ProgMeterFactory factory) {
     const QList<ProgMeterSlot*> places = root.findChildren<ProgMeterSlot*>();
     if (places.isEmpty()) return;
-    const QWidget plain;
+    // A plain widget's own limits and policy: what the layout did not set.
+    const QSize noMinimum(0, 0), noMaximum(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const QSizePolicy preferred(QSizePolicy::Preferred, QSizePolicy::Preferred);
     for (ProgMeterSlot* slot : places) {
         QWidget* parent = slot->parentWidget();
         QWidget* meter = makeControl(parent, factory);
@@ -33,9 +35,9 @@ void placeProgMeters(QWidget& root, ProgMeterFactory factory) {
         if (!slot->text().isNull()) meter->setProperty("text", slot->text());
         meter->setProperty(progMeterProperty, true);
         // Only what the layout set: the control keeps its own sizes otherwise.
-        if (slot->minimumSize() != plain.minimumSize()) meter->setMinimumSize(slot->minimumSize());
-        if (slot->maximumSize() != plain.maximumSize()) meter->setMaximumSize(slot->maximumSize());
-        if (slot->sizePolicy() != plain.sizePolicy()) meter->setSizePolicy(slot->sizePolicy());
+        if (slot->minimumSize() != noMinimum) meter->setMinimumSize(slot->minimumSize());
+        if (slot->maximumSize() != noMaximum) meter->setMaximumSize(slot->maximumSize());
+        if (slot->sizePolicy() != preferred) meter->setSizePolicy(slot->sizePolicy());
         if (slot->testAttribute(Qt::WA_Resized)) meter->setGeometry(slot->geometry());
         if (!slot->accessibleName().isEmpty()) meter->setAccessibleName(slot->accessibleName());
         if (!slot->toolTip().isEmpty()) meter->setToolTip(slot->toolTip());
