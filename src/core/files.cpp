@@ -19,6 +19,7 @@
 #include <sys/stat.h>
 #else
 #include <csignal>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -109,6 +110,26 @@ std::optional<long> temporaryOwner(const fs::path::string_type& name,
     return pid;
 }
 
+using NativeName = std::basic_string_view<fs::path::value_type>;
+
+// Calls `visit` with the name of every entry of `directory`. On POSIX the plain calls:
+// the directory iterator sets its descriptor up with two more system calls, on every save.
+template <class Visit> void forEachName(const fs::path& directory, Visit visit) {
+    const fs::path here = directory.empty() ? fs::path(".") : directory;
+#ifdef _WIN32
+    std::error_code ec;
+    fs::directory_iterator it(here, ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec))
+        visit(NativeName(it->path().filename().native()));
+#else
+    DIR* dir = ::opendir(here.c_str());
+    if (!dir) return;
+    while (const dirent* entry = ::readdir(dir))
+        visit(NativeName(entry->d_name));
+    ::closedir(dir);
+#endif
+}
+
 // A save killed between creating its temporary file and the rename leaves the file
 // behind; the next save of the same file removes those of processes that have ended.
 // Only regular files of our naming (and, where there are owners, our own) are touched.
@@ -116,25 +137,24 @@ std::optional<long> temporaryOwner(const fs::path::string_type& name,
 void removeStaleTemporaries(const fs::path& directory,
                             const std::set<fs::path::string_type>& targets) {
     const fs::path::string_type marker = fs::path(".~").native();
-    std::error_code ec;
-    fs::directory_iterator it(directory.empty() ? fs::path(".") : directory, ec);
-    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
-        const fs::path& entry = it->path();
-        const fs::path::string_type name = entry.filename().native();
+    forEachName(directory, [&](NativeName found) {
         // The suffix holds no marker, so the last one ends the target's name.
-        const auto at = name.rfind(marker);
-        if (at == fs::path::string_type::npos || !targets.contains(name.substr(0, at))) continue;
-        std::optional<long> pid = temporaryOwner(name, name.substr(0, at));
-        if (!pid || *pid == processId() || processMayRun(*pid)) continue;
+        const auto at = found.rfind(marker);
+        if (at == NativeName::npos) return;
+        const fs::path::string_type name(found), target(found.substr(0, at));
+        if (!targets.contains(target)) return;
+        std::optional<long> pid = temporaryOwner(name, target);
+        if (!pid || *pid == processId() || processMayRun(*pid)) return;
+        const fs::path entry = directory / name;
         std::error_code statusError;
-        if (!fs::is_regular_file(fs::symlink_status(entry, statusError))) continue;
+        if (!fs::is_regular_file(fs::symlink_status(entry, statusError))) return;
 #ifndef _WIN32
         struct stat info {};
-        if (::lstat(entry.c_str(), &info) != 0 || info.st_uid != ::getuid()) continue;
+        if (::lstat(entry.c_str(), &info) != 0 || info.st_uid != ::getuid()) return;
 #endif
         std::error_code removeError;
         fs::remove(entry, removeError);
-    }
+    });
 }
 
 void removeStaleTemporaries(const fs::path& target) {
@@ -282,21 +302,85 @@ bool changeDirectory(std::string_view name) {
     return !ec;
 }
 
+#ifndef _WIN32
+namespace {
+
+// What a reader reports when the name cannot be opened, names nothing, or names no
+// regular file.
+struct ReadFailures {
+    ErrorKind cannotOpen, missing, notRegular;
+};
+
+// The plain descriptor calls: a stream would set up the C++ locale (a start-up cost of
+// its own), and searching a directory reads thousands of files. No stat before the open:
+// the open and fstat tell all, one call less per file read.
+// The buffer keeps its size until the new one is known: growing it clears the bytes.
+Status readInto(std::string_view name, std::string& buffer, std::uintmax_t limit,
+                ReadFailures kinds) {
+    auto failed = [&buffer, name](ErrorKind kind) {
+        buffer.clear();
+        return fileError(kind, name);
+    };
+    if (name.empty()) {
+        buffer.clear();
+        return Error{ErrorKind::NoName, {}};
+    }
+    const fs::path p = toFsPath(name);
+    const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); // a FIFO must not block
+    if (fd < 0) {
+        const bool missing =
+            errno == ENOENT || errno == ENOTDIR || errno == ELOOP || errno == ENAMETOOLONG;
+        return failed(missing ? kinds.missing : kinds.cannotOpen);
+    }
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return failed(kinds.cannotOpen);
+    if (!S_ISREG(st.st_mode)) return failed(kinds.notRegular);
+    const auto size = static_cast<std::uintmax_t>(st.st_size);
+    if (size > limit) return failed(ErrorKind::TooLarge);
+    try {
+        buffer.resize(static_cast<std::size_t>(size));
+    } catch (const std::bad_alloc&) {
+        return failed(ErrorKind::OutOfMemory);
+    }
+    std::size_t got = 0;
+    while (got < buffer.size()) {
+        const ssize_t n = ::read(fd, buffer.data() + got, buffer.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return failed(ErrorKind::Unreadable);
+        if (n == 0) break; // the file shrank meanwhile
+        got += static_cast<std::size_t>(n);
+    }
+    buffer.resize(got);
+    return {};
+}
+
+} // namespace
+
+Result<std::string> readFile(std::string_view name, std::uintmax_t limit) {
+    std::string data;
+    if (Status read = readInto(name, data, limit,
+                               {ErrorKind::Unreadable, ErrorKind::NotFound, ErrorKind::NotFound});
+        !read)
+        return read.failure();
+    return data;
+}
+
+Status readFileInto(std::string_view name, std::string& buffer, std::uintmax_t limit) {
+    return readInto(name, buffer, limit,
+                    {ErrorKind::NotFound, ErrorKind::NotFound, ErrorKind::Unreadable});
+}
+
+#else
+
 Result<std::string> readFile(std::string_view name, std::uintmax_t limit) {
     if (name.empty()) return Error{ErrorKind::NoName, {}};
     fs::path p = toFsPath(name);
     std::error_code ec;
     if (!fs::is_regular_file(p, ec)) return fileError(ErrorKind::NotFound, name);
-#ifndef _WIN32
-    // The descriptor calls, as readFileInto: a stream would set up the C++ locale, a
-    // start-up cost of its own.
-    std::string data;
-    if (Status read = readFileInto(name, data, limit); !read) {
-        const Error e = read.failure();
-        return e.kind == ErrorKind::NotFound ? fileError(ErrorKind::Unreadable, name) : e;
-    }
-    return data;
-#else
     std::uintmax_t size = fs::file_size(p, ec);
     if (ec) return fileError(ErrorKind::Unreadable, name);
     if (size > limit) return fileError(ErrorKind::TooLarge, name);
@@ -312,53 +396,17 @@ Result<std::string> readFile(std::string_view name, std::uintmax_t limit) {
         // Under a memory limit a large file is an error, not the end of the program.
         return fileError(ErrorKind::OutOfMemory, name);
     }
-#endif
 }
 
 Status readFileInto(std::string_view name, std::string& buffer, std::uintmax_t limit) {
-#ifdef _WIN32
     buffer.clear();
     Result<std::string> data = readFile(name, limit);
     if (!data) return data.failure();
     buffer = std::move(*data);
     return {};
-#else
-    // The plain descriptor calls: searching a directory reads thousands of files.
-    // The buffer keeps its size until the new one is known: growing it clears the bytes.
-    auto failed = [&buffer](Error e) {
-        buffer.clear();
-        return e;
-    };
-    if (name.empty()) return failed(Error{ErrorKind::NoName, {}});
-    const fs::path p = toFsPath(name);
-    const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); // a FIFO must not block
-    if (fd < 0) return failed(fileError(ErrorKind::NotFound, name));
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
-        return failed(fileError(ErrorKind::Unreadable, name));
-    const auto size = static_cast<std::uintmax_t>(st.st_size);
-    if (size > limit) return failed(fileError(ErrorKind::TooLarge, name));
-    try {
-        buffer.resize(static_cast<std::size_t>(size));
-    } catch (const std::bad_alloc&) {
-        return failed(fileError(ErrorKind::OutOfMemory, name));
-    }
-    std::size_t got = 0;
-    while (got < buffer.size()) {
-        const ssize_t n = ::read(fd, buffer.data() + got, buffer.size() - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return failed(fileError(ErrorKind::Unreadable, name));
-        if (n == 0) break; // the file shrank meanwhile
-        got += static_cast<std::size_t>(n);
-    }
-    buffer.resize(got);
-    return {};
-#endif
 }
+
+#endif
 
 std::optional<std::uintmax_t> fileSize(std::string_view name) {
     if (name.empty()) return std::nullopt;
@@ -384,11 +432,12 @@ Result<Replacement> replacementOf(std::string_view name) {
     if (name.empty()) return Error{ErrorKind::NoName, {}};
     Replacement r{toFsPath(name), {}, false};
     std::error_code ec;
-    if (fs::is_symlink(fs::symlink_status(r.target, ec))) {
+    r.old = fs::symlink_status(r.target, ec);
+    if (fs::is_symlink(r.old)) {
         fs::path real = fs::canonical(r.target, ec);
         if (!ec) r.target = real;
+        r.old = fs::status(r.target, ec);
     }
-    r.old = fs::status(r.target, ec);
     r.replacing = fs::exists(r.old);
     if (r.replacing && !fs::is_regular_file(r.old)) return fileError(ErrorKind::NotAFile, name);
     return r;

@@ -119,9 +119,13 @@ TEST_F(FilesTest, ReadFileKeepsEveryByteAndReportsErrors) {
         std::string name;
         ErrorKind kind, intoKind; // readFile, readFileInto
     };
-    const Bad bads[] = {{"missing file", at("fehlt"), ErrorKind::NotFound, ErrorKind::NotFound},
-                        {"a directory", dir_, ErrorKind::NotFound, ErrorKind::Unreadable},
-                        {"no name", std::string(), ErrorKind::NoName, ErrorKind::NoName}};
+    ASSERT_EQ(::mkfifo((root_ / "fifo").c_str(), 0600), 0);
+    const Bad bads[] = {
+        {"missing file", at("fehlt"), ErrorKind::NotFound, ErrorKind::NotFound},
+        {"below a file", at("data.bin") + "/x", ErrorKind::NotFound, ErrorKind::NotFound},
+        {"a directory", dir_, ErrorKind::NotFound, ErrorKind::Unreadable},
+        {"a FIFO, not waited for", at("fifo"), ErrorKind::NotFound, ErrorKind::Unreadable},
+        {"no name", std::string(), ErrorKind::NoName, ErrorKind::NoName}};
     for (const Bad& bad : bads) {
         auto r = readFile(bad.name);
         EXPECT_FALSE(r.ok()) << bad.what;
