@@ -5,17 +5,21 @@
 //   file_bench safe-copy DIR     the floor: every lesson read, written to a temporary,
 //                                flushed to the disk, renamed over itself, the directory flushed
 //   file_bench convert DIR       the file manager's batch DOS conversion
+//   file_bench parse-format DIR ROUNDS  every lesson parsed and formatted again in memory,
+//                                the CPU share of a save; prints milliseconds per round
 // Not a test; bench/run.sh calls it.
 #include "bench_data.h"
 #include "core/dos_export.h"
 #include "core/dos_lesson.h"
 #include "core/files.h"
 #include "core/lesson.h"
+#include "core/lesson_file.h"
 #include "headless_ui.h"
 #include "shared/lesson_io.h"
 #include "voxfile/operations.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -101,6 +105,40 @@ int save(const fs::path& dir) {
     return saved > 0 ? 0 : 1;
 }
 
+int parseFormat(const fs::path& dir, int rounds) {
+    std::vector<std::string> files;
+    for (const fs::path& path : filesEnding(dir, ".vwd")) {
+        vox::Result<std::string> bytes = vox::readFile(path.string());
+        if (!bytes) return 1;
+        files.push_back(std::move(*bytes));
+    }
+    auto lesson = std::make_unique<vox::Lesson>();
+    std::size_t written = 0;
+    using Clock = std::chrono::steady_clock;
+    Clock::duration init{}, parse{}, format{};
+    for (int round = 0; round < rounds; ++round) {
+        for (const std::string& bytes : files) {
+            const auto t0 = Clock::now();
+            vox::InitRecords(*lesson, nullptr, false, false);
+            const auto t1 = Clock::now();
+            lesson->recordCount = vox::parseLessonInto(bytes, *lesson).count;
+            const auto t2 = Clock::now();
+            written += vox::formatRecords(*lesson, false).size();
+            vox::FreeRecords(*lesson);
+            const auto t3 = Clock::now();
+            init += t1 - t0;
+            parse += t2 - t1;
+            format += t3 - t2;
+        }
+    }
+    auto ms = [rounds](Clock::duration d) {
+        return std::chrono::duration<double, std::milli>(d).count() / std::max(rounds, 1);
+    };
+    std::printf("%.2f ms a round: %.2f clearing, %.2f parsing, %.2f formatting; %zu bytes\n",
+                ms(init + parse + format), ms(init), ms(parse), ms(format), written);
+    return 0;
+}
+
 bool syncPath(const fs::path& path, int flags) {
     const int fd = ::open(path.c_str(), flags);
     if (fd < 0) return false;
@@ -154,7 +192,9 @@ int main(int argc, char** argv) {
     if (argc == 3 && mode == "save") return save(argv[2]);
     if (argc == 3 && mode == "safe-copy") return safeCopy(argv[2]);
     if (argc == 3 && mode == "convert") return convert(argv[2]);
+    if (argc == 4 && mode == "parse-format") return parseFormat(argv[2], std::atoi(argv[3]));
     std::fprintf(stderr, "usage: file_bench make-lessons|make-dos DIR COUNT RECORDS\n"
-                         "       file_bench save|safe-copy|convert DIR\n");
+                         "       file_bench save|safe-copy|convert DIR\n"
+                         "       file_bench parse-format DIR ROUNDS\n");
     return 2;
 }

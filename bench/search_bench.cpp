@@ -1,6 +1,8 @@
 // How long the hub's searches take over a large directory, side by side with grep:
 //   search_bench [lessons] [records] [rounds] [term]   (defaults 2000, 300, 5)
 //   search_bench once DIR TERM   one lesson search in DIR, for bench/run.sh to time
+//   search_bench cpu DIR TERM [ROUNDS]   the search's own work: every lesson of DIR read
+//                                into memory first, then searched on one thread
 // Builds a directory of vocabulary lessons under the temporary directory (kept for the
 // next run), then times, each round, `LC_ALL=C grep -ci TERM *.vwd` and the lesson
 // search for the same term, and the duplicate search with one and with ten meanings.
@@ -84,9 +86,35 @@ double timeDuplicates(const std::vector<std::string>& terms, bool partWords, lon
     return took;
 }
 
+// Best of `rounds` over files already in memory: what the search costs beside reading.
+int searchInMemory(const fs::path& dir, const std::string& term, int rounds) {
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        if (entry.path().extension() != ".vwd") continue;
+        vox::Result<std::string> bytes = vox::readFile(entry.path().string());
+        if (bytes) files.push_back(std::move(*bytes));
+    }
+    vox::SearchSettings settings;
+    settings.term = term;
+    double best = 1e300;
+    long hits = 0;
+    for (int round = 0; round < rounds; ++round) {
+        vox::LessonSearch search(settings);
+        hits = 0;
+        const auto start = Clock::now();
+        for (const std::string& bytes : files)
+            hits += static_cast<long>(search.search(bytes).records.size());
+        best = std::min(best, milliseconds(start));
+    }
+    std::printf("%zu files, %ld hits, best %.2f ms\n", files.size(), hits, best);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if ((argc == 4 || argc == 5) && std::string(argv[1]) == "cpu")
+        return searchInMemory(argv[2], argv[3], argc == 5 ? std::atoi(argv[4]) : 10);
     if (argc == 4 && std::string(argv[1]) == "once") {
         fs::current_path(argv[2]);
         long hits = 0;

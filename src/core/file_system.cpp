@@ -69,6 +69,27 @@ bool FileSystem::syncAll(const std::filesystem::path& anyFile) const {
 #endif
 }
 
+std::vector<FileSystem::Name> FileSystem::staleTemporaries(
+    const std::filesystem::path& directory, const Name& target,
+    const std::function<Temporaries(const std::filesystem::path&)>& find) const {
+    // By the absolute name: the current directory may change between writes.
+    std::error_code ec;
+    std::filesystem::path key =
+        std::filesystem::absolute(directory.empty() ? "." : directory, ec).lexically_normal();
+    if (ec) {
+        Temporaries now = find(directory);
+        return now[target];
+    }
+    const std::lock_guard lock(mutex_);
+    auto folder = found_.find(key);
+    if (folder == found_.end()) folder = found_.emplace(std::move(key), find(directory)).first;
+    const auto left = folder->second.find(target);
+    if (left == folder->second.end()) return {};
+    std::vector<Name> names = std::move(left->second);
+    folder->second.erase(left);
+    return names;
+}
+
 bool FileSystem::rename(const std::filesystem::path& from, const std::filesystem::path& to) const {
     std::error_code ec;
     std::filesystem::rename(from, to, ec);

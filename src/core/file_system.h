@@ -4,7 +4,11 @@
 // read-only folder or a failing device would. The base class makes the real calls.
 
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <mutex>
 #include <string_view>
+#include <vector>
 
 namespace vox {
 
@@ -23,6 +27,21 @@ public:
     virtual bool syncAll(const std::filesystem::path& anyFile) const;
     virtual bool close(int fd) const;
     virtual bool rename(const std::filesystem::path& from, const std::filesystem::path& to) const;
+
+    // Stale temporaries: files a killed save left, by the name of the file each was to
+    // replace. `find` reads a folder for them at this object's first write there; later
+    // writes take what it found. A program keeps one object, so a batch of saves reads a
+    // folder of thousands of lessons once, not once per save.
+    using Name = std::filesystem::path::string_type;
+    using Temporaries = std::map<Name, std::vector<Name>>;
+    // The temporaries left in `directory` for `target`, each handed out once.
+    std::vector<Name>
+    staleTemporaries(const std::filesystem::path& directory, const Name& target,
+                     const std::function<Temporaries(const std::filesystem::path&)>& find) const;
+
+private:
+    mutable std::mutex mutex_;
+    mutable std::map<std::filesystem::path, Temporaries> found_; // by absolute folder
 };
 
 } // namespace vox

@@ -130,35 +130,42 @@ template <class Visit> void forEachName(const fs::path& directory, Visit visit) 
 #endif
 }
 
-// A save killed between creating its temporary file and the rename leaves the file
-// behind; the next save of the same file removes those of processes that have ended.
-// Only regular files of our naming (and, where there are owners, our own) are touched.
-// One reading of `directory` serves every file of `targets` (file names in it).
-void removeStaleTemporaries(const fs::path& directory,
-                            const std::set<fs::path::string_type>& targets) {
+// The temporaries in `directory` that killed saves left: our naming, a process that
+// has ended, by the file each was to replace.
+FileSystem::Temporaries findStaleTemporaries(const fs::path& directory) {
     const fs::path::string_type marker = fs::path(".~").native();
-    forEachName(directory, [&](NativeName found) {
+    const long self = processId();
+    FileSystem::Temporaries found;
+    forEachName(directory, [&](NativeName entry) {
         // The suffix holds no marker, so the last one ends the target's name.
-        const auto at = found.rfind(marker);
-        if (at == NativeName::npos) return;
-        const fs::path::string_type name(found), target(found.substr(0, at));
-        if (!targets.contains(target)) return;
-        std::optional<long> pid = temporaryOwner(name, target);
-        if (!pid || *pid == processId() || processMayRun(*pid)) return;
+        const auto at = entry.rfind(marker);
+        if (at == NativeName::npos || at == 0) return;
+        fs::path::string_type name(entry), target(entry.substr(0, at));
+        const std::optional<long> pid = temporaryOwner(name, target);
+        if (!pid || *pid == self || processMayRun(*pid)) return;
+        found[std::move(target)].push_back(std::move(name));
+    });
+    return found;
+}
+
+// A save killed between creating its temporary file and the rename leaves the file
+// behind; the next save of the same file removes those of processes that have ended
+// (found at the first write into the folder, see FileSystem::staleTemporaries). Only
+// regular files of our naming (and, where there are owners, our own) are touched.
+void removeStaleTemporaries(const FileSystem& files, const fs::path& target) {
+    const fs::path directory = target.parent_path();
+    for (const fs::path::string_type& name :
+         files.staleTemporaries(directory, target.filename().native(), findStaleTemporaries)) {
         const fs::path entry = directory / name;
         std::error_code statusError;
-        if (!fs::is_regular_file(fs::symlink_status(entry, statusError))) return;
+        if (!fs::is_regular_file(fs::symlink_status(entry, statusError))) continue;
 #ifndef _WIN32
         struct stat info {};
-        if (::lstat(entry.c_str(), &info) != 0 || info.st_uid != ::getuid()) return;
+        if (::lstat(entry.c_str(), &info) != 0 || info.st_uid != ::getuid()) continue;
 #endif
         std::error_code removeError;
         fs::remove(entry, removeError);
-    });
-}
-
-void removeStaleTemporaries(const fs::path& target) {
-    removeStaleTemporaries(target.parent_path(), {target.filename().native()});
+    }
 }
 
 // A fresh temporary file next to `target`; the exclusive create makes the name unique.
@@ -451,7 +458,7 @@ Status writeFileAtomic(std::string_view name, std::string_view bytes, const File
     const auto& [target, old, replacing] = *replacement;
     std::error_code ec;
 
-    removeStaleTemporaries(target);
+    removeStaleTemporaries(files, target);
     fs::path temp;
     int fd = createTemporary(files, target, temp);
     if (fd < 0) return fileError(ErrorKind::CannotCreate, name);
@@ -484,16 +491,16 @@ Status writeFilesAtomic(const std::vector<std::pair<std::string, std::string>>& 
     };
     std::vector<Replacement> replacements;
     replacements.reserve(files.size());
-    std::map<fs::path, std::set<fs::path::string_type>> directories;
     for (const auto& [name, bytes] : files) {
         Result<Replacement> replacement = replacementOf(name);
         if (!replacement) return replacement.failure();
-        directories[replacement->target.parent_path()].insert(
-            replacement->target.filename().native());
         replacements.push_back(std::move(*replacement));
     }
-    for (const auto& [directory, targets] : directories)
-        removeStaleTemporaries(directory, targets);
+    std::set<fs::path> directories;
+    for (const Replacement& r : replacements) {
+        directories.insert(r.target.parent_path());
+        removeStaleTemporaries(calls, r.target);
+    }
     for (std::size_t k = 0; k < files.size(); ++k) {
         const std::string& name = files[k].first;
         const std::string& bytes = files[k].second;
@@ -524,7 +531,7 @@ Status writeFilesAtomic(const std::vector<std::pair<std::string, std::string>>& 
             return fileError(ErrorKind::WriteFailed, pending[k].name);
         }
     }
-    for (const auto& [directory, targets] : directories)
+    for (const fs::path& directory : directories)
         syncDirectory(directory);
     return {};
 }

@@ -281,6 +281,31 @@ TEST_F(FilesTest, AtomicWriteRemovesStaleTemporariesOfItsOwnNamingOnly) {
     EXPECT_EQ(get(root_ / "lektion.vwd"), "neu");
 }
 
+// A program reads a folder for killed saves once, at its first write there: what it
+// found goes at the next save of each file; a save killed after that is cleared by the
+// next program (another FileSystem object), so a batch of saves is not O(folder) each.
+TEST_F(FilesTest, StaleTemporariesAreLookedForOncePerFolderAndProgram) {
+    const std::string dead = std::to_string(endedProcess());
+    for (const char* name : {"A.vwd", "B.vwd"})
+        put(root_ / name, "alt");
+    const std::string staleA = "A.vwd.~" + dead + "-1-0", staleB = "B.vwd.~" + dead + "-2-0";
+    const std::string later = "A.vwd.~" + dead + "-3-0";
+    put(root_ / staleA, "halb");
+    put(root_ / staleB, "halb");
+    const FileSystem program;
+
+    ASSERT_TRUE(writeFileAtomic(at("A.vwd"), "1", program).ok());
+    EXPECT_EQ(entries(), (std::set<std::string>{"A.vwd", "B.vwd", staleB}));
+    put(root_ / later, "halb");
+    ASSERT_TRUE(writeFileAtomic(at("B.vwd"), "2", program).ok());
+    ASSERT_TRUE(writeFileAtomic(at("A.vwd"), "3", program).ok());
+    EXPECT_EQ(entries(), (std::set<std::string>{"A.vwd", "B.vwd", later}));
+
+    ASSERT_TRUE(writeFileAtomic(at("A.vwd"), "4", FileSystem{}).ok());
+    EXPECT_EQ(entries(), (std::set<std::string>{"A.vwd", "B.vwd"}));
+    EXPECT_EQ(get(root_ / "A.vwd"), "4");
+}
+
 // Several files written together clear the killed saves of each of them, not only of
 // the first, and still leave other files' temporaries alone.
 TEST_F(FilesTest, WritingSeveralFilesRemovesTheStaleTemporariesOfEach) {
