@@ -77,7 +77,8 @@ bool TermFinder::equals(std::string_view text) const {
 
 // `Bytes::width` starting positions at a time, from `p` on as far as whole blocks reach:
 // the first and the last character of the term must both fit before the whole term is
-// compared. True with `p` where the term begins; false with `p` where the blocks ended.
+// compared (a term of one character fits when its first does). True with `p` where the
+// term begins; false with `p` where the blocks ended.
 template <class Bytes>
 [[gnu::always_inline]] inline bool TermFinder::findInBlocks(std::string_view data,
                                                             std::size_t& p) const {
@@ -85,6 +86,16 @@ template <class Bytes>
     const char* d = data.data();
     const auto f0 = static_cast<char>(first_[0]), f1 = static_cast<char>(first_[1]);
     const auto l0 = static_cast<char>(last_[0]), l1 = static_cast<char>(last_[1]);
+    if (m == 1) {
+        for (; p + Bytes::width <= starts; p += Bytes::width) {
+            const std::uint32_t mask = Bytes::equal(d + p, f0) | Bytes::equal(d + p, f1);
+            if (mask != 0) {
+                p += static_cast<std::size_t>(std::countr_zero(mask));
+                return true;
+            }
+        }
+        return false;
+    }
     for (; p + Bytes::width <= starts; p += Bytes::width) {
         const char* a = d + p;
         const char* b = a + m - 1;
