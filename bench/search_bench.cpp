@@ -3,14 +3,17 @@
 //   search_bench once DIR TERM   one lesson search in DIR, for bench/run.sh to time
 //   search_bench cpu DIR TERM [ROUNDS]   the search's own work: every lesson of DIR read
 //                                into memory first, then searched on one thread
+//   search_bench read DIR        only the reading of every lesson of DIR, as the search reads
 // Builds a directory of vocabulary lessons under the temporary directory (kept for the
 // next run), then times, each round, `LC_ALL=C grep -ci TERM *.vwd` and the lesson
 // search for the same term, and the duplicate search with one and with ten meanings.
 // With a term, only that term is timed.
 // Prints the best round of each and the ratios. Not a test; run it by hand.
 #include "bench_data.h"
+#include "core/file_work.h"
 #include "core/files.h"
 #include "core/lesson_file.h"
+#include "shared/directory_list.h"
 #include "voxlern/search/search.h"
 
 #include <algorithm>
@@ -115,6 +118,19 @@ int searchInMemory(const fs::path& dir, const std::string& term, int rounds) {
 int main(int argc, char** argv) {
     if ((argc == 4 || argc == 5) && std::string(argv[1]) == "cpu")
         return searchInMemory(argv[2], argv[3], argc == 5 ? std::atoi(argv[4]) : 10);
+    if (argc == 3 && std::string(argv[1]) == "read") {
+        // Only the reading, as the searches read: what a search cannot go below.
+        fs::current_path(argv[2]);
+        const auto start = Clock::now();
+        vox::FileWork<std::size_t> files(
+            vox::listFiles("*.vwd", true),
+            [](int, const std::string* bytes) -> std::size_t { return bytes ? bytes->size() : 0; });
+        std::size_t bytes = 0;
+        for (auto file = files.next(); file.name; file = files.next())
+            bytes += *file.result;
+        std::printf("%zu bytes in %.1f ms\n", bytes, milliseconds(start));
+        return 0;
+    }
     if (argc == 4 && std::string(argv[1]) == "once") {
         fs::current_path(argv[2]);
         long hits = 0;
