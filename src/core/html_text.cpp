@@ -120,7 +120,8 @@ std::string htmlToText(std::string_view html) {
             char32_t code = 0;
             std::size_t used = 0;
             if (entityAt(html, i, code, used)) {
-                appendUtf8(out, code);
+                // Text holds its line breaks as LF alone, as the readers give them.
+                appendUtf8(out, code == U'\r' ? U'\n' : code);
                 i += used;
             } else {
                 out += c;

@@ -48,7 +48,10 @@ public:
                 otherSeparators_.push_back(std::move(utf8));
             }
         }
+        // A line break inside a cell separates meanings, however it is written: a lone CR
+        // can come from a character reference ("&#x0d;"), and a meaning is one line.
         asciiSeparators_.add('\n');
+        asciiSeparators_.add('\r');
     }
 
     // The record of an entry; false (and the note) when it is skipped.

@@ -7,6 +7,7 @@
 #include "core/text_encoding.h"
 #include "core/vocab_import.h"
 
+#include <array>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -84,6 +85,11 @@ TEST(ExchangeMapping, SeparatorsAreChosen) {
     EXPECT_EQ(r.side1[0], "he/she");
     EXPECT_EQ(r.side1[1], "it");
     EXPECT_EQ(r.side2[0], "er/sie; es");
+    // A line break inside a cell always separates, however it is written: a lone CR
+    // comes from a character reference such as "&#x0d;".
+    const LessonRecord lines =
+        planImport(twoColumns({{"eins\r\nzwei\rdrei\nvier", "x"}}), choice).lessons[0].records[0];
+    EXPECT_EQ(lines.side1, (std::array<std::string, 5>{"eins", "zwei", "drei", "vier", ""}));
     choice.separators = "\xB7"; // a Windows-1252 separator matches its UTF-8 form
     EXPECT_EQ(
         planImport(twoColumns({{"a \xC2\xB7 b", "c"}}), choice).lessons[0].records[0].side1[1],
@@ -263,6 +269,7 @@ TEST(ExchangeReading, HtmlBecomesText) {
         {"a < b &unknown; &", "a < b &unknown; &"},
         {"<style>p{}</style>Text<script>x()</script>", "Text"},
         {"&#0; &#xD800;", "\xEF\xBF\xBD \xEF\xBF\xBD"},
+        {"eins&#x0d;zwei&#13;drei", "eins\nzwei\ndrei"}, // line breaks are LF alone
     };
     for (const auto& c : cases)
         EXPECT_EQ(htmlToText(c.html), c.text) << c.html;
