@@ -78,12 +78,7 @@ public:
             // Not taken yet: this thread works on it. Taken by the other: this one works
             // on a later file meanwhile where there is one, else waits.
             if (claimed_ <= i || mayClaim()) {
-                const std::size_t next = claimed_++;
-                slot(next).state = State::Working;
-                lock.unlock();
-                run(0, next);
-                lock.lock();
-                slot(next).state = State::Done;
+                workOnNext(0, lock);
                 continue;
             }
             callerWaits_ = true;
@@ -110,6 +105,17 @@ private:
         return claimed_ < names_.size() && claimed_ < released_ + slots_.size();
     }
 
+    // Takes the next file of the list and works on it without the lock, which `lock` holds
+    // before and after.
+    void workOnNext(int worker, std::unique_lock<std::mutex>& lock) {
+        const std::size_t next = claimed_++;
+        slot(next).state = State::Working;
+        lock.unlock();
+        run(worker, next);
+        lock.lock();
+        slot(next).state = State::Done;
+    }
+
     // Reads file i and works on it; the slot is the worker's alone while it is Working.
     void run(int worker, std::size_t i) {
         Slot& s = slot(i);
@@ -134,12 +140,7 @@ private:
                 threadWaits_ = false;
                 continue;
             }
-            const std::size_t next = claimed_++;
-            slot(next).state = State::Working;
-            lock.unlock();
-            run(1, next);
-            lock.lock();
-            slot(next).state = State::Done;
+            workOnNext(1, lock);
             if (callerWaits_) callerWakes_.notify_one();
         }
     }

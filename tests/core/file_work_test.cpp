@@ -27,6 +27,16 @@ private:
     std::string previous_;
 };
 
+// Files "f0", "f1", ... in `dir`, each holding its own name.
+std::vector<std::string> namedFiles(test::ScratchDir& dir, int count) {
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i) {
+        names.push_back("f" + std::to_string(i));
+        dir.put(names.back(), names.back());
+    }
+    return names;
+}
+
 std::string contentOf(int i) {
     return std::string(static_cast<std::size_t>(i * 37 % 11), static_cast<char>('a' + i % 26));
 }
@@ -89,11 +99,7 @@ TEST(FileWork, HandsOutEveryResultInOrderWithOrWithoutASecondThread) {
 // until the other thread has finished a file, and nothing waits for ever.
 TEST(FileWork, BothThreadsWork) {
     test::ScratchDir dir;
-    std::vector<std::string> names;
-    for (int i = 0; i < 6; ++i) {
-        names.push_back("f" + std::to_string(i));
-        dir.put(names.back(), names.back());
-    }
+    const std::vector<std::string> names = namedFiles(dir, 6);
     InDirectory here(dir.at(""));
     std::mutex mutex;
     std::condition_variable done;
@@ -122,11 +128,7 @@ TEST(FileWork, BothThreadsWork) {
 // files after it still come.
 TEST(FileWork, AFailureComesOutAtItsFile) {
     test::ScratchDir dir;
-    std::vector<std::string> names;
-    for (int i = 0; i < 12; ++i) {
-        names.push_back("f" + std::to_string(i));
-        dir.put(names.back(), names.back());
-    }
+    const std::vector<std::string> names = namedFiles(dir, 12);
     InDirectory here(dir.at(""));
     for (bool secondThread : {false, true}) {
         SCOPED_TRACE(secondThread ? "two threads" : "one thread");
@@ -152,11 +154,7 @@ TEST(FileWork, AFailureComesOutAtItsFile) {
 
 TEST(FileWork, ReadsFromItsDirectoryAndStopsWhenLeftEarly) {
     test::ScratchDir dir;
-    std::vector<std::string> names;
-    for (int i = 0; i < 200; ++i) {
-        names.push_back("f" + std::to_string(i));
-        dir.put(names.back(), names.back());
-    }
+    const std::vector<std::string> names = namedFiles(dir, 200);
     InDirectory here(dir.at(""));
     FileWork<std::string> files(
         names, [](int, const std::string* bytes) { return bytes ? *bytes : std::string(); }, 2,
