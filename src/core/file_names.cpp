@@ -40,4 +40,13 @@ std::string companionName(std::string_view name, std::string_view extension) {
     return existingName(std::string(withoutLastThree(name)) + std::string(extension));
 }
 
+std::vector<std::string> companionNames(const std::vector<std::string>& names,
+                                        std::string_view extension) {
+    std::vector<std::string> companions;
+    companions.reserve(names.size());
+    for (const std::string& name : names)
+        companions.push_back(std::string(withoutLastThree(name)) + std::string(extension));
+    return existingNames(companions);
+}
+
 } // namespace vox

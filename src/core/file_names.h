@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vox {
 
@@ -20,5 +21,8 @@ std::string nameKind(std::string_view name);
 // replaced by the extension, as it exists in any case, else as written
 // ("KAP1.VWL" and an existing kap1.VLD belong together).
 std::string companionName(std::string_view name, std::string_view extension);
+// The companions of many names, each folder read once.
+std::vector<std::string> companionNames(const std::vector<std::string>& names,
+                                        std::string_view extension);
 
 } // namespace vox

@@ -219,6 +219,12 @@ fs::path findCaseInsensitive(const fs::path& directory, std::string_view name) {
     for (char c : name)
         if (isSeparator(c)) return fallback;
     if (name.empty()) return fallback;
+#ifndef _WIN32
+    // The exact name wins over every other spelling: one look instead of reading the
+    // folder, which made converting a folder of lessons quadratic in its size.
+    struct stat exact {};
+    if (::lstat(fallback.c_str(), &exact) == 0) return fallback;
+#endif
 
     std::string wanted = UpperText(name);
     std::optional<std::string> best; // the smallest match, so the choice does not

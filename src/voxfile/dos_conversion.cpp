@@ -104,14 +104,19 @@ bool ConvertDosFiles(ui::Ui& ui, DosKind kind) {
         ui::BusyCursor busy(ui);
         const std::string directory = currentDirectory();
         ConvertedLessons batch;
-        for (const std::string& name :
-             listFiles(kind == DosKind::Vocabulary ? "*.vda" : "*.vgr", true)) {
+        std::vector<std::string> sources =
+            listFiles(kind == DosKind::Vocabulary ? "*.vda" : "*.vgr", true);
+        for (std::string& name : sources)
+            name.insert(0, directory);
+        // The Windows names from one reading of the folder, not one per lesson.
+        const std::vector<std::string> targets = companionNames(sources, "VWD");
+        for (std::size_t k = 0; k < sources.size(); ++k) {
             ++found;
-            std::unique_ptr<Lesson> lesson = loadLessonFile(ui, directory + name);
+            std::unique_ptr<Lesson> lesson = loadLessonFile(ui, sources[k]);
             // A file the import rejected (it said so) never replaces a Windows lesson
             // with an empty one.
             if (!lesson || lesson->recordCount == 0) continue;
-            batch.add(windowsLessonName(lesson->currentFileName), formatRecords(*lesson, false));
+            batch.add(targets[k], formatRecords(*lesson, false));
             if (batch.full()) converted += batch.write(ui);
         }
         converted += batch.write(ui);

@@ -30,10 +30,15 @@ TEST_F(VoxFileTest, ConversionConvertsTheGoodDosLessonsAndLeavesDamagedOnesAlone
     dir.write("Kaputt.VWD", "alt");
     dir.write("leer.vda", crlf({marker, "0", "1"}));
     dir.write("text.vgr", crlf({marker, "7", "7", "Satz@", "Lösung@"}));
+    // A Windows lesson of the same name in another case is the one replaced.
+    dir.write("Zwei.VDA", crlf({marker, "0", "1", "@Frage", "Tür@", "door@"}));
+    dir.write("zwei.vwd", "alt");
     ui.menu(HAUPTMENUE::showDosFiles)
         .menu(HAUPTMENUE::convertVocabulary)
         .answer("Konvertierung", ui::Reply::Yes);
     run();
+    EXPECT_EQ(dir.lines("zwei.vwd").size(), 18u);
+    EXPECT_FALSE(dir.exists("Zwei.VWD"));
     EXPECT_EQ(dir.read("Kaputt.VWD"), "alt");
     EXPECT_FALSE(dir.exists("leer.VWD")) << "no empty lesson is written";
     EXPECT_FALSE(dir.exists("text.VWD"));
@@ -42,7 +47,7 @@ TEST_F(VoxFileTest, ConversionConvertsTheGoodDosLessonsAndLeavesDamagedOnesAlone
     EXPECT_EQ(lines[0], "Frage");
     EXPECT_EQ(lines[18 + 6], "tree");
     EXPECT_THAT(ui.captions(), ElementsAre("Konvertierung", "Problem", "Datei Konvertierung"));
-    EXPECT_EQ(ui.messages()[2].text, "Es wurden 1 Dateien in das Vokari für Windows Format "
+    EXPECT_EQ(ui.messages()[2].text, "Es wurden 2 Dateien in das Vokari für Windows Format "
                                      "konvertiert und unter gleichem Namen mit der Extension VWD "
                                      "abgespeichert.");
     EXPECT_EQ(ui.messages()[2].icon, ui::Icon::Information);
