@@ -21,7 +21,9 @@
 
 #ifdef Q_OS_UNIX
 #include <dirent.h>
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -49,6 +51,33 @@ TEST(Instances, SecondClaimOfAClassFails) {
     QtUi later{"voxlern"}; // the first instance has ended
     EXPECT_TRUE(later.claimInstance(cls));
 }
+
+#ifdef Q_OS_UNIX
+// The claim is guarded by a lock the system drops with its holder; a holder that hangs
+// delays a start by two seconds, never for good. The lock file stays empty and private.
+TEST(Instances, AHungClaimDelaysAStartButDoesNotBlockIt) {
+    const std::string cls = uniqueClass("Wordhunt");
+    const QByteArray lockPath = QFile::encodeName(instanceServerName(cls) + ".lock");
+    const int holder = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
+    QElapsedTimer clock;
+    clock.start();
+    QtUi ui{"voxlern"};
+    EXPECT_TRUE(ui.claimInstance(cls));
+    EXPECT_GE(clock.elapsed(), 1900);
+    EXPECT_LT(clock.elapsed(), 10000);
+    ::close(holder);
+
+    clock.restart();
+    EXPECT_FALSE(QtUi("voxlern").claimInstance(cls));
+    EXPECT_LT(clock.elapsed(), 1000) << "a free lock is taken at once";
+    struct stat info {};
+    ASSERT_EQ(::lstat(lockPath.constData(), &info), 0);
+    EXPECT_EQ(info.st_size, 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+#endif
 
 TEST(Instances, NamesHoldClassAndUserInPlainCharacters) {
     const QString name = QFileInfo(instanceServerName("Gap/Quiz \xE4")).fileName();

@@ -4,20 +4,22 @@
 #include "qt_ui.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
-#include <QLockFile>
 #include <QProcess>
 
 #ifdef Q_OS_UNIX
 #include "local_channel.h"
 
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #else
-#include <QElapsedTimer>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QTimer>
 #endif
 
@@ -159,6 +161,34 @@ bool sendCloseRequest(const QString& serverName, int timeoutMs) {
 }
 
 #ifdef Q_OS_UNIX
+// Held while a program claims its channel. A lock on a file that stays in the private
+// directory: the system lets go of it when its holder ends, so it never goes stale, and
+// nothing is written or flushed to the disk at every start.
+class ClaimLock {
+public:
+    ClaimLock(const QByteArray& path, int timeoutMs) {
+        fd_ = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd_ < 0) return;
+        QElapsedTimer clock;
+        clock.start();
+        for (;;) {
+            if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
+            if (errno == EINTR) continue;
+            // A holder that hangs is waited for a while only: the start goes on.
+            if (errno != EWOULDBLOCK || clock.elapsed() >= timeoutMs) return;
+            ::usleep(5000);
+        }
+    }
+    ~ClaimLock() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    ClaimLock(const ClaimLock&) = delete;
+    ClaimLock& operator=(const ClaimLock&) = delete;
+
+private:
+    int fd_ = -1;
+};
+
 struct InstanceChannels::Channel {
     std::unique_ptr<LocalLineServer> server;
 };
@@ -179,12 +209,12 @@ bool InstanceChannels::claim(std::string_view programClass) {
     if (channels_.count(name)) return false;
         // Two programs starting at the same moment must not both win.
 #ifdef Q_OS_UNIX
-    QLockFile lock(name + QStringLiteral(".lock"));
+    const ClaimLock lock(QFile::encodeName(name + QStringLiteral(".lock")), 2000);
 #else
     QLockFile lock(QDir::temp().filePath(name + QStringLiteral(".lock")));
-#endif
     lock.setStaleLockTime(10000);
     lock.tryLock(2000);
+#endif
     if (someoneListens(name)) return false;
     auto channel = std::make_unique<Channel>();
 #ifdef Q_OS_UNIX
