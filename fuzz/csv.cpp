@@ -1,5 +1,6 @@
 // CSV and TSV word lists: read, check the import; where the cells are plain text,
 // write them as CSV and read again: the same cells.
+// max_len: 8192
 #include "core/csv_file.h"
 #include "core/html_text.h"
 #include "vocab_checks.h"

@@ -102,10 +102,11 @@ for t in "${targets[@]}"; do
   echo "== $t: fuzzing (${limit[*]})"
   log="$out/$t.log"
   started=$(date +%s)
+  # One process per corpus: -reload=0 spares it reading its corpus again every second.
   set +e
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
     "./$out/$t" "${limit[@]}" -timeout=10 -rss_limit_mb=2048 -max_len="${maxlen:-65536}" \
-    -print_final_stats=1 -artifact_prefix="$out/findings/$t/" \
+    -reload=0 -print_final_stats=1 -artifact_prefix="$out/findings/$t/" \
     "$out/corpus/$t" "${seeds[@]}" >"$log" 2>&1
   status=$?
   set -e

@@ -327,6 +327,9 @@ Result<VocabTable> readCsv(std::string_view bytes, const CsvOptions& options, Cs
         for (std::string& name : splitColumns(flash.columns, delimiter))
             table.columns.push_back({std::string(trimmed(name)), {}, false});
     for (const auto& [column, name] : flash.metaColumns) {
+        // A column past the text's length can hold no cell: a header that names one
+        // would only make a table of empty columns out of a few bytes.
+        if (static_cast<std::size_t>(column) > body.size() + 1) continue;
         if (table.columns.size() < static_cast<std::size_t>(column))
             table.columns.resize(static_cast<std::size_t>(column));
         VocabColumn& c = table.columns[static_cast<std::size_t>(column - 1)];

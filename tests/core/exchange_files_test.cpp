@@ -191,6 +191,10 @@ TEST(ExchangeFiles, DetailsOfTheFixturesArrive) {
     EXPECT_EQ(cheese.side2[0], "cheese & bread");
     EXPECT_EQ(cheese.soundFile, "kaese.mp3");
     EXPECT_TRUE(cards->columns[2].meta);
+    // A header naming a column far past the text makes no table of empty columns.
+    Result<VocabTable> far = readCsv("#separator:tab\n#tags column:99999\nHund\tdog\n");
+    ASSERT_TRUE(far);
+    EXPECT_EQ(far->columns.size(), 2u);
 
     // After a broken row the rest is read with quotes as plain characters.
     Result<VocabTable> unbalanced = readExchange(fixture("unbalanced_quotes.csv"));
