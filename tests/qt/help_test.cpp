@@ -75,7 +75,7 @@ TEST(Help, ContentsStayTopicsSortedEscapeCloses) {
     EXPECT_EQ(topics->currentRow(), 0);
     EXPECT_TRUE(topics->item(0)->isSelected());
 
-    const QCollator order = listCollator();
+    const ListOrder order;
     for (int row = 2; row < topics->count(); ++row)
         EXPECT_LE(order.compare(topics->item(row - 1)->text(), topics->item(row)->text()), 0)
             << topics->item(row)->text().toStdString();

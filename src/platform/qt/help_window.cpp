@@ -5,7 +5,6 @@
 #include "qt_text.h"
 #include "qt_ui.h"
 
-#include <QCollator>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QListWidget>
@@ -90,7 +89,7 @@ HelpWindow::HelpWindow(const vox::resources::Catalog& catalog) : catalog_(catalo
     if (const auto index = helpResource(catalog_, QStringLiteral("index.txt")))
         entries_ = parseHelpIndex(*index);
     // The topics in alphabetical order, as a reader looks them up.
-    const QCollator order = listCollator();
+    const ListOrder order;
     std::stable_sort(entries_.begin(), entries_.end(), [&](const HelpEntry& a, const HelpEntry& b) {
         return order.compare(a.title, b.title) < 0;
     });

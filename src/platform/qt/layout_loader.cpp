@@ -78,7 +78,7 @@ void applyCommonConventions(const vox::resources::Catalog& catalog, QWidget& roo
     }
     for (QLineEdit* edit : root.findChildren<QLineEdit*>())
         if (!edit->validator()) edit->setValidator(new Cp1252Validator(edit));
-    const QCollator order = listCollator();
+    const ListOrder order;
     for (QListWidget* list : root.findChildren<QListWidget*>()) {
         if (!isSortedList(*list) || list->count() < 2) continue;
         std::vector<QListWidgetItem*> items;
@@ -279,17 +279,11 @@ ui::ControlId controlId(const QString& objectName) {
     return ok && id > 0 ? ui::ControlId{id} : ui::noControl;
 }
 
-QCollator listCollator() {
-    QCollator order(QLocale(QLocale::German, QLocale::Germany));
-    order.setCaseSensitivity(Qt::CaseInsensitive);
-    return order;
-}
-
 bool isSortedList(const QListWidget& list) {
     return list.property("sorted").toBool();
 }
 
-int sortedPosition(const QListWidget& list, const QString& text, const QCollator& order) {
+int sortedPosition(const QListWidget& list, const QString& text, const ListOrder& order) {
     // Items mostly come in order (search hits): then one comparison with the last will do.
     int low = 0, high = list.count();
     if (high == 0 || order.compare(list.item(high - 1)->text(), text) <= 0) return high;

@@ -4,12 +4,12 @@
 // labels with a "picture" resource, lists with a "sorted" property, and "ProgMeter" controls made
 // by the bar library.
 
+#include "list_order.h"
 #include "placement.h"
 #include "prog_meter_slot.h"
 #include "qt_ui.h"
 
 #include <QByteArray>
-#include <QCollator>
 #include <QDialog>
 #include <QString>
 #include <functional>
@@ -79,10 +79,8 @@ QWidget* firstField(QWidget& dialog, const QWidget* within = nullptr);
 // 110 for "id_110"; 0 for any other name.
 vox::ui::ControlId controlId(const QString& objectName);
 
-// List order of sorted lists: case-insensitive, German alphabet.
-QCollator listCollator();
 bool isSortedList(const QListWidget& list);
 // Where a new entry goes in a sorted list: after the entries that compare equal.
-int sortedPosition(const QListWidget& list, const QString& text, const QCollator& order);
+int sortedPosition(const QListWidget& list, const QString& text, const ListOrder& order);
 
 } // namespace vox::qt

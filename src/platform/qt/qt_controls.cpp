@@ -96,7 +96,7 @@ void selectAllText(QWidget* w) {
         plain->selectAll();
 }
 
-ControlSet::ControlSet() : listOrder_(listCollator()) {}
+ControlSet::ControlSet() = default;
 
 ControlSet::~ControlSet() {
     detach();

@@ -3,9 +3,9 @@
 // alike: ControlSet does the work, QtControls<Interface> offers it as the
 // interface's virtual methods.
 
+#include "list_order.h"
 #include "platform/controls.h"
 
-#include <QCollator>
 #include <QMetaObject>
 #include <QPointer>
 #include <QWidget>
@@ -95,7 +95,7 @@ private:
     std::map<ui::ControlId, QWidget*> controls_;
     std::vector<QMetaObject::Connection> connections_;
     std::vector<std::unique_ptr<QObject>> filters_;
-    QCollator listOrder_;
+    ListOrder listOrder_;
     mutable int quiet_ = 0;
     bool selectAllOnFocus_ = true;
 };

@@ -7,7 +7,6 @@
 #include "qt_controls.h"
 
 #include <QAction>
-#include <QCollator>
 #include <QElapsedTimer>
 #include <functional>
 #include <map>
