@@ -221,6 +221,25 @@ TEST(ExchangeFiles, BadFilesAreRefusedWithAReason) {
     EXPECT_FALSE(readCsv(std::string("Haus\0;house\n", 12)));
 }
 
+// A note names a lesson in the report's Windows-1252, cut: containers nest without end.
+TEST(ExchangeFiles, NotesNameALessonReadablyAndShort) {
+    std::string nested = "<container><name>\xC3\x9C"
+                         "bung</name><entry id=\"9\"/></container>";
+    for (int depth = 0; depth < 30; ++depth)
+        nested = "<container><name>W\xC3\xB6rter</name>" + nested + "</container>";
+    const std::string xml = "<kvtml version=\"2.0\"><identifiers><identifier id=\"0\">"
+                            "<locale>de</locale></identifier></identifiers><entries>"
+                            "<entry id=\"0\"><translation id=\"0\"><text>Haus</text>"
+                            "</translation></entry></entries><lessons>" +
+                            nested + "</lessons></kvtml>";
+    Result<VocabTable> table = readKvtml(xml);
+    ASSERT_TRUE(table) << table.error();
+    ASSERT_EQ(table->problems.size(), 1u);
+    EXPECT_EQ(table->problems[0].what,
+              "Lektion \"W\xF6rter / W\xF6rter / W\xF6rter / W\xF6rter / W\xF6rt...\": "
+              "Verweis auf Eintrag 9, den es nicht gibt");
+}
+
 TEST(ExchangeFiles, EntitiesOfADoctypeWithoutDeclarationsStayUnexpanded) {
     // No declarations, so the file is read; an undeclared reference stays as written.
     const std::string xml =
