@@ -1,7 +1,6 @@
 #include "kvtml_file.h"
 
 #include "codepage.h"
-#include "text.h"
 
 #include <charconv>
 #include <map>
@@ -41,14 +40,6 @@ std::optional<int> idOf(const pugi::xml_node& node) {
 
 std::string at(int number) {
     return std::to_string(number);
-}
-
-// A lesson's name in a note: in the note's Windows-1252, and cut, as nested containers
-// can make a name of any length.
-std::string noteName(const std::string& utf8) {
-    constexpr std::size_t shown = 40;
-    const std::string name = utf8ToCp1252(utf8);
-    return name.size() > shown ? cut(name, shown) + "..." : name;
 }
 
 class Version2 {
@@ -118,9 +109,10 @@ private:
             const std::optional<int> id = idOf(ref);
             auto found = id ? indexOf_.find(*id) : indexOf_.end();
             if (found == indexOf_.end()) {
-                t_.problems.push_back(
-                    {0, "Lektion \"" + noteName(name) + "\": Verweis auf Eintrag " +
-                            (id ? at(*id) : std::string("?")) + ", den es nicht gibt"});
+                t_.problems.push_back({0, "Lektion \"" + noteExcerpt(utf8ToCp1252(name)) +
+                                              "\": Verweis auf Eintrag " +
+                                              (id ? at(*id) : std::string("?")) +
+                                              ", den es nicht gibt"});
                 continue;
             }
             group.entries.push_back(found->second);

@@ -20,13 +20,9 @@ std::string_view trimmedView(std::string_view s) {
     return s;
 }
 
-// "„Haus“" for a note, cut so a 50 MB field does not make a 50 MB report.
+// "„Haus“" for a note.
 std::string quoted(std::string_view text1252) {
-    constexpr std::size_t shown = 40;
-    std::string out = "\x84";
-    out += text1252.size() > shown ? cut(text1252, shown) + "..." : std::string(text1252);
-    out += "\x93";
-    return out;
+    return "\x84" + noteExcerpt(text1252) + "\x93";
 }
 
 std::string lowerAscii(std::string_view s) {

@@ -3,8 +3,11 @@
 // becomes lessons: columns (languages), entries with one text per column, and the
 // lesson containers of the file. Every text is UTF-8 and plain (no markup).
 
+#include "text.h"
+
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vox {
@@ -42,6 +45,13 @@ struct VocabProblem {
     int source = 0;
     std::string what; // Windows-1252
 };
+
+// A file's text as a note shows it: cut, so a 50 MB field or a lesson name of nested
+// containers does not make a 50 MB report.
+inline std::string noteExcerpt(std::string_view text1252) {
+    constexpr std::size_t shown = 40;
+    return text1252.size() > shown ? cut(text1252, shown) + "..." : std::string(text1252);
+}
 
 struct VocabTable {
     enum class Source { Line, Entry }; // what VocabEntry::source counts

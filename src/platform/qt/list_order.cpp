@@ -1,6 +1,7 @@
 #include "list_order.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
