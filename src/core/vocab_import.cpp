@@ -22,7 +22,10 @@ std::string_view trimmedView(std::string_view s) {
 
 // "„Haus“" for a note.
 std::string quoted(std::string_view text1252) {
-    return "\x84" + noteExcerpt(text1252) + "\x93";
+    std::string out = "\x84";
+    out += noteExcerpt(text1252);
+    out += "\x93";
+    return out;
 }
 
 std::string lowerAscii(std::string_view s) {
